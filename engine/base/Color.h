@@ -1,0 +1,61 @@
+// Colours: three bytes, four bytes and four floats.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct Color3B {
+    uint8_t r = 255, g = 255, b = 255;
+    constexpr Color3B() = default;
+    constexpr Color3B(uint8_t r_, uint8_t g_, uint8_t b_) : r(r_), g(g_), b(b_) {}
+    constexpr bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
+    constexpr bool operator!=(const Color3B& o) const { return !(*this == o); }
+
+    static const Color3B WHITE;
+    static const Color3B BLACK;
+    static const Color3B RED;
+    static const Color3B GREEN;
+    static const Color3B BLUE;
+    static const Color3B YELLOW;
+    static const Color3B GRAY;
+};
+
+struct Color4B {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    constexpr Color4B() = default;
+    constexpr Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4B(const Color3B& c, uint8_t a_) : r(c.r), g(c.g), b(c.b), a(a_) {}
+    constexpr bool operator==(const Color4B& o) const {
+        return r == o.r && g == o.g && b == o.b && a == o.a;
+    }
+    constexpr bool operator!=(const Color4B& o) const { return !(*this == o); }
+
+    static const Color4B WHITE;
+    static const Color4B BLACK;
+};
+
+struct Color4F {
+    float r = 1, g = 1, b = 1, a = 1;
+    constexpr Color4F() = default;
+    constexpr Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr explicit Color4F(const Color4B& c)
+        : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+    constexpr Color4F(const Color3B& c, float a_) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(a_) {}
+    constexpr bool operator==(const Color4F& o) const {
+        return r == o.r && g == o.g && b == o.b && a == o.a;
+    }
+    constexpr bool operator!=(const Color4F& o) const { return !(*this == o); }
+};
+
+inline const Color3B Color3B::WHITE{255, 255, 255};
+inline const Color3B Color3B::BLACK{0, 0, 0};
+inline const Color3B Color3B::RED{255, 0, 0};
+inline const Color3B Color3B::GREEN{0, 255, 0};
+inline const Color3B Color3B::BLUE{0, 0, 255};
+inline const Color3B Color3B::YELLOW{255, 255, 0};
+inline const Color3B Color3B::GRAY{166, 166, 166};
+inline const Color4B Color4B::WHITE{255, 255, 255, 255};
+inline const Color4B Color4B::BLACK{0, 0, 0, 255};
+
+}  // namespace engine

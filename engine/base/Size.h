@@ -1,0 +1,29 @@
+// A width and a height in points or pixels.
+#pragma once
+
+#include "engine/base/Vec2.h"
+
+namespace engine {
+
+struct Size {
+    float width = 0;
+    float height = 0;
+
+    constexpr Size() = default;
+    constexpr Size(float w, float h) : width(w), height(h) {}
+    explicit constexpr Size(const Vec2& v) : width(v.x), height(v.y) {}
+
+    constexpr Size operator*(float s) const { return {width * s, height * s}; }
+    constexpr Size operator/(float s) const { return {width / s, height / s}; }
+    constexpr Size operator+(const Size& o) const { return {width + o.width, height + o.height}; }
+    constexpr Size operator-(const Size& o) const { return {width - o.width, height - o.height}; }
+    constexpr bool operator==(const Size& o) const { return width == o.width && height == o.height; }
+    constexpr bool operator!=(const Size& o) const { return !(*this == o); }
+    explicit constexpr operator Vec2() const { return {width, height}; }
+
+    static const Size ZERO;
+};
+
+inline const Size Size::ZERO{0, 0};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/render/Image.h"
+
+namespace engine {
+
+bool Image::init(int width, int height) {
+    if (width < 0 || height < 0) {
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    return true;
+}
+
+Color4B Image::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return Color4B(0, 0, 0, 0);
+    }
+    const uint8_t* p = &_pixels[(static_cast<size_t>(y) * _width + x) * 4];
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+void Image::setPixel(int x, int y, const Color4B& c) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return;
+    }
+    uint8_t* p = &_pixels[(static_cast<size_t>(y) * _width + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+namespace {
+void (*releaseHook)(uint32_t) = nullptr;
+}
+
+void Texture2D::setReleaseHook(void (*hook)(uint32_t)) { releaseHook = hook; }
+
+Texture2D::~Texture2D() {
+    if (_glName != 0 && releaseHook) {
+        releaseHook(_glName);
+    }
+}
+
+bool Texture2D::initWithImage(const Image* image) {
+    if (!image) {
+        return false;
+    }
+    return initWithData(image->data().data(), image->getWidth(), image->getHeight(),
+                        image->isPremultipliedAlpha());
+}
+
+bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool premultiplied) {
+    if (width <= 0 || height <= 0 || !rgba) {
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _premultiplied = premultiplied;
+    _pixels.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    ++_revision;
+    return true;
+}
+
+}  // namespace engine

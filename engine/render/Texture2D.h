@@ -1,0 +1,71 @@
+// A picture in memory, ready to be drawn: size, RGBA8 pixels and sampling parameters.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+
+namespace engine {
+
+class Image;
+
+class Texture2D : public Ref {
+public:
+    enum class Filter { NEAREST, LINEAR };
+    enum class Wrap { CLAMP, REPEAT };
+
+    Texture2D() = default;
+    ~Texture2D() override;
+    // Takes a copy of the image's pixels.
+    bool initWithImage(const Image* image);
+    bool initWithData(const uint8_t* rgba, int width, int height, bool premultiplied);
+
+    int getPixelsWide() const { return _width; }
+    int getPixelsHigh() const { return _height; }
+    Size getContentSize() const { return Size(static_cast<float>(_width), static_cast<float>(_height)); }
+    bool hasPremultipliedAlpha() const { return _premultiplied; }
+    const std::vector<uint8_t>& getPixels() const { return _pixels; }
+    // The name the texture cache knows it by (the file name), empty for made textures.
+    const std::string& getName() const { return _name; }
+    void setName(const std::string& name) { _name = name; }
+    // True for the checker shown in place of a missing picture.
+    bool isStandIn() const { return _standIn; }
+    void setStandIn(bool standIn) { _standIn = standIn; }
+
+    Filter getFilter() const { return _filter; }
+    void setFilter(Filter filter) { _filter = filter; ++_revision; }
+    Wrap getWrap() const { return _wrap; }
+    void setWrap(Wrap wrap) { _wrap = wrap; ++_revision; }
+    void setAliasTexParameters() { setFilter(Filter::NEAREST); }
+    void setAntiAliasTexParameters() { setFilter(Filter::LINEAR); }
+
+    // Bumped on every change the renderer must upload again.
+    uint64_t getRevision() const { return _revision; }
+    // The GPU side, owned by the renderer.
+    uint32_t getGLName() const { return _glName; }
+    void setGLName(uint32_t name, uint64_t uploadedRevision) {
+        _glName = name;
+        _uploadedRevision = uploadedRevision;
+    }
+    uint64_t getUploadedRevision() const { return _uploadedRevision; }
+    // Lets the renderer free the GPU side when the texture dies.
+    static void setReleaseHook(void (*hook)(uint32_t glName));
+
+private:
+    int _width = 0;
+    int _height = 0;
+    bool _premultiplied = false;
+    bool _standIn = false;
+    std::vector<uint8_t> _pixels;
+    std::string _name;
+    Filter _filter = Filter::LINEAR;
+    Wrap _wrap = Wrap::CLAMP;
+    uint64_t _revision = 1;
+    uint32_t _glName = 0;
+    uint64_t _uploadedRevision = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Textures by file name: one decode per name, lookups afterwards.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    // The cached texture, or the picture loaded now; a missing or broken picture gives
+    // a checker stand-in (cached too, so the miss is traced once).
+    Texture2D* addImage(const std::string& name);
+    Texture2D* getTextureForKey(const std::string& name) const;
+    void addTexture(const std::string& name, Texture2D* texture);
+    void removeTextureForKey(const std::string& name);
+    void removeTexture(Texture2D* texture);
+    void removeAllTextures();
+    size_t getTextureCount() const { return _textures.size(); }
+    // Decodes done since the start, for tests and benchmarks.
+    size_t getDecodeCount() const { return _decodes; }
+
+    // The 64 x 64 checker shown for missing pictures.
+    static Texture2D* createStandIn(const std::string& name);
+
+private:
+    TextureCache() = default;
+    Texture2D* load(const std::string& name);
+
+    std::unordered_map<std::string, Texture2D*> _textures;
+    size_t _decodes = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/scene/Layer.h"
+
+#include "engine/platform/Director.h"
+
+namespace engine {
+
+Layer* Layer::create() { return createAutoreleased<Layer>(); }
+
+bool Layer::init() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+}  // namespace engine
