@@ -7,6 +7,15 @@ void Action::startWithTarget(Node* target) {
     _target = target;
 }
 
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
+
+void Action::update(float) {}
+
+void Action::updateTime(double time) {
+    double duration = getDuration();
+    update(static_cast<float>(duration > 0 ? time / duration : 1.0));
+}
 
 }  // namespace engine

@@ -34,9 +34,11 @@ void ActionManager::removeAllActions() {
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (Entry& e : _entries) {
-        if (e.target == target) e.removed = true;
+        if (e.target == target)
+            e.removed = true;
     }
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
+                         _pausedTargets.end());
     purge();
 }
 
@@ -62,21 +64,24 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     for (Entry& e : _entries) {
-        if (e.target == target && e.action->getTag() == tag) e.removed = true;
+        if (e.target == target && e.action->getTag() == tag)
+            e.removed = true;
     }
     purge();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     for (const Entry& e : _entries) {
-        if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action;
+        if (!e.removed && e.target == target && e.action->getTag() == tag)
+            return e.action;
     }
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
-                                             [target](const Entry& e) { return !e.removed && e.target == target; }));
+    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [target](const Entry& e) {
+        return !e.removed && e.target == target;
+    }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
@@ -85,11 +90,13 @@ size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (!isTargetPaused(target)) _pausedTargets.push_back(target);
+    if (!isTargetPaused(target))
+        _pausedTargets.push_back(target);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
+                         _pausedTargets.end());
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
@@ -101,7 +108,8 @@ void ActionManager::update(double dt) {
     size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
         Entry e = _entries[i];
-        if (e.removed || isTargetPaused(e.target)) continue;
+        if (e.removed || isTargetPaused(e.target))
+            continue;
         e.action->retain();
         e.action->step(dt);
         if (e.action->isDone() && !_entries[i].removed) {
@@ -115,12 +123,15 @@ void ActionManager::update(double dt) {
 }
 
 void ActionManager::purge() {
-    if (_updating > 0) return;
+    if (_updating > 0)
+        return;
     std::vector<Entry> kept;
     std::vector<Action*> dropped;
     for (Entry& e : _entries) {
-        if (e.removed) dropped.push_back(e.action);
-        else kept.push_back(e);
+        if (e.removed)
+            dropped.push_back(e.action);
+        else
+            kept.push_back(e);
     }
     _entries.swap(kept);
     for (Action* a : dropped) a->release();
