@@ -1,18 +1,37 @@
-// Minimal host until the full host program lands: starts the engine headless and runs frames.
+// The `tulagala` program: a desktop window when there is a display, else headless.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "engine/base/Trace.h"
-#include "engine/platform/Director.h"
-#include "engine/scene/Scene.h"
+#include "host/DesktopMode.h"
+#include "host/HeadlessMode.h"
+#include "host/HostOptions.h"
 
-int main() {
-    engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
-    for (int frame = 0; frame < 180; ++frame) {
-        director->mainLoop();
+namespace {
+
+bool hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    host::OptionsResult parsed = host::parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tulagala: %s\n%s", parsed.error.c_str(), host::usageText());
+        return 2;
     }
-    std::printf("tulagala: ran %llu frames, %.3f s of game time\n",
-                static_cast<unsigned long long>(director->getTotalFrames()), director->getTime());
-    director->reset();
-    return 0;
+    const host::HostOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(host::usageText(), stdout);
+        return 0;
+    }
+    if (options.headless || !hasDisplay()) {
+        return host::runHeadless(options);
+    }
+    return host::runDesktop(options);
 }

@@ -1,8 +1,6 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
@@ -14,26 +12,23 @@ namespace engine {
 namespace {
 
 // Numbers every node in draw order; a higher number is drawn later, so it is on top.
-void numberInDrawOrder(Node* node, const std::unordered_set<const Node*>& wanted,
-                       std::unordered_map<const Node*, int>& order, int& counter) {
+void numberInDrawOrder(Node* node, int& counter) {
     node->sortAllChildren();
     const auto& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        numberInDrawOrder(children[i], wanted, order, counter);
+        numberInDrawOrder(children[i], counter);
     }
-    if (wanted.count(node)) {
-        order[node] = counter;
-    }
-    ++counter;
+    node->setDrawOrderIndex(counter++);
     for (; i < children.size(); ++i) {
-        numberInDrawOrder(children[i], wanted, order, counter);
+        numberInDrawOrder(children[i], counter);
     }
 }
 
 bool isBelow(const Node* node, const Node* ancestor) {
     for (const Node* n = node; n; n = n->getParent()) {
-        if (n == ancestor) return true;
+        if (n == ancestor)
+            return true;
     }
     return false;
 }
@@ -147,16 +142,17 @@ bool EventDispatcher::isListenerActive(const EventListener* listener) const {
     return std::find(_pausedNodes.begin(), _pausedNodes.end(), node) == _pausedNodes.end();
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const {
+std::vector<EventListener*> EventDispatcher::orderedListeners(int type, const Touch* claimedBy) const {
     std::vector<EventListener*> fixedBefore, graph, fixedAfter;
-    std::unordered_set<const Node*> nodes;
     for (EventListener* listener : _listeners) {
         if (static_cast<int>(listener->_type) != type || !isListenerActive(listener)) {
             continue;
         }
+        if (claimedBy && static_cast<EventListenerTouchOneByOne*>(listener)->_claimed != claimedBy) {
+            continue;
+        }
         if (listener->_node) {
             graph.push_back(listener);
-            nodes.insert(listener->_node);
         } else if (listener->_fixedPriority < 0) {
             fixedBefore.push_back(listener);
         } else {
@@ -168,19 +164,18 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(int type) const {
     };
     std::stable_sort(fixedBefore.begin(), fixedBefore.end(), byPriority);
     std::stable_sort(fixedAfter.begin(), fixedAfter.end(), byPriority);
-    if (!graph.empty()) {
-        std::unordered_map<const Node*, int> order;
+    if (graph.size() > 1) {
+        for (EventListener* l : graph) {
+            l->_node->setDrawOrderIndex(-1);
+        }
         int counter = 0;
         if (Scene* scene = Director::getInstance()->getRunningScene()) {
-            numberInDrawOrder(scene, nodes, order, counter);
+            numberInDrawOrder(scene, counter);
         }
-        auto rank = [&order](const EventListener* l) {
-            auto it = order.find(l->_node);
-            return it == order.end() ? -1 : it->second;
-        };
         // Topmost first; listeners of one node keep the order they were added in.
-        std::stable_sort(graph.begin(), graph.end(),
-                         [&rank](const EventListener* a, const EventListener* b) { return rank(a) > rank(b); });
+        std::stable_sort(graph.begin(), graph.end(), [](const EventListener* a, const EventListener* b) {
+            return a->_node->getDrawOrderIndex() > b->_node->getDrawOrderIndex();
+        });
     }
     std::vector<EventListener*> all;
     all.reserve(fixedBefore.size() + graph.size() + fixedAfter.size());
@@ -195,8 +190,19 @@ void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touc
         return;
     }
     RefPtr<Touch> keepTouch(touch);
+    if (code == EventTouch::EventCode::BEGAN) {
+        // One touch at a time: claims of an earlier touch end here.
+        for (EventListener* l : _listeners) {
+            if (l->_type == EventListener::Type::TOUCH_ONE_BY_ONE) {
+                static_cast<EventListenerTouchOneByOne*>(l)->_claimed = nullptr;
+            }
+        }
+    }
     ++_dispatching;
-    std::vector<EventListener*> listeners = orderedListeners(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE));
+    // Only listeners that claimed the touch hear its later phases.
+    const Touch* claimedBy = code == EventTouch::EventCode::BEGAN ? nullptr : touch;
+    std::vector<EventListener*> listeners =
+        orderedListeners(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE), claimedBy);
     for (EventListener* l : listeners) l->retain();
     EventTouch event(code, touch);
     for (EventListener* base : listeners) {
@@ -218,10 +224,12 @@ void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touc
         } else if (listener->_claimed == touch) {
             swallowed = listener->_swallow;
             if (code == EventTouch::EventCode::MOVED) {
-                if (listener->onTouchMoved) listener->onTouchMoved(touch, &event);
+                if (listener->onTouchMoved)
+                    listener->onTouchMoved(touch, &event);
             } else {
                 listener->_claimed = nullptr;
-                auto& handler = code == EventTouch::EventCode::ENDED ? listener->onTouchEnded : listener->onTouchCancelled;
+                auto& handler = code == EventTouch::EventCode::ENDED ? listener->onTouchEnded
+                                                                     : listener->onTouchCancelled;
                 if (handler) {
                     auto call = handler;
                     call(touch, &event);
@@ -242,7 +250,8 @@ void EventDispatcher::dispatchKeyboardEvent(KeyCode key, bool pressed) {
         return;
     }
     ++_dispatching;
-    std::vector<EventListener*> listeners = orderedListeners(static_cast<int>(EventListener::Type::KEYBOARD));
+    std::vector<EventListener*> listeners =
+        orderedListeners(static_cast<int>(EventListener::Type::KEYBOARD), nullptr);
     for (EventListener* l : listeners) l->retain();
     EventKeyboard event(key, pressed);
     for (EventListener* base : listeners) {

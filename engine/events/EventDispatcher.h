@@ -38,7 +38,7 @@ public:
     void dispatchKeyboardEvent(KeyCode key, bool pressed);
 
 private:
-    std::vector<EventListener*> orderedListeners(int type) const;
+    std::vector<EventListener*> orderedListeners(int type, const Touch* claimedBy) const;
     void purgeRemoved();
     bool isListenerActive(const EventListener* listener) const;
 

@@ -1,6 +1,7 @@
 // An RGBA8 pixel buffer, rows from the top.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,15 @@ class Image : public Ref {
 public:
     Image() = default;
     bool init(int width, int height);
+    // Decodes PNG bytes (straight alpha); on failure the image is left as it was.
+    bool initWithImageData(const uint8_t* data, size_t size, std::string* error = nullptr);
+    // Loads a picture by asset name or path through the file lookup.
+    bool initWithImageFile(const std::string& name, std::string* error = nullptr);
+    // Writes a PNG (temporary file, then rename, so a reader never sees half a picture)
+    // and traces "file PATH".
+    bool saveToFile(const std::string& path, std::string* error = nullptr) const;
+    // Multiplies the colour channels by alpha once; does nothing if already premultiplied.
+    void premultiplyAlpha();
 
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }

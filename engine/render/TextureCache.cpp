@@ -1,9 +1,12 @@
 #include "engine/render/TextureCache.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/ResetRegistry.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -39,9 +42,26 @@ Texture2D* TextureCache::createStandIn(const std::string& name) {
 }
 
 Texture2D* TextureCache::load(const std::string& name) {
-    // Picture decoding lives in the resources module; until it is linked every name is missing.
-    traceMissing(name);
-    return createStandIn(name);
+    std::vector<uint8_t> bytes;
+    if (!FileUtils::getInstance().readBytes(name, bytes)) {
+        traceMissing(name);
+        return createStandIn(name);
+    }
+    Image image;
+    std::string error;
+    if (!image.initWithImageData(bytes.data(), bytes.size(), &error)) {
+        std::fprintf(stderr, "tulagala: picture %s is broken: %s\n", name.c_str(), error.c_str());
+        traceMissing(name);
+        return createStandIn(name);
+    }
+    ++_decodes;
+    // Textures hold premultiplied colour so that scaling and blending never show dark fringes.
+    image.premultiplyAlpha();
+    auto* texture = new Texture2D();
+    texture->initWithImage(&image);
+    texture->setName(name);
+    texture->autorelease();
+    return texture;
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {

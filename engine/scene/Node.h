@@ -146,6 +146,9 @@ public:
     virtual void pause();
     virtual void resume();
     bool isPaused() const { return _paused; }
+    // Position in the last draw-order numbering of the tree (set by the event dispatcher).
+    int getDrawOrderIndex() const { return _drawOrderIndex; }
+    void setDrawOrderIndex(int index) { _drawOrderIndex = index; }
 
     // Actions --------------------------------------------------------------------
     Action* runAction(Action* action);
@@ -215,6 +218,7 @@ protected:
 
     bool _running = false;
     bool _paused = false;
+    int _drawOrderIndex = -1;
 };
 
 }  // namespace engine

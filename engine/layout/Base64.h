@@ -1,0 +1,16 @@
+// Base64 decoding for property-list data and embedded pictures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Decodes standard base64 (RFC 4648 alphabet, '=' padding optional); whitespace is ignored.
+// Returns false on any other character or a dangling single symbol.
+bool decodeBase64(const std::string& text, std::vector<uint8_t>& out);
+
+std::string encodeBase64(const std::vector<uint8_t>& bytes);
+
+}  // namespace engine

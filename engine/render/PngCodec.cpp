@@ -1,0 +1,104 @@
+#include "engine/render/PngCodec.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+namespace {
+const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::string messageOf(const png_image& image) {
+    return image.message[0] ? std::string(image.message) : std::string("unknown libpng error");
+}
+}  // namespace
+
+bool PngCodec::isPng(const uint8_t* data, size_t size) {
+    return data && size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
+}
+
+bool PngCodec::decode(const uint8_t* data, size_t size, Image& image, std::string& error) {
+    if (!isPng(data, size)) {
+        error = "not a PNG file";
+        return false;
+    }
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) {
+        error = messageOf(png);
+        return false;
+    }
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+        error = "picture size " + std::to_string(png.width) + "x" + std::to_string(png.height) + " refused";
+        png_image_free(&png);
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image decoded;
+    decoded.init(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, decoded.data().data(), 0, nullptr)) {
+        error = messageOf(png);
+        png_image_free(&png);
+        return false;
+    }
+    image.init(decoded.getWidth(), decoded.getHeight());
+    image.data().swap(decoded.data());
+    image.setPremultipliedAlpha(false);
+    return true;
+}
+
+bool PngCodec::encode(const Image& image, std::vector<uint8_t>& out, std::string& error) {
+    if (image.getWidth() <= 0 || image.getHeight() <= 0) {
+        error = "empty picture";
+        return false;
+    }
+    std::vector<uint8_t> straight = image.data();
+    if (image.isPremultipliedAlpha())
+        unpremultiply(straight);
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.getWidth());
+    png.height = static_cast<png_uint_32>(image.getHeight());
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t length = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &length, 0, straight.data(), 0, nullptr)) {
+        error = messageOf(png);
+        return false;
+    }
+    out.resize(length);
+    if (!png_image_write_to_memory(&png, out.data(), &length, 0, straight.data(), 0, nullptr)) {
+        error = messageOf(png);
+        out.clear();
+        return false;
+    }
+    out.resize(length);
+    return true;
+}
+
+void PngCodec::premultiply(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        if (a == 255)
+            continue;
+        for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+    }
+}
+
+void PngCodec::unpremultiply(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        if (a == 255)
+            continue;
+        for (size_t c = 0; c < 3; ++c) {
+            unsigned value = a == 0 ? 0 : (rgba[i + c] * 255 + a / 2) / a;
+            rgba[i + c] = static_cast<uint8_t>(value > 255 ? 255 : value);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+// The headless host: no window; runs a scenario script, or the game on its own until stopped.
+#pragma once
+
+#include "host/HostOptions.h"
+
+namespace host {
+
+// Returns the process exit code: 0, 2 for a script error, 1 when the script cannot be read.
+int runHeadless(const HostOptions& options);
+
+}  // namespace host

@@ -1,0 +1,152 @@
+#include "host/HostActivity.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace host {
+
+namespace {
+constexpr double kNoticeSeconds = 2.0;
+constexpr int kRewardCount = 3;
+}  // namespace
+
+HostActivity::HostActivity() {
+    for (const std::string& name : methodNames()) {
+        _offered[name] = true;
+    }
+}
+
+const std::vector<std::string>& HostActivity::methodNames() {
+    static const std::vector<std::string> names{
+        "showAdmobJNITop",   "showAdmobJNIBottom", "hideAdmobJNI",     "showAdmobInterstitialAdJNI",
+        "showChartBoostJNI", "showCBRewardJNI",    "showMessage",      "setPointSingle",
+        "getSDPictures",     "savePrintScreen",    "sharePrintScreen", "sendEmailPrintScreen",
+    };
+    return names;
+}
+
+bool HostActivity::isOffered(const std::string& name) const {
+    auto it = _offered.find(name);
+    return it != _offered.end() && it->second;
+}
+
+void HostActivity::setOffered(const std::string& name, bool offered) {
+    _offered[name] = offered;
+}
+
+void HostActivity::callVoid(const std::string& name) {
+    if (name == "showAdmobJNITop") {
+        _banner = Banner::TOP;
+    } else if (name == "showAdmobJNIBottom") {
+        _banner = Banner::BOTTOM;
+    } else if (name == "hideAdmobJNI") {
+        _banner = Banner::NONE;
+    } else if (name == "showAdmobInterstitialAdJNI") {
+        showPanel(Panel::ADMOB_INTERSTITIAL);
+    } else if (name == "showChartBoostJNI") {
+        showPanel(Panel::CHARTBOOST_INTERSTITIAL);
+    } else if (name == "showCBRewardJNI") {
+        showPanel(Panel::REWARDED_VIDEO);
+    } else if (name == "showMessage") {
+        showPanel(Panel::EXIT_DIALOG);
+    } else if (name == "setPointSingle") {
+        _singleTouch = true;
+    } else if (name == "savePrintScreen") {
+        showNotice("saved to the pictures folder");
+    } else if (name == "sharePrintScreen") {
+        showNotice("shared");
+    } else if (name == "sendEmailPrintScreen") {
+        showNotice("e-mail sent");
+    }
+}
+
+std::string HostActivity::callString(const std::string& name) {
+    return name == "getSDPictures" ? newPicturePath() : std::string();
+}
+
+void HostActivity::tick(double now) {
+    _now = now;
+    if (_rewardReadyAt >= 0 && now + 1e-6 >= _rewardReadyAt) {
+        _rewardReadyAt = -1;
+        deliverCacheRewardDone(true, kRewardCount);
+    }
+    bool interstitial = _panel == Panel::ADMOB_INTERSTITIAL || _panel == Panel::CHARTBOOST_INTERSTITIAL;
+    if (interstitial && _autoclose >= 0 && now + 1e-6 >= _panelShownAt + _autoclose) {
+        closePanel();
+    }
+    if (!_notice.empty() && now >= _noticeUntil) {
+        _notice.clear();
+    }
+}
+
+void HostActivity::closePanel() {
+    Panel closed = _panel;
+    _panel = Panel::NONE;
+    if (closed == Panel::CHARTBOOST_INTERSTITIAL) {
+        deliverCbclose();
+    } else if (closed == Panel::ADMOB_INTERSTITIAL) {
+        deliverAdmobclose();
+    }
+}
+
+void HostActivity::leaveApp() {
+    _panel = Panel::NONE;
+    _quit = true;
+}
+
+void HostActivity::deliverCacheRewardDone(bool done, int count) {
+    if (_callbacks.cacheRewardDone) {
+        _callbacks.cacheRewardDone(done, count);
+    }
+}
+
+void HostActivity::deliverCbclose() {
+    if (_panel == Panel::CHARTBOOST_INTERSTITIAL) {
+        _panel = Panel::NONE;
+    }
+    if (_callbacks.cbclose) {
+        _callbacks.cbclose();
+    }
+}
+
+void HostActivity::deliverAdmobclose() {
+    if (_panel == Panel::ADMOB_INTERSTITIAL) {
+        _panel = Panel::NONE;
+    }
+    if (_callbacks.admobclose) {
+        _callbacks.admobclose();
+    }
+}
+
+void HostActivity::showPanel(Panel panel) {
+    _panel = panel;
+    _panelShownAt = _now;
+}
+
+void HostActivity::showNotice(const std::string& text) {
+    _notice = text;
+    _noticeUntil = _now + kNoticeSeconds;
+}
+
+// A file name not used yet in the pictures folder; the folder is made when missing.
+std::string HostActivity::newPicturePath() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(_picturesDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "tulagala: cannot make the pictures folder %s: %s\n", _picturesDir.c_str(),
+                     ec.message().c_str());
+    }
+    for (;; ++_nextPicture) {
+        char name[32];
+        std::snprintf(name, sizeof name, "picture-%04d.png", _nextPicture);
+        fs::path path = fs::path(_picturesDir) / name;
+        if (!fs::exists(path, ec)) {
+            ++_nextPicture;
+            _picturePaths.push_back(path.string());
+            return path.string();
+        }
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,86 @@
+// The stand-in host activity: answers the game's static host methods and sends the native callbacks.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class HostActivity {
+public:
+    enum class Banner { NONE, TOP, BOTTOM };
+    enum class Panel { NONE, ADMOB_INTERSTITIAL, CHARTBOOST_INTERSTITIAL, REWARDED_VIDEO, EXIT_DIALOG };
+
+    // Where the native callbacks go (the engine's host bridge in the program, a recorder in tests).
+    struct Callbacks {
+        std::function<void(bool done, int count)> cacheRewardDone;
+        std::function<void()> cbclose;
+        std::function<void()> admobclose;
+    };
+
+    HostActivity();
+
+    // Every static method the game calls on the host; all are offered until told otherwise.
+    static const std::vector<std::string>& methodNames();
+    bool isOffered(const std::string& name) const;
+    void setOffered(const std::string& name, bool offered);
+    const std::map<std::string, bool>& offers() const { return _offered; }
+
+    void setCallbacks(Callbacks callbacks) { _callbacks = std::move(callbacks); }
+    void setPicturesDir(const std::string& dir) { _picturesDir = dir; }
+    const std::string& getPicturesDir() const { return _picturesDir; }
+    // Interstitials close by themselves this long after showing; negative: never.
+    void setAutoclose(double seconds) { _autoclose = seconds; }
+    // Reports a rewarded video ready (cached, count 3) at this game time; negative: never.
+    void setRewardReadyAt(double seconds) { _rewardReadyAt = seconds; }
+
+    // The game calls a "()V" method / the "()Ljava/lang/String;" method.
+    void callVoid(const std::string& name);
+    std::string callString(const std::string& name);
+
+    // Runs the host's own timers on the game clock.
+    void tick(double now);
+    // The child closes the panel shown; an interstitial's close sends its callback.
+    void closePanel();
+    // The exit dialog's two answers.
+    void leaveApp();
+    void stayInApp() { closePanel(); }
+
+    // Callbacks delivered now, as the scenario runner asks.
+    void deliverCacheRewardDone(bool done, int count);
+    void deliverCbclose();
+    void deliverAdmobclose();
+
+    Banner getBanner() const { return _banner; }
+    Panel getPanel() const { return _panel; }
+    const std::string& getNotice() const { return _notice; }
+    double getNoticeUntil() const { return _noticeUntil; }
+    bool isQuitRequested() const { return _quit; }
+    bool isSingleTouch() const { return _singleTouch; }
+    const std::vector<std::string>& getWrittenPaths() const { return _picturePaths; }
+
+private:
+    void showPanel(Panel panel);
+    void showNotice(const std::string& text);
+    std::string newPicturePath();
+
+    std::map<std::string, bool> _offered;
+    Callbacks _callbacks;
+    std::string _picturesDir;
+    double _now = 0;
+    double _autoclose = -1;
+    double _panelShownAt = 0;
+    double _rewardReadyAt = -1;
+    Banner _banner = Banner::NONE;
+    Panel _panel = Panel::NONE;
+    std::string _notice;
+    double _noticeUntil = 0;
+    bool _quit = false;
+    bool _singleTouch = false;
+    int _nextPicture = 1;
+    std::vector<std::string> _picturePaths;
+};
+
+}  // namespace host

@@ -1,0 +1,122 @@
+#include "host/HostOptions.h"
+
+#include <cstdlib>
+
+#include "host/TextNumbers.h"
+
+namespace host {
+
+namespace {
+
+const char* const kUsage =
+    "usage: tulagala [options]\n"
+    "  --headless         no window (also when there is no display)\n"
+    "  --script FILE      run a scenario (implies --headless)\n"
+    "  --size WxH         window size in pixels (default 1024x768)\n"
+    "  --seed N           seed of the random source (default: the time)\n"
+    "  --data-dir DIR     where settings and pictures are kept\n"
+    "  --assets DIR       the asset pack to read\n"
+    "  --house N          start at house N instead of the logo\n"
+    "  --trace            print the trace on standard output\n"
+    "  --stats            print frame figures at exit\n"
+    "  --help             this text\n";
+
+bool isValueOption(const std::string& name) {
+    return name == "--script" || name == "--size" || name == "--seed" || name == "--data-dir" ||
+           name == "--assets" || name == "--house";
+}
+
+std::string applyValue(HostOptions& o, const std::string& name, const std::string& value) {
+    if (name == "--script") {
+        o.script = value;
+        o.headless = true;
+    } else if (name == "--size") {
+        auto size = parseSize(value);
+        if (!size) {
+            return "--size wants WxH with positive whole numbers, got \"" + value + "\"";
+        }
+        o.size = *size;
+    } else if (name == "--seed") {
+        auto seed = parseInteger(value);
+        if (!seed) {
+            return "--seed wants a whole number, got \"" + value + "\"";
+        }
+        o.seed = *seed;
+    } else if (name == "--house") {
+        auto house = parseInteger(value);
+        if (!house || *house < 0 || *house > 1000) {
+            return "--house wants a house number, got \"" + value + "\"";
+        }
+        o.house = static_cast<int>(*house);
+    } else if (name == "--data-dir") {
+        o.dataDir = value;
+    } else {
+        o.assetsDir = value;
+    }
+    return "";
+}
+
+std::string applyFlag(HostOptions& o, const std::string& name) {
+    if (name == "--headless") {
+        o.headless = true;
+    } else if (name == "--trace") {
+        o.trace = true;
+    } else if (name == "--stats") {
+        o.stats = true;
+    } else if (name == "--help" || name == "-h") {
+        o.help = true;
+    } else {
+        return "unknown option \"" + name + "\"";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::optional<engine::Size> parseSize(const std::string& text) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) {
+        return std::nullopt;
+    }
+    auto w = parseInteger(text.substr(0, x));
+    auto h = parseInteger(text.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) {
+        return std::nullopt;
+    }
+    return engine::Size(static_cast<float>(*w), static_cast<float>(*h));
+}
+
+OptionsResult parseOptions(const std::vector<std::string>& args) {
+    OptionsResult result;
+    for (size_t i = 0; i < args.size() && result.error.empty(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        size_t eq = name.find('=');
+        if (name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasInlineValue = true;
+        }
+        if (!isValueOption(name)) {
+            result.error =
+                hasInlineValue ? "option \"" + name + "\" takes no value" : applyFlag(result.options, name);
+            continue;
+        }
+        if (!hasInlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = "option \"" + name + "\" needs a value";
+                continue;
+            }
+            value = args[++i];
+        }
+        result.error = applyValue(result.options, name, value);
+    }
+    return result;
+}
+
+const char* usageText() {
+    return kUsage;
+}
+
+}  // namespace host

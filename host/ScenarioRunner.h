@@ -1,0 +1,44 @@
+// Runs a parsed scenario script against a game session, printing the answers of print commands.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/FrameCapture.h"
+#include "host/GameSession.h"
+#include "host/Script.h"
+
+namespace host {
+
+class ScenarioRunner {
+public:
+    using Output = std::function<void(const std::string& line)>;
+
+    ScenarioRunner(GameSession& session, Output output, std::unique_ptr<FrameCapture> capture);
+
+    // Runs every command in order; stops at the first failing one and returns it.
+    bool run(const Script& script, ScriptError* error);
+    // One command; false with a message on failure.
+    bool runCommand(const ScriptCommand& cmd, std::string* error);
+
+private:
+    bool applySetup(const ScriptCommand& cmd);
+    bool resolvePoint(const ScriptPoint& point, engine::Vec2* out, std::string* error);
+    bool touch(engine::EventTouch::EventCode code, const ScriptCommand& cmd, std::string* error);
+    bool tap(const ScriptCommand& cmd, std::string* error);
+    bool drag(const ScriptCommand& cmd, std::string* error);
+    void key(const ScriptCommand& cmd);
+    bool hostCommand(const ScriptCommand& cmd);
+    bool print(const ScriptCommand& cmd);
+    bool snapshot(const ScriptCommand& cmd, std::string* error);
+
+    GameSession& _session;
+    Output _output;
+    std::unique_ptr<FrameCapture> _capture;
+};
+
+// round(seconds × 60): the frames a wait of that length runs.
+long long framesForSeconds(double seconds);
+
+}  // namespace host

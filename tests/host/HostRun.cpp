@@ -1,0 +1,70 @@
+#include "HostRun.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace hosttest {
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string tempPath(const char* suffix) {
+    char pattern[] = "/tmp/tulagala-test-XXXXXX";
+    int fd = mkstemp(pattern);
+    if (fd >= 0) {
+        close(fd);
+        std::remove(pattern);
+    }
+    return std::string(pattern) + suffix;
+}
+
+}  // namespace
+
+HostRun runHostScript(const std::string& script, const std::string& extraArgs) {
+    std::string scriptPath = tempPath(".txt");
+    std::string outPath = tempPath(".out");
+    std::string errPath = tempPath(".err");
+    std::ofstream(scriptPath) << script;
+    std::string command = std::string("'") + TULA_HOST_BINARY + "' --headless --script '" + scriptPath +
+                          "' " + extraArgs + " >'" + outPath + "' 2>'" + errPath + "'";
+    int status = std::system(command.c_str());
+    HostRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream out(readAll(outPath));
+    for (std::string line; std::getline(out, line);) {
+        run.out.push_back(line);
+    }
+    run.err = readAll(errPath);
+    std::remove(scriptPath.c_str());
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return run;
+}
+
+std::vector<std::string> untimed(const std::vector<std::string>& lines) {
+    std::vector<std::string> result;
+    for (const std::string& line : lines) {
+        bool stamped = !line.empty() && line[0] >= '0' && line[0] <= '9';
+        size_t space = line.find(' ');
+        result.push_back(stamped && space != std::string::npos ? line.substr(space + 1) : line);
+    }
+    return result;
+}
+
+bool containsLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace hosttest

@@ -1,0 +1,21 @@
+// Runs the built `tulagala` program with a script and collects what it printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hosttest {
+
+struct HostRun {
+    int exitCode = -1;
+    std::vector<std::string> out;  // standard output, one entry per line
+    std::string err;
+};
+
+// Writes the script to a temporary file and runs: tulagala --headless --script FILE extraArgs.
+HostRun runHostScript(const std::string& script, const std::string& extraArgs = "");
+// Output lines without their time stamp.
+std::vector<std::string> untimed(const std::vector<std::string>& lines);
+bool containsLine(const std::vector<std::string>& lines, const std::string& line);
+
+}  // namespace hosttest

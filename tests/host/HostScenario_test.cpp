@@ -1,0 +1,84 @@
+// The program itself: a script that starts the app, its trace and answers, and its exit codes.
+#include <gtest/gtest.h>
+
+#include "HostRun.h"
+
+namespace {
+
+using hosttest::containsLine;
+using hosttest::runHostScript;
+using hosttest::untimed;
+
+TEST(HostScenario, StartsTheAppAndTracesAsItHappens) {
+    auto run = runHostScript(
+        "seed 5\n"
+        "start\n"
+        "wait 0.5        # 30 frames\n"
+        "print house\n"
+        "print node @**/no_such_node\n"
+        "host cacheRewardDone 1 3\n"
+        "frames 3\n"
+        "host cbclose\n"
+        "print setting level\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.front(), "0.000 log appdelegate");
+    EXPECT_TRUE(containsLine(run.out, "0.500 callback cacheRewardDone 1 3"));
+    EXPECT_TRUE(containsLine(run.out, "0.550 callback cbclose"));
+    EXPECT_TRUE(containsLine(run.out, "> node @**/no_such_node none"));
+    EXPECT_TRUE(containsLine(run.out, "> setting level none"));
+    // Answers come in script order, between the trace lines around them.
+    auto lines = untimed(run.out);
+    auto reward = std::find(lines.begin(), lines.end(), "callback cacheRewardDone 1 3");
+    auto none = std::find(lines.begin(), lines.end(), "> node @**/no_such_node none");
+    EXPECT_LT(none, reward);
+}
+
+TEST(HostScenario, BadLinesExitWithTwoAndTheirLineNumber) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"start\nwait 1\njump 3\n", "line 3: unknown command \"jump\""},
+        {"start\ntap 1\n", "line 2: wrong arguments"},
+        {"wait 0.1\nseed 3\n", "line 2: size, seed, setting and house must come before the game starts"},
+        {"start\n# fine\ntap @**/nowhere\n", "line 3: no node matches @**/nowhere"},
+        {"drag 1 1 @nowhere 1\n", "line 1: no node matches @nowhere"},
+    };
+    for (const Case& c : cases) {
+        auto run = runHostScript(c.script);
+        EXPECT_EQ(run.exitCode, 2) << c.script;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << " gave: " << run.err;
+    }
+}
+
+TEST(HostScenario, AScriptErrorStopsBeforeAnythingRuns) {
+    auto run = runHostScript("start\nwait 1\nfly\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.empty()) << run.out.front();
+}
+
+TEST(HostScenario, WaitRunsRoundedWholeFrames) {
+    // 1.9 s is 114 frames; 0.0083 s rounds to 0 frames, 0.0084 s to 1.
+    auto run = runHostScript(
+        "start\nwait 1.9\nhost admobclose\nwait 0.0083\nhost admobclose\nwait 0.0084\n"
+        "host admobclose\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> closes;
+    for (const std::string& line : run.out) {
+        if (line.find("callback admobclose") != std::string::npos) {
+            closes.push_back(line);
+        }
+    }
+    EXPECT_EQ(closes, (std::vector<std::string>{"1.900 callback admobclose", "1.900 callback admobclose",
+                                                "1.917 callback admobclose"}));
+}
+
+TEST(HostScenario, BadCommandLineOptionsExitWithTwo) {
+    auto run = runHostScript("start\n", "--size 12by3");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--size wants WxH"), std::string::npos) << run.err;
+}
+
+}  // namespace
