@@ -1,6 +1,7 @@
 // One bone of a skeleton instance: its current local pose and its world transform.
 #pragma once
 
+#include "engine/base/Vec2.h"
 #include "engine/skeleton/BoneData.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
     // The root takes the skeleton's own placement: position (x, y) and scale (sx, sy).
     void updateWorldTransform(float skeletonX, float skeletonY, float skeletonScaleX, float skeletonScaleY);
 
+    // The bone's origin in skeleton space (the skeleton node's own space).
+    Vec2 getWorldPosition() const { return Vec2(worldX, worldY); }
     // World rotation of the bone's x axis in degrees, and its world scales.
     float getWorldRotationX() const;
     float getWorldScaleX() const;

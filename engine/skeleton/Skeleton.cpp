@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/skeleton/MeshAttachment.h"
+#include "engine/skeleton/PolygonHitTest.h"
 #include "engine/skeleton/RegionAttachment.h"
 
 namespace engine {
@@ -57,9 +58,10 @@ void Skeleton::setSlotsToSetupPose() {
 }
 
 void Skeleton::updateWorldTransform() {
+    float sx = _flipX ? -scaleX : scaleX, sy = _flipY ? -scaleY : scaleY;
     for (Bone& bone : _bones) {
         if (bone.active) {
-            bone.updateWorldTransform(x, y, scaleX, scaleY);
+            bone.updateWorldTransform(x, y, sx, sy);
         }
     }
 }
@@ -141,10 +143,10 @@ bool Skeleton::computeSlotVertices(const Slot& slot, std::vector<float>& out) co
         static_cast<RegionAttachment*>(attachment)->computeWorldVertices(slot.getBone(), out.data());
         return true;
     }
-    if (attachment->getType() == AttachmentType::MESH) {
-        auto* mesh = static_cast<MeshAttachment*>(attachment);
-        out.resize(2 * static_cast<size_t>(mesh->vertexCount));
-        mesh->computeWorldVertices(*this, slot, out.data());
+    if (attachment->getType() == AttachmentType::MESH || attachment->getType() == AttachmentType::BOUNDING_BOX) {
+        auto* vertices = static_cast<VertexAttachment*>(attachment);
+        out.resize(2 * static_cast<size_t>(vertices->vertexCount));
+        vertices->computeWorldVertices(*this, slot, out.data());
         return true;
     }
     return false;
@@ -153,22 +155,45 @@ bool Skeleton::computeSlotVertices(const Slot& slot, std::vector<float>& out) co
 Rect Skeleton::getBounds() const {
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
-    std::vector<float> vertices;
     for (const Slot* slot : _drawOrder) {
-        if (!slot->getBone().active || !computeSlotVertices(*slot, vertices)) {
+        Attachment* attachment = slot->getAttachment();
+        if (!attachment || attachment->getType() == AttachmentType::BOUNDING_BOX || !slot->getBone().active ||
+            !computeSlotVertices(*slot, _scratch)) {
             continue;
         }
-        for (size_t i = 0; i + 1 < vertices.size(); i += 2) {
-            minX = std::min(minX, vertices[i]);
-            maxX = std::max(maxX, vertices[i]);
-            minY = std::min(minY, vertices[i + 1]);
-            maxY = std::max(maxY, vertices[i + 1]);
+        for (size_t i = 0; i + 1 < _scratch.size(); i += 2) {
+            minX = std::min(minX, _scratch[i]);
+            maxX = std::max(maxX, _scratch[i]);
+            minY = std::min(minY, _scratch[i + 1]);
+            maxY = std::max(maxY, _scratch[i + 1]);
         }
     }
     if (minX > maxX) {
         return Rect::ZERO;
     }
     return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+bool Skeleton::slotContainsPoint(const Slot& slot, float pointX, float pointY) const {
+    if (!slot.getBone().active || !computeSlotVertices(slot, _scratch)) {
+        return false;
+    }
+    Attachment* attachment = slot.getAttachment();
+    if (attachment->getType() == AttachmentType::MESH) {
+        const auto* mesh = static_cast<const MeshAttachment*>(attachment);
+        return trianglesContain(_scratch.data(), _scratch.size() / 2, mesh->triangles.data(), mesh->triangles.size(),
+                                pointX, pointY);
+    }
+    return polygonContains(_scratch.data(), _scratch.size() / 2, pointX, pointY);
+}
+
+const Slot* Skeleton::findSlotAt(float pointX, float pointY) const {
+    for (auto it = _drawOrder.rbegin(); it != _drawOrder.rend(); ++it) {
+        if (slotContainsPoint(**it, pointX, pointY)) {
+            return *it;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace engine

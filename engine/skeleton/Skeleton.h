@@ -53,8 +53,23 @@ public:
     // Axis-aligned box in skeleton space over the region and mesh attachments of the slots
     // with an active bone; an empty box at the origin when there are none.
     Rect getBounds() const;
-    // World vertices of a slot's region or mesh as x,y pairs; false for other attachments.
+    // World vertices of a slot's region, mesh or bounding box as x,y pairs; false when the slot
+    // shows nothing.
     bool computeSlotVertices(const Slot& slot, std::vector<float>& out) const;
+    // Whether the slot's attachment covers the point (skeleton space): inside the bounding-box
+    // polygon, the region's quad or one of the mesh's triangles. False for an empty slot or an
+    // inactive bone.
+    bool slotContainsPoint(const Slot& slot, float pointX, float pointY) const;
+    // The topmost slot in draw order whose attachment covers the point; null when none does.
+    // Bounding boxes count, so a figure's hit areas can be found without knowing their names.
+    const Slot* findSlotAt(float pointX, float pointY) const;
+
+    // Mirrors the whole figure about its root's vertical or horizontal axis on the next
+    // updateWorldTransform.
+    bool isFlipX() const { return _flipX; }
+    bool isFlipY() const { return _flipY; }
+    void setFlipX(bool flip) { _flipX = flip; }
+    void setFlipY(bool flip) { _flipY = flip; }
 
     // Placement of the root, and the tint of every slot.
     float x = 0, y = 0;
@@ -69,6 +84,9 @@ private:
     std::vector<Slot> _slots;
     std::vector<Slot*> _drawOrder;
     Skin* _skin = nullptr;
+    bool _flipX = false;
+    bool _flipY = false;
+    mutable std::vector<float> _scratch;
 };
 
 }  // namespace engine

@@ -1,46 +1,13 @@
 #include "engine/skeleton/SkeletonFiles.h"
 
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
-namespace {
-
-bool isRegularFile(const std::string& path) {
-    struct stat info {};
-    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-}  // namespace
-
-std::string SkeletonFiles::resolve(const std::string& name) {
-    if (isRegularFile(name)) {
-        return name;
-    }
-    for (const char* folder : {TULA_SOURCE_ASSETS "/skeletons/", TULA_BUILT_ASSETS "/skeletons/"}) {
-        std::string candidate = folder + name;
-        if (name.find("..") == std::string::npos && isRegularFile(candidate)) {
-            return candidate;
-        }
-    }
-    return "";
-}
+std::string SkeletonFiles::resolve(const std::string& name) { return FileUtils::getInstance().fullPathForName(name); }
 
 bool SkeletonFiles::readText(const std::string& name, std::string& out) {
-    std::string path = resolve(name);
-    if (path.empty()) {
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    out = buffer.str();
-    return !file.bad();
+    return FileUtils::getInstance().readText(name, out);
 }
 
 std::string SkeletonFiles::directoryOf(const std::string& path) {
@@ -49,11 +16,13 @@ std::string SkeletonFiles::directoryOf(const std::string& path) {
 }
 
 std::string SkeletonFiles::siblingPath(const std::string& directory, const std::string& name) {
-    if (directory.empty()) {
+    // Page names come from the file: a name that climbs out of the atlas's folder is looked up
+    // by its bare name only.
+    if (directory.empty() || name.empty() || name[0] == '/' || name.find("..") != std::string::npos) {
         return name;
     }
-    std::string candidate = directory + "/" + name;
-    return isRegularFile(candidate) ? candidate : name;
+    std::string candidate = FileUtils::joinPath(directory, name);
+    return FileUtils::isFile(candidate) ? candidate : name;
 }
 
 }  // namespace engine

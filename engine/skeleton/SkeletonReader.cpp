@@ -103,6 +103,7 @@ void SkeletonReader::read(const Json& root) {
     if (const Json* slots = member(root, "slots")) readSlots(*slots);
     if (const Json* events = member(root, "events")) readEvents(*events);
     if (const Json* skins = member(root, "skins")) readSkins(*skins);
+    resolveLinkedMeshes();
     if (const Json* animations = member(root, "animations")) {
         AnimationReader(*this).readAll(*animations);
     }
@@ -241,6 +242,7 @@ void SkeletonReader::readSkin(const std::string& name, const Json& slots) {
             if (slotIndex < 0 || !slot->is_object()) {
                 continue;
             }
+            _slotIndex = slotIndex;
             for (auto entry = slot->begin(); entry != slot->end(); ++entry) {
                 if (auto attachment = readAttachment(entry.key(), *entry)) {
                     skin->setAttachment(slotIndex, std::move(attachment));
@@ -260,6 +262,7 @@ std::unique_ptr<Attachment> SkeletonReader::readAttachment(const std::string& ke
     if (type == "region") return readRegion(key, name, map);
     if (type == "mesh") return readMesh(key, name, map);
     if (type == "boundingbox") return readBoundingBox(key, name, map);
+    if (type == "linkedmesh") return readLinkedMesh(key, name, map);
     return nullptr;  // kinds this runtime does not draw or test
 }
 
@@ -317,9 +320,44 @@ std::unique_ptr<Attachment> SkeletonReader::readMesh(const std::string& key, con
         mesh->triangles.push_back(static_cast<uint16_t>(index));
     }
     mesh->hullLength = std::clamp(integer(map, "hull", 0), 0, vertexCount);
-    const AtlasRegion* atlasRegion = findRegion(mesh->path);
-    mesh->setRegion(atlasRegion, atlasRegion ? &_atlas->getPage(*atlasRegion) : nullptr, _version >= 40);
+    attachRegion(*mesh);
     return mesh;
+}
+
+void SkeletonReader::attachRegion(MeshAttachment& mesh) {
+    const AtlasRegion* atlasRegion = findRegion(mesh.path);
+    mesh.setRegion(atlasRegion, atlasRegion ? &_atlas->getPage(*atlasRegion) : nullptr, _version >= 40);
+}
+
+std::unique_ptr<Attachment> SkeletonReader::readLinkedMesh(const std::string& key, const std::string& name,
+                                                           const Json& map) {
+    auto mesh = std::make_unique<MeshAttachment>(key, name);
+    mesh->path = text(map, "path", name);
+    mesh->color = color(map, "color", Color4F());
+    mesh->width = number(map, "width", 0) * _scale;
+    mesh->height = number(map, "height", 0) * _scale;
+    _linkedMeshes.push_back({mesh.get(), text(map, "skin", "default"), _slotIndex, text(map, "parent", "")});
+    return mesh;
+}
+
+void SkeletonReader::resolveLinkedMeshes() {
+    for (const LinkedMesh& link : _linkedMeshes) {
+        Skin* skin = _data.findSkin(link.parentSkin);
+        Attachment* parent = skin ? skin->getAttachment(link.slotIndex, link.parentKey) : nullptr;
+        if (!parent || parent->getType() != AttachmentType::MESH || parent == link.mesh) {
+            continue;  // stays an empty mesh: nothing to draw, nothing to break
+        }
+        const auto& source = static_cast<const MeshAttachment&>(*parent);
+        MeshAttachment& mesh = *link.mesh;
+        mesh.bones = source.bones;
+        mesh.vertices = source.vertices;
+        mesh.vertexCount = source.vertexCount;
+        mesh.regionUVs = source.regionUVs;
+        mesh.triangles = source.triangles;
+        mesh.hullLength = source.hullLength;
+        attachRegion(mesh);
+    }
+    _linkedMeshes.clear();
 }
 
 std::unique_ptr<Attachment> SkeletonReader::readBoundingBox(const std::string& key, const std::string& name,

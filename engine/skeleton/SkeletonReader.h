@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/skeleton/JsonValues.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -11,6 +12,8 @@ namespace engine {
 
 class Atlas;
 class Attachment;
+class MeshAttachment;
+struct AtlasRegion;
 
 // Thrown for faults that make the whole document unusable; caught by SkeletonJson.
 class SkeletonFileError : public std::runtime_error {
@@ -40,7 +43,20 @@ private:
     std::unique_ptr<Attachment> readRegion(const std::string& key, const std::string& name, const Json& map);
     std::unique_ptr<Attachment> readMesh(const std::string& key, const std::string& name, const Json& map);
     std::unique_ptr<Attachment> readBoundingBox(const std::string& key, const std::string& name, const Json& map);
-    const struct AtlasRegion* findRegion(const std::string& path);
+    std::unique_ptr<Attachment> readLinkedMesh(const std::string& key, const std::string& name, const Json& map);
+    // Linked meshes share the geometry of a mesh that may be read after them.
+    void resolveLinkedMeshes();
+    const AtlasRegion* findRegion(const std::string& path);
+    void attachRegion(MeshAttachment& mesh);
+
+    struct LinkedMesh {
+        MeshAttachment* mesh;
+        std::string parentSkin;
+        int slotIndex;
+        std::string parentKey;
+    };
+    std::vector<LinkedMesh> _linkedMeshes;
+    int _slotIndex = -1;  // the slot whose attachments are being read
 
     SkeletonData& _data;
     Atlas* _atlas;

@@ -11,9 +11,11 @@ class Bone;
 
 class Slot {
 public:
-    Slot(const SlotData& data, Bone& bone) : _data(&data), _bone(&bone), color(data.color) {}
+    Slot(const SlotData& data, Bone& bone) : color(data.color), _data(&data), _bone(&bone) {}
 
     const SlotData& getData() const { return *_data; }
+    int getIndex() const { return _data->index; }
+    const std::string& getName() const { return _data->name; }
     Bone& getBone() const { return *_bone; }
     Attachment* getAttachment() const { return _attachment; }
     // Null empties the slot.
