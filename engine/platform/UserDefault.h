@@ -4,12 +4,15 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/SettingValue.h"
+
 namespace engine {
 
 class UserDefault {
 public:
     static UserDefault* getInstance();
 
+    // A key that is absent, or holds a value that cannot be read as the asked type, gives the default.
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     float getFloatForKey(const std::string& key, float defaultValue = 0);
@@ -25,41 +28,35 @@ public:
     bool hasKey(const std::string& key);
     void deleteValueForKey(const std::string& key);
 
-    // Writes every value atomically and traces "setting flush". False (with a log line) if the file
-    // could not be written; the values stay in memory either way.
+    // Traces "setting flush" and writes every value atomically: a crash at any moment leaves the old
+    // file or the new one. False (with a log line) if the file could not be written; the values
+    // stay in memory either way.
     bool flush();
 
     // The value as the trace prints it (true/false, numbers, text); false for an absent key.
     bool getValueText(const std::string& key, std::string& text);
-    // Puts a value given as text (true/false, a number, or text) without tracing it; for hosts that
-    // seed the store before start.
+    // Puts a value given as text (true/false, a whole number, a decimal, else text) without tracing
+    // it; for hosts that seed the store before start.
     void importValue(const std::string& key, const std::string& text);
 
-    // The settings file; defaults to "settings.json" in the writable data folder. Changing it
-    // forgets the values in memory and reads the new file on next use.
+    // The settings file; defaults to kFileName in the writable data folder. Changing it forgets the
+    // values in memory and reads the new file on next use.
     std::string getFilePath() const;
     void setFilePath(const std::string& path);
-    // The folder of the settings file when no explicit path is set.
     static constexpr const char* kFileName = "settings.json";
 
-    struct Value {
-        enum class Type { boolean, integer, real, text } type = Type::text;
-        bool flag = false;
-        long long integer = 0;
-        double real = 0;
-        std::string text;
-    };
+    // Forgets the values in memory (unflushed ones are lost, as in a killed app) and the explicit
+    // path; the file is read again on next use. Runs on engine reset.
+    void forget();
 
 private:
     UserDefault() = default;
     void ensureLoaded();
     void load();
-    void moveAside(const std::string& path, const std::string& reason);
-    const Value* find(const std::string& key);
-    void store(const std::string& key, const Value& value, bool trace);
-    std::string serialize() const;
+    const SettingValue* find(const std::string& key);
+    void store(const std::string& key, const SettingValue& value);
 
-    std::map<std::string, Value> _values;
+    std::map<std::string, SettingValue> _values;
     std::string _filePath;
     bool _loaded = false;
 };
