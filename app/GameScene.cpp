@@ -17,6 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "mediators/GameMediator.h"
 #include "mediators/SpineNode.h"
 #include "state/GameOther.h"
