@@ -27,3 +27,5 @@ void SpineNode::addAnimation(int track, const std::string& name, bool loop, floa
 bool SpineNode::replacementParts(const std::string&, const std::string&) { return false; }
 
 engine::Rect SpineNode::getSkeletonBounds() const { return engine::Rect(engine::Vec2::ZERO, getContentSize()); }
+
+bool SpineNode::getSlotArea(const std::string&, engine::Rect&) const { return false; }

@@ -34,6 +34,9 @@ public:
     bool replacementParts(const std::string& skin, const std::string& slot);
     // The box of the attachments in the node's own space.
     engine::Rect getSkeletonBounds() const;
+    // The world rectangle a slot's region or mesh attachment covers; false for a bounding box,
+    // no attachment or an unknown slot.
+    bool getSlotArea(const std::string& slot, engine::Rect& area) const;
 
     const std::string& getSkeletonFile() const { return _skeletonFile; }
     const char* getKindName() const override { return "SpineNode"; }
