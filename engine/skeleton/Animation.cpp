@@ -49,7 +49,7 @@ void Animation::applyFadingOut(Skeleton& skeleton, float elapsed, bool loop, con
     for (const auto& timeline : _timelines) {
         uint64_t property = timeline->getPropertyId();
         auto kind = static_cast<TimelineProperty>(property >> 32);
-        if (kind == TimelineProperty::ATTACHMENT) {
+        if (kind == TimelineProperty::ATTACHMENT || kind == TimelineProperty::DRAW_ORDER) {
             continue;
         }
         // Bones start each pose from the setup pose, so a partial weight fades towards it;

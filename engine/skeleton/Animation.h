@@ -35,7 +35,7 @@ public:
     void apply(Skeleton& skeleton, float elapsed, bool loop, float alpha) const;
     // Poses as the animation fading out while `next` fades in by mix (0..1): the properties
     // next also animates are set fully (next blends over them), the others fade back towards
-    // the setup pose; attachments are left to next.
+    // the setup pose; attachments and draw order are left to next.
     void applyFadingOut(Skeleton& skeleton, float elapsed, bool loop, const Animation& next, float mix) const;
 
 private:

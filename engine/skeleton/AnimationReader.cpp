@@ -5,6 +5,7 @@
 #include "engine/skeleton/AttachmentTimeline.h"
 #include "engine/skeleton/BoneTimeline.h"
 #include "engine/skeleton/ColorTimeline.h"
+#include "engine/skeleton/DrawOrderTimeline.h"
 #include "engine/skeleton/EventTimeline.h"
 #include "engine/skeleton/SkeletonReader.h"
 
@@ -81,6 +82,8 @@ void AnimationReader::readAnimation(const std::string& name, const Json& map) {
     if (const Json* bones = member(map, "bones")) readBoneTimelines(*animation, *bones);
     if (const Json* slots = member(map, "slots")) readSlotTimelines(*animation, *slots);
     if (const Json* events = member(map, "events")) readEventTimeline(*animation, *events);
+    if (const Json* order = member(map, "drawOrder")) readDrawOrderTimeline(*animation, *order);
+    else if (const Json* older = member(map, "draworder")) readDrawOrderTimeline(*animation, *older);
     animation->extendDuration(latestKeyTime(map, 0));
     _reader.getData().getAnimations().push_back(std::move(animation));
 }
@@ -203,6 +206,28 @@ void AnimationReader::readEventTimeline(Animation& animation, const Json& keys) 
     if (!timeline->getEvents().empty()) {
         animation.addTimeline(std::move(timeline));
     }
+}
+
+void AnimationReader::readDrawOrderTimeline(Animation& animation, const Json& keys) {
+    if (!keys.is_array() || keys.empty()) {
+        return;
+    }
+    const SkeletonData& data = _reader.getData();
+    int slotCount = static_cast<int>(data.getSlots().size());
+    auto timeline = std::make_unique<DrawOrderTimeline>();
+    for (const Json& key : keys) {
+        std::vector<std::pair<int, int>> offsets;
+        const Json* list = member(key, "offsets");
+        if (list && list->is_array()) {
+            for (const Json& entry : *list) {
+                offsets.emplace_back(data.findSlotIndex(text(entry, "slot", "")), integer(entry, "offset", 0));
+            }
+        }
+        // A key without offsets, or with offsets that do not fit, shows the setup order.
+        timeline->addFrame(keyTime(key), offsets.empty() ? std::vector<int>()
+                                                         : DrawOrderTimeline::orderFromOffsets(slotCount, offsets));
+    }
+    animation.addTimeline(std::move(timeline));
 }
 
 void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float valueScale) {

@@ -21,6 +21,7 @@ private:
     void readBoneTimelines(Animation& animation, const Json& bones);
     void readSlotTimelines(Animation& animation, const Json& slots);
     void readEventTimeline(Animation& animation, const Json& keys);
+    void readDrawOrderTimeline(Animation& animation, const Json& keys);
     bool readBoneTimeline(Animation& animation, int boneIndex, const std::string& type, const Json& keys);
     bool readColorTimeline(Animation& animation, int slotIndex, const std::string& type, const Json& keys);
     void readAttachmentTimeline(Animation& animation, int slotIndex, const Json& keys);

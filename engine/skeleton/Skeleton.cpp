@@ -48,12 +48,29 @@ void Skeleton::setBonesToSetupPose() {
 }
 
 void Skeleton::setSlotsToSetupPose() {
-    _drawOrder.clear();
+    setDrawOrder({});
     for (Slot& slot : _slots) {
-        _drawOrder.push_back(&slot);
         slot.color = slot.getData().color;
         const std::string& key = slot.getData().attachmentName;
         slot.setAttachment(key.empty() ? nullptr : getAttachment(slot.getData().index, key));
+    }
+}
+
+void Skeleton::setDrawOrder(const std::vector<int>& slotIndices) {
+    _drawOrder.clear();
+    if (slotIndices.size() == _slots.size()) {
+        for (int index : slotIndices) {
+            if (index < 0 || static_cast<size_t>(index) >= _slots.size()) {
+                break;
+            }
+            _drawOrder.push_back(&_slots[index]);
+        }
+    }
+    if (_drawOrder.size() != _slots.size()) {
+        _drawOrder.clear();
+        for (Slot& slot : _slots) {
+            _drawOrder.push_back(&slot);
+        }
     }
 }
 

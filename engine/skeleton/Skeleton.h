@@ -26,6 +26,9 @@ public:
     const std::vector<Slot>& getSlots() const { return _slots; }
     // Slots back to front.
     const std::vector<Slot*>& getDrawOrder() const { return _drawOrder; }
+    // Slot indices back to front, one per slot; a list of another length or with an index out of
+    // range (an empty one, say) restores the setup order.
+    void setDrawOrder(const std::vector<int>& slotIndices);
     Bone* getRootBone() { return _bones.empty() ? nullptr : &_bones.front(); }
     Bone* findBone(const std::string& name);
     Slot* findSlot(const std::string& name);

@@ -142,6 +142,26 @@ TEST(Timeline, LoopingWrapsTimeByTheDuration) {
     EXPECT_NEAR(skeleton.getBones()[1].rotation, 20, 1e-4);
 }
 
+TEST(Timeline, DrawOrderKeysMoveListedSlotsAndKeepTheOthersInOrder) {
+    SkeletonData* data = skeletontest::load(R"({"bones":[{"name":"root"}],
+        "slots":[{"name":"a","bone":"root"},{"name":"b","bone":"root"},{"name":"c","bone":"root"},{"name":"d","bone":"root"}],
+        "animations":{"a":{"draworder":[{"offsets":[{"slot":"a","offset":2}]},
+            {"time":1,"offsets":[{"slot":"d","offset":-3},{"slot":"b","offset":1}]},
+            {"time":2,"offsets":[{"slot":"a","offset":9}]},{"time":3}]}}})");
+    Skeleton skeleton(data);
+    const Animation* animation = data->findAnimation("a");
+    struct Case {
+        float time;
+        const char* order;
+    } cases[] = {{0, "bcad"}, {1, "dabc"}, {2, "abcd"}, {3, "abcd"}};
+    for (const Case& c : cases) {
+        animation->apply(skeleton, c.time, false, 1);
+        std::string order;
+        for (const Slot* slot : skeleton.getDrawOrder()) order += slot->getName();
+        EXPECT_EQ(order, c.order) << c.time;
+    }
+}
+
 TEST(CurveFrames, KeysOutOfOrderAreHeldAtThePreviousTime) {
     CurveFrames frames(1);
     float one = 1, two = 2;
