@@ -28,7 +28,7 @@ struct Particle {
 
     // Radius mode: a point on a circle around center (relative to origin) that turns and shrinks.
     Vec2 center;
-    float angle = 0;  // radians, counter-clockwise
+    float angle = 0;         // radians, counter-clockwise
     float angularSpeed = 0;  // radians per second
     float radius = 0;
     float deltaRadius = 0;

@@ -25,8 +25,7 @@ const std::vector<uint16_t>& quadIndices(size_t quads) {
     static std::vector<uint16_t> indices;
     for (size_t q = indices.size() / 6; q < quads; ++q) {
         auto base = static_cast<uint16_t>(q * 4);
-        for (uint16_t corner : {0, 1, 2, 2, 1, 3})
-            indices.push_back(static_cast<uint16_t>(base + corner));
+        for (uint16_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<uint16_t>(base + corner));
     }
     return indices;
 }
@@ -205,8 +204,7 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& transform, 
                     _texture ? float(_texture->getPixelsWide()) : 1.0f,
                     _texture ? float(_texture->getPixelsHigh()) : 1.0f};
     _drawVertices.clear();
-    for (const ParticleQuad& quad : _drawQuads)
-        appendQuad(quad, looks, _drawVertices);
+    for (const ParticleQuad& quad : _drawQuads) appendQuad(quad, looks, _drawVertices);
     const std::vector<uint16_t>& indices = quadIndices(_drawQuads.size());
     Triangles triangles;
     triangles.vertices = _drawVertices.data();

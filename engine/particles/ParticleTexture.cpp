@@ -18,7 +18,8 @@ namespace engine {
 
 namespace {
 // An embedded picture of MAX_EMBEDDED_SIDE squared, with room for PNG's own overhead.
-constexpr size_t kMaxInflated = size_t(ParticleTexture::MAX_EMBEDDED_SIDE) * ParticleTexture::MAX_EMBEDDED_SIDE * 4 + 65536;
+constexpr size_t kMaxInflated =
+    size_t(ParticleTexture::MAX_EMBEDDED_SIDE) * ParticleTexture::MAX_EMBEDDED_SIDE * 4 + 65536;
 
 std::string folderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -46,8 +47,8 @@ bool pngSideWithinLimit(const std::vector<uint8_t>& png) {
 
 bool isTiff(const std::vector<uint8_t>& bytes) {
     static const uint8_t little[4] = {0x49, 0x49, 0x2A, 0x00}, big[4] = {0x4D, 0x4D, 0x00, 0x2A};
-    return bytes.size() >= 4 && (std::equal(little, little + 4, bytes.begin()) ||
-                                 std::equal(big, big + 4, bytes.begin()));
+    return bytes.size() >= 4 &&
+           (std::equal(little, little + 4, bytes.begin()) || std::equal(big, big + 4, bytes.begin()));
 }
 
 Texture2D* textureFromImage(Image& image, const std::string& key) {
@@ -112,9 +113,10 @@ Texture2D* ParticleTexture::loadEmbedded(const ParticleConfig& config, const std
     std::string error;
     if (decodeEmbedded(config.textureImageData, image, error))
         return textureFromImage(image, key);
-    std::fprintf(stderr, "tulagala: the picture embedded in %s is broken: %s\n", plistPath.c_str(), error.c_str());
-    std::string name = config.textureFileName.empty() ? baseName(plistPath) + "#textureImageData"
-                                                      : config.textureFileName;
+    std::fprintf(stderr, "tulagala: the picture embedded in %s is broken: %s\n", plistPath.c_str(),
+                 error.c_str());
+    std::string name =
+        config.textureFileName.empty() ? baseName(plistPath) + "#textureImageData" : config.textureFileName;
     traceMissing(name);
     Texture2D* standIn = TextureCache::createStandIn(name);
     cache->addTexture(key, standIn);

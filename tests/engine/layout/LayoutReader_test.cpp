@@ -95,7 +95,8 @@ TEST_F(LayoutReaderTest, RegisteredKindsAreMadeByTheirFactory) {
     root = LayoutReader::createNode("sample.csb");
     NodeKindRegistry::add("particle", builtIn);
     EXPECT_STREQ(root->getChildByName("sparkle")->getKindName(), "Node");
-    EXPECT_TRUE(trace.contains("log layout: node kind \"particle\" is not available, a plain node stands in"));
+    EXPECT_TRUE(
+        trace.contains("log layout: node kind \"particle\" is not available, a plain node stands in"));
 }
 
 TEST_F(LayoutReaderTest, RootFieldsOverrideTheEditorDefaults) {

@@ -137,20 +137,23 @@ TEST(ParticleConfigReaderTest, ClampsAndReplacesOddValues) {
         {"too many particles", "<key>maxParticles</key><real>1e12</real>" + life,
          ParticleConfig::MAX_TOTAL_PARTICLES, 1, EmitterMode::GRAVITY, PositionType::FREE,
          BlendFunc::ALPHA_NON_PREMULTIPLIED},
-        {"negative count and life", "<key>maxParticles</key><integer>-5</integer>"
-                                    "<key>particleLifespan</key><real>-3</real>",
+        {"negative count and life",
+         "<key>maxParticles</key><integer>-5</integer>"
+         "<key>particleLifespan</key><real>-3</real>",
          0, 0, EmitterMode::GRAVITY, PositionType::FREE, BlendFunc::ALPHA_NON_PREMULTIPLIED},
         {"not a number", "<key>maxParticles</key><real>nan</real>" + life, 0, 1, EmitterMode::GRAVITY,
          PositionType::FREE, BlendFunc::ALPHA_NON_PREMULTIPLIED},
-        {"radius mode and relative", "<key>maxParticles</key><string>7.9</string>" + life +
-                                         "<key>emitterType</key><real>1</real>"
-                                         "<key>positionType</key><integer>1</integer>",
+        {"radius mode and relative",
+         "<key>maxParticles</key><string>7.9</string>" + life +
+             "<key>emitterType</key><real>1</real>"
+             "<key>positionType</key><integer>1</integer>",
          7, 1, EmitterMode::RADIUS, PositionType::RELATIVE, BlendFunc::ALPHA_NON_PREMULTIPLIED},
-        {"unknown enums", "<key>maxParticles</key><integer>3</integer>" + life +
-                              "<key>emitterType</key><integer>9</integer>"
-                              "<key>positionType</key><integer>4</integer>"
-                              "<key>blendFuncSource</key><integer>12345</integer>"
-                              "<key>blendFuncDestination</key><integer>1</integer>",
+        {"unknown enums",
+         "<key>maxParticles</key><integer>3</integer>" + life +
+             "<key>emitterType</key><integer>9</integer>"
+             "<key>positionType</key><integer>4</integer>"
+             "<key>blendFuncSource</key><integer>12345</integer>"
+             "<key>blendFuncDestination</key><integer>1</integer>",
          3, 1, EmitterMode::GRAVITY, PositionType::FREE, BlendFunc::ADDITIVE},
     };
     for (const OddValue& odd : cases) {

@@ -229,7 +229,8 @@ TEST_F(ParticleSystemTest, DrawsOneQuadPerParticleWithPremultipliedColour) {
     ParticleConfig c = still();
     c.startColor = c.endColor = Color4F(1, 0.5f, 0, 0.5f);
     c.blendFunc = BlendFunc::ADDITIVE;
-    ParticleSystem* system = ParticleSystem::createWithConfig(c, TextureCache::getInstance()->addImage("strip.png"));
+    ParticleSystem* system =
+        ParticleSystem::createWithConfig(c, TextureCache::getInstance()->addImage("strip.png"));
     system->setPosition(300, 200);
     scene->addChild(system);
     frames(2);
