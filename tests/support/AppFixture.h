@@ -9,7 +9,10 @@
 #include "app/AppDelegate.h"
 #include "app/GameScene.h"
 #include "engine/base/Trace.h"
+#include "engine/events/Event.h"
 #include "engine/events/KeyCode.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 
 namespace testsupport {
@@ -39,6 +42,19 @@ protected:
         director->queueKey(code, true);
         director->queueKey(code, false);
         frames(1);
+    }
+
+    // A finger down and up at a window point, one frame apart.
+    void tap(const engine::Vec2& point) {
+        director->queueTouch(engine::EventTouch::EventCode::BEGAN, point);
+        frames(1);
+        director->queueTouch(engine::EventTouch::EventCode::ENDED, point);
+        frames(1);
+    }
+    // The centre of a node's box in world space.
+    static engine::Vec2 centreOf(const engine::Node* node) {
+        const engine::Rect box = node->getWorldBoundingBox();
+        return engine::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
     }
 
     // Game time of the first trace line that reads exactly `untimed`; -1 when there is none.
