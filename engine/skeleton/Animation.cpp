@@ -52,10 +52,10 @@ void Animation::applyFadingOut(Skeleton& skeleton, float elapsed, bool loop, con
         if (kind == TimelineProperty::ATTACHMENT || kind == TimelineProperty::DRAW_ORDER) {
             continue;
         }
-        // Bones start each pose from the setup pose, so a partial weight fades towards it;
-        // slot colours hold what this animation gave them.
-        bool bone = kind <= TimelineProperty::SHEAR;
-        timeline->apply(skeleton, time, bone && !next.hasProperty(property) ? 1.0f - mix : 1.0f);
+        // Bones and deforms start each pose from the setup pose, so a partial weight fades
+        // towards it; slot colours hold what this animation gave them.
+        bool fades = kind <= TimelineProperty::SHEAR || kind == TimelineProperty::DEFORM;
+        timeline->apply(skeleton, time, fades && !next.hasProperty(property) ? 1.0f - mix : 1.0f);
     }
 }
 

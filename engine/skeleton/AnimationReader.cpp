@@ -5,9 +5,11 @@
 #include "engine/skeleton/AttachmentTimeline.h"
 #include "engine/skeleton/BoneTimeline.h"
 #include "engine/skeleton/ColorTimeline.h"
+#include "engine/skeleton/DeformTimeline.h"
 #include "engine/skeleton/DrawOrderTimeline.h"
 #include "engine/skeleton/EventTimeline.h"
 #include "engine/skeleton/SkeletonReader.h"
+#include "engine/skeleton/VertexAttachment.h"
 
 namespace engine {
 
@@ -82,6 +84,8 @@ void AnimationReader::readAnimation(const std::string& name, const Json& map) {
     if (const Json* bones = member(map, "bones")) readBoneTimelines(*animation, *bones);
     if (const Json* slots = member(map, "slots")) readSlotTimelines(*animation, *slots);
     if (const Json* events = member(map, "events")) readEventTimeline(*animation, *events);
+    if (const Json* deform = member(map, "deform")) readDeformSection(*animation, *deform, false);
+    if (const Json* attachments = member(map, "attachments")) readDeformSection(*animation, *attachments, true);
     if (const Json* order = member(map, "drawOrder")) readDrawOrderTimeline(*animation, *order);
     else if (const Json* older = member(map, "draworder")) readDrawOrderTimeline(*animation, *older);
     animation->extendDuration(latestKeyTime(map, 0));
@@ -230,7 +234,59 @@ void AnimationReader::readDrawOrderTimeline(Animation& animation, const Json& ke
     animation.addTimeline(std::move(timeline));
 }
 
-void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float valueScale) {
+void AnimationReader::readDeformSection(Animation& animation, const Json& skins, bool nested) {
+    if (!skins.is_object()) {
+        return;
+    }
+    const SkeletonData& data = _reader.getData();
+    for (auto skin = skins.begin(); skin != skins.end(); ++skin) {
+        const Skin* owner = data.findSkin(skin.key());
+        if (!owner || !skin->is_object()) {
+            continue;
+        }
+        for (auto slot = skin->begin(); slot != skin->end(); ++slot) {
+            int slotIndex = data.findSlotIndex(slot.key());
+            if (slotIndex < 0 || !slot->is_object()) {
+                continue;
+            }
+            for (auto entry = slot->begin(); entry != slot->end(); ++entry) {
+                const Attachment* attachment = owner->getAttachment(slotIndex, entry.key());
+                const Json* keys = nested ? member(*entry, "deform") : &*entry;
+                bool deformable = attachment && (attachment->getType() == AttachmentType::MESH ||
+                                                 attachment->getType() == AttachmentType::BOUNDING_BOX);
+                if (deformable && keys) {
+                    readDeformTimeline(animation, slotIndex, static_cast<const VertexAttachment&>(*attachment), *keys);
+                }
+            }
+        }
+    }
+}
+
+// A key's "vertices" land in a zeroed list of the attachment's deform length from float index
+// "offset"; what falls outside is dropped.
+void AnimationReader::readDeformTimeline(Animation& animation, int slotIndex, const VertexAttachment& attachment,
+                                         const Json& keys) {
+    if (!keys.is_array() || keys.empty()) {
+        return;
+    }
+    auto timeline = std::make_unique<DeformTimeline>(slotIndex, attachment);
+    size_t length = attachment.getDeformLength();
+    for (const Json& key : keys) {
+        std::vector<float> offsets(length, 0.0f);
+        const Json* vertices = member(key, "vertices");
+        long start = integer(key, "offset", 0);
+        if (vertices && vertices->is_array() && start >= 0) {
+            for (size_t i = 0; i < vertices->size() && static_cast<size_t>(start) + i < length; ++i) {
+                offsets[start + i] = toFloat((*vertices)[i], 0) * _reader.getScale();
+            }
+        }
+        timeline->addFrame(keyTime(key), std::move(offsets));
+    }
+    readCurves(timeline->getCurve(), keys, 1.0f, true);
+    animation.addTimeline(std::move(timeline));
+}
+
+void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float valueScale, bool fractionValues) {
     int channels = frames.getChannels();
     bool absolute = _reader.getVersion() >= 40;
     for (int frame = 0; frame + 1 < frames.getFrameCount(); ++frame) {
@@ -264,7 +320,12 @@ void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float va
         }
         for (int channel = 0; channel < channels && 4 * static_cast<size_t>(channel) + 3 < c.size(); ++channel) {
             const float* p = &c[4 * static_cast<size_t>(channel)];
-            frames.setBezier(frame, channel, p[0], p[1] * valueScale, p[2], p[3] * valueScale);
+            if (fractionValues) {
+                float v0 = frames.getValue(frame, channel), dv = frames.getValue(frame + 1, channel) - v0;
+                frames.setBezier(frame, channel, p[0], v0 + p[1] * dv, p[2], v0 + p[3] * dv);
+            } else {
+                frames.setBezier(frame, channel, p[0], p[1] * valueScale, p[2], p[3] * valueScale);
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Animation;
+class VertexAttachment;
 class CurveFrames;
 class SkeletonReader;
 
@@ -22,12 +23,17 @@ private:
     void readSlotTimelines(Animation& animation, const Json& slots);
     void readEventTimeline(Animation& animation, const Json& keys);
     void readDrawOrderTimeline(Animation& animation, const Json& keys);
+    // "deform" (up to 4.0) and "attachments" (4.1 on): skin, slot, attachment, then the keys.
+    void readDeformSection(Animation& animation, const Json& skins, bool nested);
+    void readDeformTimeline(Animation& animation, int slotIndex, const VertexAttachment& attachment,
+                            const Json& keys);
     bool readBoneTimeline(Animation& animation, int boneIndex, const std::string& type, const Json& keys);
     bool readColorTimeline(Animation& animation, int slotIndex, const std::string& type, const Json& keys);
     void readAttachmentTimeline(Animation& animation, int slotIndex, const Json& keys);
     // Sets the curve of each key's segment from its "curve" field. valueScale converts the
-    // values of absolute (4.x) control points into skeleton units.
-    void readCurves(CurveFrames& frames, const Json& keys, float valueScale);
+    // values of absolute (4.x) control points into skeleton units; with fractionValues they are
+    // fractions of the segment's change instead (4.x deform keys).
+    void readCurves(CurveFrames& frames, const Json& keys, float valueScale, bool fractionValues = false);
 
     SkeletonReader& _reader;
 };

@@ -264,6 +264,7 @@ void AnimationState::endChain(EntryPtr entry) {
 
 void AnimationState::apply(Skeleton& skeleton) const {
     skeleton.setBonesToSetupPose();
+    skeleton.clearDeforms();
     for (const EntryPtr& entry : _tracks) {
         if (entry) {
             applyEntry(skeleton, *entry);

@@ -38,7 +38,7 @@ public:
 
     // Advances every track by dt seconds (times the time scale) and tells the listeners.
     void update(float dt);
-    // Poses the skeleton: bones start from the setup pose, then each track in order.
+    // Poses the skeleton: bones and deforms start from the setup pose, then each track in order.
     void apply(Skeleton& skeleton) const;
 
     AnimationMixes& getMixes() { return _mixes; }

@@ -51,8 +51,15 @@ void Skeleton::setSlotsToSetupPose() {
     setDrawOrder({});
     for (Slot& slot : _slots) {
         slot.color = slot.getData().color;
+        slot.deform.clear();
         const std::string& key = slot.getData().attachmentName;
         slot.setAttachment(key.empty() ? nullptr : getAttachment(slot.getData().index, key));
+    }
+}
+
+void Skeleton::clearDeforms() {
+    for (Slot& slot : _slots) {
+        slot.deform.clear();
     }
 }
 

@@ -36,8 +36,10 @@ public:
 
     void setToSetupPose();
     void setBonesToSetupPose();
-    // Setup tint, setup attachment and setup draw order.
+    // Setup tint, setup attachment, no deform and the setup draw order.
     void setSlotsToSetupPose();
+    // Drops every slot's deform offsets, so meshes show their setup vertices.
+    void clearDeforms();
     // World transforms of the active bones, parents first.
     void updateWorldTransform();
 

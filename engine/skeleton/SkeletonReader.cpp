@@ -348,7 +348,9 @@ std::unique_ptr<Attachment> SkeletonReader::readLinkedMesh(const std::string& ke
                                                            const Json& map) {
     auto mesh = std::make_unique<MeshAttachment>(key, name);
     readMeshPicture(*mesh, map);
-    _linkedMeshes.push_back({mesh.get(), text(map, "skin", "default"), _slotIndex, text(map, "parent", "")});
+    // "deform" became "timelines" in 4.1; either says whether the parent's deform keys apply.
+    bool follows = boolean(map, "timelines", boolean(map, "deform", true));
+    _linkedMeshes.push_back({mesh.get(), text(map, "skin", "default"), _slotIndex, text(map, "parent", ""), follows});
     return mesh;
 }
 
@@ -367,6 +369,9 @@ void SkeletonReader::resolveLinkedMeshes() {
         mesh.regionUVs = source.regionUVs;
         mesh.triangles = source.triangles;
         mesh.hullLength = source.hullLength;
+        if (link.followsParentDeform) {
+            mesh.setDeformSource(source.getDeformSource());
+        }
         attachRegion(mesh);
     }
     _linkedMeshes.clear();

@@ -56,6 +56,7 @@ private:
         std::string parentSkin;
         int slotIndex;
         std::string parentKey;
+        bool followsParentDeform;
     };
     std::vector<LinkedMesh> _linkedMeshes;
     int _slotIndex = -1;  // the slot whose attachments are being read

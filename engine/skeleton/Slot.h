@@ -1,6 +1,8 @@
 // One slot of a skeleton instance: its bone, its current tint and the attachment it shows.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Color.h"
 #include "engine/skeleton/SlotData.h"
 
@@ -18,11 +20,19 @@ public:
     const std::string& getName() const { return _data->name; }
     Bone& getBone() const { return *_bone; }
     Attachment* getAttachment() const { return _attachment; }
-    // Null empties the slot.
-    void setAttachment(Attachment* attachment) { _attachment = attachment; }
+    // Null empties the slot. A new attachment drops the deform offsets of the old one.
+    void setAttachment(Attachment* attachment) {
+        if (attachment != _attachment) {
+            deform.clear();
+        }
+        _attachment = attachment;
+    }
 
     // Tint, 0..1 per channel; alpha 0 hides what the slot shows.
     Color4F color;
+    // Offsets added to the vertices of the slot's mesh or bounding box (x,y per vertex, or per
+    // bone influence when weighted); empty means none.
+    std::vector<float> deform;
 
 private:
     const SlotData* _data;

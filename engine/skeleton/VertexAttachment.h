@@ -19,8 +19,17 @@ public:
     int vertexCount = 0;
 
     bool isWeighted() const { return !bones.empty(); }
-    // The world positions of all vertices as x,y pairs in skeleton space; out holds 2 * vertexCount.
+    // How many offsets a deform of this attachment holds: x,y per vertex, or per bone influence.
+    size_t getDeformLength() const { return isWeighted() ? vertices.size() / 3 * 2 : vertices.size(); }
+    // Whose deform keys move this attachment: itself, or the mesh a linked mesh follows.
+    const VertexAttachment* getDeformSource() const { return _deformSource ? _deformSource : this; }
+    void setDeformSource(const VertexAttachment* source) { _deformSource = source; }
+    // The world positions of all vertices as x,y pairs in skeleton space, with the slot's deform
+    // offsets added when they fit; out holds 2 * vertexCount.
     void computeWorldVertices(const Skeleton& skeleton, const Slot& slot, float* out) const;
+
+private:
+    const VertexAttachment* _deformSource = nullptr;
 };
 
 }  // namespace engine

@@ -162,6 +162,64 @@ TEST(Timeline, DrawOrderKeysMoveListedSlotsAndKeepTheOthersInOrder) {
     }
 }
 
+namespace {
+
+// Slot "s" shows mesh "m" (three vertices on the root); "other" is a region; "copy" is a linked
+// mesh in skin "red" that follows m's keys.
+std::string deformFigure(const std::string& version, const std::string& animation) {
+    return R"({"skeleton":{"spine":")" + version + R"("},"bones":[{"name":"root"}],
+        "slots":[{"name":"s","bone":"root","attachment":"m"}],
+        "skins":[{"name":"default","attachments":{"s":{"m":{"type":"mesh","uvs":[0,0,1,0,1,1],"triangles":[0,1,2],
+          "vertices":[0,0,10,0,10,10]},"other":{"width":2,"height":2}}}},
+          {"name":"red","attachments":{"s":{"copy":{"type":"linkedmesh","parent":"m","skin":"default"}}}}],
+        "animations":{"a":)" + animation + "}}";
+}
+
+void expectWorldVertices(const Skeleton& skeleton, const std::vector<float>& expected) {
+    std::vector<float> world;
+    skeleton.computeSlotVertices(skeleton.getSlots()[0], world);
+    ASSERT_EQ(world.size(), expected.size());
+    for (size_t i = 0; i < world.size(); ++i) {
+        EXPECT_NEAR(world[i], expected[i], 1e-4) << i;
+    }
+}
+
+}  // namespace
+
+TEST(Timeline, DeformKeysMoveMeshVerticesFromTheirOffset) {
+    SkeletonData* data = skeletontest::load(deformFigure("3.8.99",
+        R"({"deform":{"default":{"s":{"m":[{},{"time":1,"offset":2,"vertices":[5,5]}]}}}})"));
+    Skeleton skeleton(data);
+    const Animation* animation = data->findAnimation("a");
+    EXPECT_FLOAT_EQ(animation->getDuration(), 1);
+    animation->apply(skeleton, 0.5f, false, 1);
+    expectWorldVertices(skeleton, {0, 0, 12.5f, 2.5f, 10, 10});
+    skeleton.clearDeforms();
+    expectWorldVertices(skeleton, {0, 0, 10, 0, 10, 10});
+}
+
+TEST(Timeline, Deform41KeysAreNestedAndTheirCurvesAreFractions) {
+    SkeletonData* data = skeletontest::load(deformFigure("4.1.10", R"({"attachments":{"default":{"s":{"m":{"deform":[
+        {"curve":[0.3333333,0.3333333,0.6666667,0.6666667]},{"time":1,"vertices":[-10,0]}]}}}}})"));
+    Skeleton skeleton(data);
+    data->findAnimation("a")->apply(skeleton, 0.3f, false, 1);
+    expectWorldVertices(skeleton, {-3, 0, 10, 0, 10, 10});
+}
+
+TEST(Timeline, DeformActsOnlyOnTheKeyedMeshAndTheLinkedMeshesFollowingIt) {
+    SkeletonData* data = skeletontest::load(deformFigure("3.8.99",
+        R"({"deform":{"default":{"s":{"m":[{"vertices":[1,1,1,1,1,1]}]}}}})"));
+    Skeleton skeleton(data);
+    const Animation* animation = data->findAnimation("a");
+    ASSERT_TRUE(skeleton.setSkin("red"));
+    ASSERT_TRUE(skeleton.setAttachment("s", "copy"));
+    animation->apply(skeleton, 0, false, 1);
+    expectWorldVertices(skeleton, {1, 1, 11, 1, 11, 11});
+    ASSERT_TRUE(skeleton.setAttachment("s", "other"));
+    animation->apply(skeleton, 0, false, 1);
+    EXPECT_TRUE(skeleton.getSlots()[0].deform.empty());
+}
+
 TEST(CurveFrames, KeysOutOfOrderAreHeldAtThePreviousTime) {
     CurveFrames frames(1);
     float one = 1, two = 2;
