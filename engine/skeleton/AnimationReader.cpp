@@ -20,7 +20,9 @@ namespace {
 // Deep enough for every section of an animation; deeper nesting is not a key.
 constexpr int kMaxKeyDepth = 8;
 
-float keyTime(const nlohmann::json& key) { return std::max(0.0f, number(key, "time", 0)); }
+float keyTime(const nlohmann::json& key) {
+    return std::max(0.0f, number(key, "time", 0));
+}
 
 // The latest key time anywhere in the animation, including the sections this runtime does not
 // play, so that the duration is the one the editor shows.
@@ -60,8 +62,8 @@ struct ColorTimelineKind {
 };
 
 const ColorTimelineKind kColorKinds[] = {
-    {"color", ColorChannels::RGBA, "color"}, {"rgba", ColorChannels::RGBA, "color"},
-    {"rgb", ColorChannels::RGB, "color"},    {"alpha", ColorChannels::ALPHA, "value"},
+    {"color", ColorChannels::RGBA, "color"},    {"rgba", ColorChannels::RGBA, "color"},
+    {"rgb", ColorChannels::RGB, "color"},       {"alpha", ColorChannels::ALPHA, "value"},
     {"twoColor", ColorChannels::RGBA, "light"}, {"rgba2", ColorChannels::RGBA, "light"},
     {"rgb2", ColorChannels::RGB, "light"},
 };
@@ -81,13 +83,20 @@ void AnimationReader::readAll(const Json& animations) {
 
 void AnimationReader::readAnimation(const std::string& name, const Json& map) {
     auto animation = std::make_unique<Animation>(name);
-    if (const Json* bones = member(map, "bones")) readBoneTimelines(*animation, *bones);
-    if (const Json* slots = member(map, "slots")) readSlotTimelines(*animation, *slots);
-    if (const Json* events = member(map, "events")) readEventTimeline(*animation, *events);
-    if (const Json* deform = member(map, "deform")) readDeformSection(*animation, *deform, false);
-    if (const Json* attachments = member(map, "attachments")) readDeformSection(*animation, *attachments, true);
-    if (const Json* order = member(map, "drawOrder")) readDrawOrderTimeline(*animation, *order);
-    else if (const Json* older = member(map, "draworder")) readDrawOrderTimeline(*animation, *older);
+    if (const Json* bones = member(map, "bones"))
+        readBoneTimelines(*animation, *bones);
+    if (const Json* slots = member(map, "slots"))
+        readSlotTimelines(*animation, *slots);
+    if (const Json* events = member(map, "events"))
+        readEventTimeline(*animation, *events);
+    if (const Json* deform = member(map, "deform"))
+        readDeformSection(*animation, *deform, false);
+    if (const Json* attachments = member(map, "attachments"))
+        readDeformSection(*animation, *attachments, true);
+    if (const Json* order = member(map, "drawOrder"))
+        readDrawOrderTimeline(*animation, *order);
+    else if (const Json* older = member(map, "draworder"))
+        readDrawOrderTimeline(*animation, *older);
     animation->extendDuration(latestKeyTime(map, 0));
     _reader.getData().getAnimations().push_back(std::move(animation));
 }
@@ -224,12 +233,14 @@ void AnimationReader::readDrawOrderTimeline(Animation& animation, const Json& ke
         const Json* list = member(key, "offsets");
         if (list && list->is_array()) {
             for (const Json& entry : *list) {
-                offsets.emplace_back(data.findSlotIndex(text(entry, "slot", "")), integer(entry, "offset", 0));
+                offsets.emplace_back(data.findSlotIndex(text(entry, "slot", "")),
+                                     integer(entry, "offset", 0));
             }
         }
         // A key without offsets, or with offsets that do not fit, shows the setup order.
-        timeline->addFrame(keyTime(key), offsets.empty() ? std::vector<int>()
-                                                         : DrawOrderTimeline::orderFromOffsets(slotCount, offsets));
+        timeline->addFrame(keyTime(key), offsets.empty()
+                                             ? std::vector<int>()
+                                             : DrawOrderTimeline::orderFromOffsets(slotCount, offsets));
     }
     animation.addTimeline(std::move(timeline));
 }
@@ -255,7 +266,8 @@ void AnimationReader::readDeformSection(Animation& animation, const Json& skins,
                 bool deformable = attachment && (attachment->getType() == AttachmentType::MESH ||
                                                  attachment->getType() == AttachmentType::BOUNDING_BOX);
                 if (deformable && keys) {
-                    readDeformTimeline(animation, slotIndex, static_cast<const VertexAttachment&>(*attachment), *keys);
+                    readDeformTimeline(animation, slotIndex,
+                                       static_cast<const VertexAttachment&>(*attachment), *keys);
                 }
             }
         }
@@ -264,8 +276,8 @@ void AnimationReader::readDeformSection(Animation& animation, const Json& skins,
 
 // A key's "vertices" land in a zeroed list of the attachment's deform length from float index
 // "offset"; what falls outside is dropped.
-void AnimationReader::readDeformTimeline(Animation& animation, int slotIndex, const VertexAttachment& attachment,
-                                         const Json& keys) {
+void AnimationReader::readDeformTimeline(Animation& animation, int slotIndex,
+                                         const VertexAttachment& attachment, const Json& keys) {
     if (!keys.is_array() || keys.empty()) {
         return;
     }
@@ -286,7 +298,8 @@ void AnimationReader::readDeformTimeline(Animation& animation, int slotIndex, co
     animation.addTimeline(std::move(timeline));
 }
 
-void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float valueScale, bool fractionValues) {
+void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float valueScale,
+                                 bool fractionValues) {
     int channels = frames.getChannels();
     bool absolute = _reader.getVersion() >= 40;
     for (int frame = 0; frame + 1 < frames.getFrameCount(); ++frame) {
@@ -295,7 +308,8 @@ void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float va
             continue;
         }
         if (curve->is_string()) {
-            if (curve->get<std::string>() == "stepped") frames.setStepped(frame);
+            if (curve->get<std::string>() == "stepped")
+                frames.setStepped(frame);
             continue;
         }
         const Json& key = keys[frame];
@@ -318,7 +332,8 @@ void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float va
             }
             continue;
         }
-        for (int channel = 0; channel < channels && 4 * static_cast<size_t>(channel) + 3 < c.size(); ++channel) {
+        for (int channel = 0; channel < channels && 4 * static_cast<size_t>(channel) + 3 < c.size();
+             ++channel) {
             const float* p = &c[4 * static_cast<size_t>(channel)];
             if (fractionValues) {
                 float v0 = frames.getValue(frame, channel), dv = frames.getValue(frame + 1, channel) - v0;

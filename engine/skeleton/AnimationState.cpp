@@ -16,7 +16,9 @@ constexpr int kMaxTracks = 64;
 // A very long step over a very short loop reports at most this many loop ends.
 constexpr double kMaxLoopNotices = 1000;
 
-double loopsDone(double time, double duration) { return std::floor((time + kTolerance) / duration); }
+double loopsDone(double time, double duration) {
+    return std::floor((time + kTolerance) / duration);
+}
 
 }  // namespace
 
@@ -298,7 +300,8 @@ void AnimationState::applyEntry(Skeleton& skeleton, const TrackEntry& entry) con
     if (entry._delay > 0) {
         return;  // not playing yet
     }
-    entry._animation->apply(skeleton, static_cast<float>(entry._trackTime), entry._loop, mixOf(entry) * entry._alpha);
+    entry._animation->apply(skeleton, static_cast<float>(entry._trackTime), entry._loop,
+                            mixOf(entry) * entry._alpha);
 }
 
 void AnimationState::queue(Notice notice, const EntryPtr& entry, const SkeletonEvent& event) {
@@ -344,7 +347,9 @@ void AnimationState::drain() {
             continue;
         }
         notify(listenerOf(*entry, pending.notice), entry);
-        notify(pending.notice == Notice::START ? _onStart : pending.notice == Notice::COMPLETE ? _onComplete : _onEnd,
+        notify(pending.notice == Notice::START      ? _onStart
+               : pending.notice == Notice::COMPLETE ? _onComplete
+                                                    : _onEnd,
                entry);
     }
     _pending.clear();

@@ -12,9 +12,9 @@ namespace engine {
 class Texture2D;
 
 struct AtlasPage {
-    std::string name;    // picture file as the atlas names it
-    std::string path;    // where the picture is looked up
-    int width = 0;       // from "size"; 0 when the atlas does not say
+    std::string name;  // picture file as the atlas names it
+    std::string path;  // where the picture is looked up
+    int width = 0;     // from "size"; 0 when the atlas does not say
     int height = 0;
     bool premultipliedAlpha = false;
     bool linearFilter = false;

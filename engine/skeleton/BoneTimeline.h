@@ -6,7 +6,18 @@
 
 namespace engine {
 
-enum class BoneProperty { ROTATE, TRANSLATE, TRANSLATE_X, TRANSLATE_Y, SCALE, SCALE_X, SCALE_Y, SHEAR, SHEAR_X, SHEAR_Y };
+enum class BoneProperty {
+    ROTATE,
+    TRANSLATE,
+    TRANSLATE_X,
+    TRANSLATE_Y,
+    SCALE,
+    SCALE_X,
+    SCALE_Y,
+    SHEAR,
+    SHEAR_X,
+    SHEAR_Y
+};
 
 class BoneTimeline : public Timeline {
 public:

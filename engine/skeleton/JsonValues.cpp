@@ -11,9 +11,12 @@ namespace json_values {
 namespace {
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -44,7 +47,8 @@ float toFloat(const Json& value, float fallback) {
     if (std::isnan(number)) {
         return fallback;
     }
-    return static_cast<float>(std::clamp(number, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+    return static_cast<float>(
+        std::clamp(number, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
 int toInt(const Json& value, int fallback) {
@@ -59,7 +63,8 @@ int toInt(const Json& value, int fallback) {
         if (std::isnan(number)) {
             return fallback;
         }
-        return static_cast<int>(std::clamp(number, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+        return static_cast<int>(
+            std::clamp(number, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
     }
     return fallback;
 }

@@ -13,7 +13,8 @@ struct AtlasRegion;
 
 class MeshAttachment : public VertexAttachment {
 public:
-    MeshAttachment(const std::string& key, const std::string& name) : VertexAttachment(AttachmentType::MESH, key, name) {}
+    MeshAttachment(const std::string& key, const std::string& name)
+        : VertexAttachment(AttachmentType::MESH, key, name) {}
 
     std::string path;
     Color4F color;

@@ -51,7 +51,9 @@ public:
     void setTimeScale(float scale) { _state->setTimeScale(scale); }
     // Listeners for every entry of every track.
     void setStartListener(TrackEntryListener listener) { _state->setStartListener(std::move(listener)); }
-    void setCompleteListener(TrackEntryListener listener) { _state->setCompleteListener(std::move(listener)); }
+    void setCompleteListener(TrackEntryListener listener) {
+        _state->setCompleteListener(std::move(listener));
+    }
     void setEndListener(TrackEntryListener listener) { _state->setEndListener(std::move(listener)); }
     void setEventListener(TrackEventListener listener) { _state->setEventListener(std::move(listener)); }
 

@@ -28,17 +28,24 @@ int parseVersion(const std::string& text) {
 }
 
 Inherit parseInherit(const std::string& text) {
-    if (text == "onlyTranslation") return Inherit::ONLY_TRANSLATION;
-    if (text == "noRotationOrReflection") return Inherit::NO_ROTATION_OR_REFLECTION;
-    if (text == "noScale") return Inherit::NO_SCALE;
-    if (text == "noScaleOrReflection") return Inherit::NO_SCALE_OR_REFLECTION;
+    if (text == "onlyTranslation")
+        return Inherit::ONLY_TRANSLATION;
+    if (text == "noRotationOrReflection")
+        return Inherit::NO_ROTATION_OR_REFLECTION;
+    if (text == "noScale")
+        return Inherit::NO_SCALE;
+    if (text == "noScaleOrReflection")
+        return Inherit::NO_SCALE_OR_REFLECTION;
     return Inherit::NORMAL;
 }
 
 SlotBlend parseBlend(const std::string& text) {
-    if (text == "additive") return SlotBlend::ADDITIVE;
-    if (text == "multiply") return SlotBlend::MULTIPLY;
-    if (text == "screen") return SlotBlend::SCREEN;
+    if (text == "additive")
+        return SlotBlend::ADDITIVE;
+    if (text == "multiply")
+        return SlotBlend::MULTIPLY;
+    if (text == "screen")
+        return SlotBlend::SCREEN;
     return SlotBlend::NORMAL;
 }
 
@@ -59,8 +66,8 @@ bool readFloats(const nlohmann::json* array, std::vector<float>& out) {
 
 // Fills a vertex attachment from a flat list: x,y pairs, or per vertex a bone count and
 // (bone, x, y, weight) groups. False when the list does not fit either form.
-bool readVertices(VertexAttachment& attachment, const std::vector<float>& values, int vertexCount, int boneCount,
-                  float scale) {
+bool readVertices(VertexAttachment& attachment, const std::vector<float>& values, int vertexCount,
+                  int boneCount, float scale) {
     attachment.vertexCount = vertexCount;
     if (values.size() == 2 * static_cast<size_t>(vertexCount)) {
         attachment.vertices = values;
@@ -69,15 +76,19 @@ bool readVertices(VertexAttachment& attachment, const std::vector<float>& values
     }
     size_t at = 0;
     for (int i = 0; i < vertexCount; ++i) {
-        if (at >= values.size()) return false;
+        if (at >= values.size())
+            return false;
         float countValue = values[at++];
-        if (!(countValue >= 0 && countValue <= boneCount)) return false;
+        if (!(countValue >= 0 && countValue <= boneCount))
+            return false;
         int count = static_cast<int>(countValue);
         attachment.bones.push_back(count);
         for (int k = 0; k < count; ++k) {
-            if (at + 4 > values.size()) return false;
+            if (at + 4 > values.size())
+                return false;
             float bone = values[at];
-            if (!(bone >= 0 && bone < boneCount)) return false;
+            if (!(bone >= 0 && bone < boneCount))
+                return false;
             attachment.bones.push_back(static_cast<int>(bone));
             attachment.vertices.push_back(values[at + 1] * scale);
             attachment.vertices.push_back(values[at + 2] * scale);
@@ -109,9 +120,12 @@ void SkeletonReader::read(const Json& root) {
         throw SkeletonFileError("no bones");
     }
     readBones(*bones);
-    if (const Json* slots = member(root, "slots")) readSlots(*slots);
-    if (const Json* events = member(root, "events")) readEvents(*events);
-    if (const Json* skins = member(root, "skins")) readSkins(*skins);
+    if (const Json* slots = member(root, "slots"))
+        readSlots(*slots);
+    if (const Json* events = member(root, "events"))
+        readEvents(*events);
+    if (const Json* skins = member(root, "skins"))
+        readSkins(*skins);
     resolveLinkedMeshes();
     if (const Json* animations = member(root, "animations")) {
         AnimationReader(*this).readAll(*animations);
@@ -236,7 +250,8 @@ void SkeletonReader::readSkins(const Json& skins) {
         if (const Json* bones = member(skin, "bones"); added && bones && bones->is_array()) {
             for (const Json& bone : *bones) {
                 int index = bone.is_string() ? _data.findBoneIndex(bone.get<std::string>()) : -1;
-                if (index >= 0) added->getBones().push_back(index);
+                if (index >= 0)
+                    added->getBones().push_back(index);
             }
         }
     }
@@ -270,10 +285,14 @@ std::unique_ptr<Attachment> SkeletonReader::readAttachment(const std::string& ke
     }
     std::string name = text(map, "name", key);
     std::string type = text(map, "type", "region");
-    if (type == "region") return readRegion(key, name, map);
-    if (type == "mesh") return readMesh(key, name, map);
-    if (type == "boundingbox") return readBoundingBox(key, name, map);
-    if (type == "linkedmesh") return readLinkedMesh(key, name, map);
+    if (type == "region")
+        return readRegion(key, name, map);
+    if (type == "mesh")
+        return readMesh(key, name, map);
+    if (type == "boundingbox")
+        return readBoundingBox(key, name, map);
+    if (type == "linkedmesh")
+        return readLinkedMesh(key, name, map);
     return nullptr;  // kinds this runtime does not draw or test
 }
 
@@ -350,7 +369,8 @@ std::unique_ptr<Attachment> SkeletonReader::readLinkedMesh(const std::string& ke
     readMeshPicture(*mesh, map);
     // "deform" became "timelines" in 4.1; either says whether the parent's deform keys apply.
     bool follows = boolean(map, "timelines", boolean(map, "deform", true));
-    _linkedMeshes.push_back({mesh.get(), text(map, "skin", "default"), _slotIndex, text(map, "parent", ""), follows});
+    _linkedMeshes.push_back(
+        {mesh.get(), text(map, "skin", "default"), _slotIndex, text(map, "parent", ""), follows});
     return mesh;
 }
 

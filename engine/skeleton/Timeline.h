@@ -8,7 +8,17 @@ namespace engine {
 class Skeleton;
 
 // What a timeline animates, so a cross-fade can tell which properties two animations share.
-enum class TimelineProperty : uint32_t { ROTATE, TRANSLATE, SCALE, SHEAR, ATTACHMENT, COLOR, EVENT, DRAW_ORDER, DEFORM };
+enum class TimelineProperty : uint32_t {
+    ROTATE,
+    TRANSLATE,
+    SCALE,
+    SHEAR,
+    ATTACHMENT,
+    COLOR,
+    EVENT,
+    DRAW_ORDER,
+    DEFORM
+};
 
 class Timeline {
 public:

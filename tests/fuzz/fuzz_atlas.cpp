@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "SkeletonExercise.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonJson.h"
-#include "SkeletonExercise.h"
 
 namespace {
 const char* kFigure = R"({"skeleton":{"spine":"4.1.00"},"bones":[{"name":"root"}],

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "SkeletonExercise.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonJson.h"
-#include "SkeletonExercise.h"
 
 namespace {
-const char* kAtlas = "demo.png\nsize: 256, 128\nbody\nbounds: 2, 2, 60, 80\nhead\nbounds: 130, 2, 50, 48\n"
-                     "offsets: 0, 1, 50, 50\nrotate: 90\nglow\nbounds: 64, 2, 64, 64\n";
+const char* kAtlas =
+    "demo.png\nsize: 256, 128\nbody\nbounds: 2, 2, 60, 80\nhead\nbounds: 130, 2, 50, 48\n"
+    "offsets: 0, 1, 50, 50\nrotate: 90\nglow\nbounds: 64, 2, 64, 64\n";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

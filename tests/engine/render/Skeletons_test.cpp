@@ -13,7 +13,8 @@ protected:
     SkeletonNode* figure() {
         setWindow(128, 160);
         const std::string pack = std::string(TULA_SOURCE_ASSETS) + "/skeletons/";
-        SkeletonNode* node = SkeletonNode::createWithFile(pack + "skeleton_test.json", pack + "skeleton_test.atlas");
+        SkeletonNode* node =
+            SkeletonNode::createWithFile(pack + "skeleton_test.json", pack + "skeleton_test.atlas");
         node->setPosition(64, 10);
         scene->addChild(node);
         return node;

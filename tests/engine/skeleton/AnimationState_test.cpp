@@ -54,7 +54,7 @@ TEST_F(AnimationStateTest, CompletionCountsOverTimeWithAndWithoutLooping) {
         bool loop;
         float seconds;
         int completes;
-    } cases[] = {{true, 0.5f, 0}, {true, 1.0f, 1}, {true, 2.5f, 2}, {true, 3.0f, 3},
+    } cases[] = {{true, 0.5f, 0},  {true, 1.0f, 1},  {true, 2.5f, 2}, {true, 3.0f, 3},
                  {false, 0.5f, 0}, {false, 1.0f, 1}, {false, 3.0f, 1}};
     for (const Case& c : cases) {
         AnimationState fresh(data);
@@ -170,8 +170,8 @@ TEST_F(AnimationStateTest, EntryListenersRunBeforeTheStatesInOrder) {
     run(1);
     state.clearTrack(0);
     EXPECT_EQ(state.getCurrent(0), nullptr);
-    EXPECT_EQ(notices, (std::vector<std::string>{"state start", "entry complete", "state complete", "entry end",
-                                                 "state end"}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"state start", "entry complete", "state complete",
+                                                 "entry end", "state end"}));
 }
 
 // The figure creation helper of the game restarts the animation from the complete listener.
@@ -201,7 +201,8 @@ TEST_F(AnimationStateTest, TimeScalesSpeedUpStateAndEntries) {
 
 TEST_F(AnimationStateTest, EventsFireOncePerLoop) {
     std::vector<int> values;
-    state.setEventListener([&](TrackEntry*, const SkeletonEvent& event) { values.push_back(event.intValue); });
+    state.setEventListener(
+        [&](TrackEntry*, const SkeletonEvent& event) { values.push_back(event.intValue); });
     state.setAnimation(0, "beat", true);
     run(1.3f);
     EXPECT_EQ(values, (std::vector<int>{3, 3, 3}));

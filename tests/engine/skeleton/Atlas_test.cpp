@@ -76,7 +76,8 @@ TEST(Atlas, MapsCornersOfPlainAndRotatedRegions) {
 }
 
 TEST(Atlas, SeveralPagesAreSeparatedByBlankLines) {
-    Atlas* atlas = Atlas::createFromText("a.png\nsize: 64,64\none\nbounds: 0,0,8,8\n\nb.png\nsize:32,32\ntwo\nxy:4,4\nsize:8,8\n", "");
+    Atlas* atlas = Atlas::createFromText(
+        "a.png\nsize: 64,64\none\nbounds: 0,0,8,8\n\nb.png\nsize:32,32\ntwo\nxy:4,4\nsize:8,8\n", "");
     ASSERT_EQ(atlas->getPages().size(), 2u);
     const AtlasRegion* two = atlas->findRegion("two");
     ASSERT_NE(two, nullptr);
@@ -86,7 +87,8 @@ TEST(Atlas, SeveralPagesAreSeparatedByBlankLines) {
 }
 
 TEST(Atlas, BrokenLinesAreSkipped) {
-    const char* texts[] = {"", "\n\n\n", ": 1, 2", "p.png\nsize: x, -5\nr\nbounds: 1\nrotate: maybe\noffsets:\n",
+    const char* texts[] = {"", "\n\n\n", ": 1, 2",
+                           "p.png\nsize: x, -5\nr\nbounds: 1\nrotate: maybe\noffsets:\n",
                            "p.png\nr\nbounds: 99999999999, -99999999999, 5, 5\n"};
     for (const char* text : texts) {
         Atlas* atlas = Atlas::createFromText(text, "");

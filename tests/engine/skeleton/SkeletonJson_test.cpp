@@ -50,7 +50,8 @@ TEST(SkeletonJson, ReadsRegionMeshAndBoundingBoxAttachments) {
     EXPECT_FALSE(mesh->isWeighted());
     EXPECT_EQ(mesh->triangles.size(), 6u);
     EXPECT_EQ(mesh->hullLength, 4);
-    auto* box = dynamic_cast<BoundingBoxAttachment*>(skin->getAttachment(data->findSlotIndex("hitbox"), "hitbox"));
+    auto* box =
+        dynamic_cast<BoundingBoxAttachment*>(skin->getAttachment(data->findSlotIndex("hitbox"), "hitbox"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->vertexCount, 4);
     EXPECT_FLOAT_EQ(box->vertices[2], 100);
@@ -85,7 +86,8 @@ TEST(SkeletonJson, Reads42InheritKeysAndValueFields) {
 }
 
 TEST(SkeletonJson, Reads37SkinsWrittenAsAnObject) {
-    SkeletonData* data = load(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
+    SkeletonData* data =
+        load(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
         "skins":{"default":{"s":{"a":{"width":4,"height":2}}},"red":{"s":{"a":{"name":"a-red","width":8,"height":2}}}}})");
     ASSERT_EQ(data->getSkins().size(), 2u);
     ASSERT_NE(data->findSkin("red"), nullptr);
@@ -109,7 +111,8 @@ TEST(SkeletonJson, ReadsWeightedVerticesAsBoneInfluences) {
 }
 
 TEST(SkeletonJson, LinkedMeshTakesItsParentsGeometryWithItsOwnPicture) {
-    SkeletonData* data = load(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"m"}],
+    SkeletonData* data =
+        load(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"m"}],
         "skins":[{"name":"red","attachments":{"s":{"m":{"type":"linkedmesh","parent":"m","path":"red-cape"}}}},
                  {"name":"default","attachments":{"s":{"m":{"type":"mesh","uvs":[0,0,1,0,1,1],
                    "triangles":[0,1,2],"vertices":[0,0,10,0,10,10]}}}}]})");
@@ -136,7 +139,7 @@ TEST(SkeletonJson, RegionsFindTheirPicturesInTheAtlas) {
     auto* body = static_cast<RegionAttachment*>(data->getDefaultSkin()->getAttachment(0, "body"));
     ASSERT_NE(body->region, nullptr);
     EXPECT_EQ(body->region->name, "body");
-    EXPECT_FLOAT_EQ(body->getUVs()[0], 2 / 256.0f);  // bottom-left u
+    EXPECT_FLOAT_EQ(body->getUVs()[0], 2 / 256.0f);   // bottom-left u
     EXPECT_FLOAT_EQ(body->getUVs()[1], 82 / 128.0f);  // bottom-left v
 }
 

@@ -11,10 +11,13 @@ using namespace engine;
 
 namespace {
 
-SkeletonData* demo() { return skeletontest::load(skeletontest::readFixture("demo38.json")); }
+SkeletonData* demo() {
+    return skeletontest::load(skeletontest::readFixture("demo38.json"));
+}
 
 SkeletonData* packFigure() {
-    return SkeletonJson::readFile(std::string(TULA_SOURCE_ASSETS) + "/skeletons/skeleton_test.json", nullptr, 1);
+    return SkeletonJson::readFile(std::string(TULA_SOURCE_ASSETS) + "/skeletons/skeleton_test.json", nullptr,
+                                  1);
 }
 
 void expectRect(const Rect& rect, float x, float y, float w, float h) {
@@ -24,7 +27,9 @@ void expectRect(const Rect& rect, float x, float y, float w, float h) {
     EXPECT_NEAR(rect.size.height, h, 0.01f);
 }
 
-const char* attachmentKey(const Slot* slot) { return slot->getAttachment() ? slot->getAttachment()->getKey().c_str() : ""; }
+const char* attachmentKey(const Slot* slot) {
+    return slot->getAttachment() ? slot->getAttachment()->getKey().c_str() : "";
+}
 
 }  // namespace
 
@@ -131,7 +136,8 @@ TEST(Skeleton, SlotHitTestsCoverBoxesRegionsAndMeshes) {
         {&body, 0, 15, true},   {&body, 0, 5, false},     {&body, 29, 89, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(skeleton.slotContainsPoint(*c.slot, c.x, c.y), c.inside) << c.slot->getName() << " " << c.x << "," << c.y;
+        EXPECT_EQ(skeleton.slotContainsPoint(*c.slot, c.x, c.y), c.inside)
+            << c.slot->getName() << " " << c.x << "," << c.y;
     }
     EXPECT_FALSE(skeleton.slotContainsPoint(*skeleton.findSlot("glow"), 0, 100));  // empty slot
     skeleton.setAttachment("head", "head-mesh");
@@ -147,7 +153,8 @@ TEST(Skeleton, FindSlotAtTakesTheTopmostSlot) {
 }
 
 TEST(Skeleton, WeightedMeshVerticesAreTheWeightedSumOfTheirBones) {
-    SkeletonData* data = skeletontest::load(R"({"bones":[{"name":"root"},{"name":"b","parent":"root","x":100}],
+    SkeletonData* data =
+        skeletontest::load(R"({"bones":[{"name":"root"},{"name":"b","parent":"root","x":100}],
         "slots":[{"name":"s","bone":"root","attachment":"m"}],
         "skins":[{"name":"default","attachments":{"s":{"m":{"type":"mesh","uvs":[0,0,1,0,1,1],"triangles":[0,1,2],
           "vertices":[1,0,0,0,1, 2,0,10,0,0.25,1,10,0,0.75, 1,1,5,5,1]}}}}]})");

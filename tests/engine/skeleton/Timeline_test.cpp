@@ -14,7 +14,8 @@ namespace {
 SkeletonData* boneAnimation(const std::string& version, const std::string& timelines) {
     return skeletontest::load(R"({"skeleton":{"spine":")" + version +
                               R"("},"bones":[{"name":"root"},{"name":"b","parent":"root"}],
-        "animations":{"a":{"bones":{"b":)" + timelines + "}}}}");
+        "animations":{"a":{"bones":{"b":)" +
+                              timelines + "}}}}");
 }
 
 struct SampleCase {
@@ -29,8 +30,10 @@ const SampleCase kSamples[] = {
     {"linear at the first key", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 0, 0, 0, 0},
     {"linear between keys", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 0.25f, 2.5f, 0, 0},
     {"linear at the last key", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 1, 10, 0, 0},
-    {"after the last key holds it", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 3, 10, 0, 0},
-    {"before the first key is the setup pose", "3.8.99", R"({"rotate":[{"time":0.5,"angle":4}]})", 0.2f, 0, 0, 0},
+    {"after the last key holds it", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 3, 10, 0,
+     0},
+    {"before the first key is the setup pose", "3.8.99", R"({"rotate":[{"time":0.5,"angle":4}]})", 0.2f, 0, 0,
+     0},
     {"stepped holds until the next key", "3.8.99",
      R"({"rotate":[{"angle":0,"curve":"stepped"},{"time":1,"angle":10}]})", 0.99f, 0, 0, 0},
     {"stepped takes the next key at its time", "3.8.99",
@@ -43,13 +46,15 @@ const SampleCase kSamples[] = {
     {"3.7 array bezier reads the same", "3.7.94",
      R"({"rotate":[{"time":0,"angle":0,"curve":[0.25,0,0.75,1]},{"time":1,"angle":10}]})", 0.5f, 5, 0, 0},
     {"4.x absolute bezier on the straight line", "4.2.22",
-     R"({"rotate":[{"curve":[0.3333333,3.333333,0.6666667,6.666667]},{"time":1,"value":10}]})", 0.3f, 3, 0, 0},
+     R"({"rotate":[{"curve":[0.3333333,3.333333,0.6666667,6.666667]},{"time":1,"value":10}]})", 0.3f, 3, 0,
+     0},
     {"4.x two-value bezier: each value reads its own four numbers", "4.1.10",
      R"({"translate":[{"curve":[0.3333333,3.333333,0.6666667,6.666667, 0.3333333,2.666667,0.6666667,5.333333]},
-        {"time":1,"x":10,"y":8}]})", 0.3f, 0, 3, 2.4f},
+        {"time":1,"x":10,"y":8}]})",
+     0.3f, 0, 3, 2.4f},
     {"4.x translatey", "4.2.22", R"({"translatey":[{},{"time":2,"value":8}]})", 1, 0, 0, 4},
-    {"translate stepped", "3.8.99", R"({"translate":[{},{"time":0.5,"y":4,"curve":"stepped"},{"time":1}]})", 0.75f, 0,
-     0, 4},
+    {"translate stepped", "3.8.99", R"({"translate":[{},{"time":0.5,"y":4,"curve":"stepped"},{"time":1}]})",
+     0.75f, 0, 0, 4},
 };
 
 }  // namespace
@@ -69,7 +74,8 @@ TEST(Timeline, BoneTimelinesSampleKeysAndCurves) {
 }
 
 TEST(Timeline, EaseInOutIsSlowAtBothEnds) {
-    SkeletonData* data = boneAnimation("3.8.99", R"({"rotate":[{"angle":0,"curve":0.25,"c3":0.75},{"time":1,"angle":10}]})");
+    SkeletonData* data =
+        boneAnimation("3.8.99", R"({"rotate":[{"angle":0,"curve":0.25,"c3":0.75},{"time":1,"angle":10}]})");
     Skeleton skeleton(data);
     const Animation* animation = data->findAnimation("a");
     animation->apply(skeleton, 0.25f, false, 1);
@@ -104,8 +110,8 @@ TEST(Timeline, SlotColourAndAttachmentKeys) {
         const char* glowAttachment;
         const char* headAttachment;
     } cases[] = {
-        {0.1f, 192 / 255.0f, "", "head"}, {0.25f, 0, "glow", "head"},       {0.375f, 0.5f, "glow", "head"},
-        {0.5f, 1, "glow", "head-mesh"},   {0.8f, 1, "", "head-mesh"},        {0.95f, 1, "", "head"},
+        {0.1f, 192 / 255.0f, "", "head"}, {0.25f, 0, "glow", "head"}, {0.375f, 0.5f, "glow", "head"},
+        {0.5f, 1, "glow", "head-mesh"},   {0.8f, 1, "", "head-mesh"}, {0.95f, 1, "", "head"},
     };
     for (const Case& c : cases) {
         skeleton.setSlotsToSetupPose();
@@ -172,7 +178,8 @@ std::string deformFigure(const std::string& version, const std::string& animatio
         "skins":[{"name":"default","attachments":{"s":{"m":{"type":"mesh","uvs":[0,0,1,0,1,1],"triangles":[0,1,2],
           "vertices":[0,0,10,0,10,10]},"other":{"width":2,"height":2}}}},
           {"name":"red","attachments":{"s":{"copy":{"type":"linkedmesh","parent":"m","skin":"default"}}}}],
-        "animations":{"a":)" + animation + "}}";
+        "animations":{"a":)" +
+           animation + "}}";
 }
 
 void expectWorldVertices(const Skeleton& skeleton, const std::vector<float>& expected) {
@@ -187,8 +194,8 @@ void expectWorldVertices(const Skeleton& skeleton, const std::vector<float>& exp
 }  // namespace
 
 TEST(Timeline, DeformKeysMoveMeshVerticesFromTheirOffset) {
-    SkeletonData* data = skeletontest::load(deformFigure("3.8.99",
-        R"({"deform":{"default":{"s":{"m":[{},{"time":1,"offset":2,"vertices":[5,5]}]}}}})"));
+    SkeletonData* data = skeletontest::load(deformFigure(
+        "3.8.99", R"({"deform":{"default":{"s":{"m":[{},{"time":1,"offset":2,"vertices":[5,5]}]}}}})"));
     Skeleton skeleton(data);
     const Animation* animation = data->findAnimation("a");
     EXPECT_FLOAT_EQ(animation->getDuration(), 1);
@@ -199,7 +206,8 @@ TEST(Timeline, DeformKeysMoveMeshVerticesFromTheirOffset) {
 }
 
 TEST(Timeline, Deform41KeysAreNestedAndTheirCurvesAreFractions) {
-    SkeletonData* data = skeletontest::load(deformFigure("4.1.10", R"({"attachments":{"default":{"s":{"m":{"deform":[
+    SkeletonData* data =
+        skeletontest::load(deformFigure("4.1.10", R"({"attachments":{"default":{"s":{"m":{"deform":[
         {"curve":[0.3333333,0.3333333,0.6666667,0.6666667]},{"time":1,"vertices":[-10,0]}]}}}}})"));
     Skeleton skeleton(data);
     data->findAnimation("a")->apply(skeleton, 0.3f, false, 1);
@@ -207,8 +215,8 @@ TEST(Timeline, Deform41KeysAreNestedAndTheirCurvesAreFractions) {
 }
 
 TEST(Timeline, DeformActsOnlyOnTheKeyedMeshAndTheLinkedMeshesFollowingIt) {
-    SkeletonData* data = skeletontest::load(deformFigure("3.8.99",
-        R"({"deform":{"default":{"s":{"m":[{"vertices":[1,1,1,1,1,1]}]}}}})"));
+    SkeletonData* data = skeletontest::load(
+        deformFigure("3.8.99", R"({"deform":{"default":{"s":{"m":[{"vertices":[1,1,1,1,1,1]}]}}}})"));
     Skeleton skeleton(data);
     const Animation* animation = data->findAnimation("a");
     ASSERT_TRUE(skeleton.setSkin("red"));
