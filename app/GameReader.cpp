@@ -1,10 +1,5 @@
 #include "app/GameReader.h"
 
-#include "engine/scene/Node.h"
+#include "engine/layout/LayoutReader.h"
 
-engine::Node* GameReader::getNodeFile(const std::string&) {
-    // Until the engine's layout reader lands, every layout is the empty design-sized root.
-    engine::Node* root = engine::Node::create();
-    root->setContentSize(engine::Size(1024, 768));
-    return root;
-}
+engine::Node* GameReader::getNodeFile(const std::string& file) { return engine::LayoutReader::createNode(file); }

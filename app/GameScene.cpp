@@ -17,6 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "mediators/GameMediator.h"
 #include "mediators/SpineNode.h"
 #include "state/GameOther.h"
@@ -271,40 +272,36 @@ void GameScene::replaceUpdate(float) { replaceLayer(); }
 
 void GameScene::replaceLayer() {
     GameSoundManager::stopAllEffect();
-    engine::logText("replaceLayer 334");
     engine::Node* background = getChildByTag(kTagBackground);
     engine::Node* mediator = getChildByTag(kTagMediator);
     engine::Node* layoutRoot = getChildByTag(kTagLayoutRoot);
     engine::Node* menu = getChildByTag(kTagMenu);
     engine::Node* effectLayer = getChildByTag(kTagEffectLayer);
     engine::Node* storyCard = getChildByTag(kTagStoryCard);
-    engine::logText("replaceLayer 336");
-    if (background) {
-        removeChild(background);
-    }
+    engine::logText("replaceLayer 334");
+    removeHouseChild(background);
     _bgLayer = nullptr;
+    engine::logText("replaceLayer 336");
+    removeHouseChild(mediator);
     engine::logText("replaceLayer 338");
-    if (mediator) {
-        removeChild(mediator);
-    }
-    if (layoutRoot) {
-        removeChild(layoutRoot);
-    }
+    removeHouseChild(layoutRoot);
     engine::logText("replaceLayer 340");
     if (menu && _menuLayer) {
         removeChild(_menuLayer);
         _menuLayer = nullptr;
     }
     engine::logText("replaceLayer 342");
-    if (effectLayer) {
-        removeChild(effectLayer);
-    }
+    removeHouseChild(effectLayer);
     engine::logText("replaceLayer 344");
-    if (storyCard) {
-        removeChild(storyCard);
-    }
+    removeHouseChild(storyCard);
     engine::logText("replaceLayer 347");
     initRoomContent();
+}
+
+void GameScene::removeHouseChild(engine::Node* child) {
+    if (child) {
+        removeChild(child);
+    }
 }
 
 // Back key ------------------------------------------------------------------------------------------
@@ -433,7 +430,7 @@ void GameScene::setBlackBgLayer(engine::Node* parent) {
     backdrop->setName("noclick");
     backdrop->setPosition(-frame.width / 2, -frame.height / 2);
     parent->addChild(backdrop);
-    gameScene->_blackBgLayer = backdrop;
+    gameScene->_blackBgLayer.reset(backdrop);
     backdrop->setOpacity(0);
     backdrop->runAction(engine::FadeTo::create(0.5f, 200));
 }
@@ -442,13 +439,13 @@ void GameScene::removeBlackBgLayer() {
     if (!gameScene) {
         return;
     }
-    engine::LayerColor* backdrop = gameScene->_blackBgLayer;
+    engine::LayerColor* backdrop = gameScene->_blackBgLayer.get();
     if (!backdrop || backdrop->getNumberOfRunningActions() > 0) {
         return;
     }
     setMenuButtonVisiable(true);
     backdrop->runAction(engine::Sequence::create(engine::FadeTo::create(0.5f, 0), engine::RemoveSelf::create()));
-    gameScene->_blackBgLayer = nullptr;
+    gameScene->_blackBgLayer.reset();
 }
 
 void GameScene::playBiaoYangMp3() {

@@ -7,11 +7,11 @@
 #include "app/HouseTable.h"
 #include "app/HouseType.h"
 #include "engine/events/KeyCode.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
 class Event;
-class LayerColor;
 class Scene;
 class Touch;
 }  // namespace engine
@@ -81,7 +81,8 @@ public:
     bool _menuNextButton = false;
     bool _menuBackButton = false;
     MenuLayer* _menuLayer = nullptr;
-    engine::LayerColor* _blackBgLayer = nullptr;
+    // Kept alive here: the popup that holds it may go before the backdrop is taken down.
+    engine::RefPtr<engine::LayerColor> _blackBgLayer;
     std::vector<std::string> _biaoyangVector;
 
 private:
@@ -93,4 +94,5 @@ private:
     void addBlackCurtain(engine::Node* parent, bool keep);
     void addLoadingScreen(engine::Node* parent);
     void leaveForStreet(houseType house);
+    void removeHouseChild(engine::Node* child);
 };

@@ -1,23 +1,13 @@
 #include "app/GameSoundManager.h"
 
+#include "app/AudioService.h"
 #include "engine/base/Log.h"
+
+namespace audio = tula::audio;
 
 namespace {
 
 GameSoundManager* currentManager = nullptr;
-
-// The engine's audio service, reached through these until it lands.
-namespace audio {
-void playMusic(const std::string&, bool) {}
-unsigned playEffect(const std::string&, bool) { return 0; }
-void stopEffect(unsigned) {}
-void stopAllEffects() {}
-void preload(const std::string&) {}
-void setMusicVolume(float) {}
-void setEffectsVolume(float) {}
-void pauseAll() {}
-void resumeAll() {}
-}  // namespace audio
 
 }  // namespace
 

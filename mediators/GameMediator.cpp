@@ -1,6 +1,7 @@
 #include "mediators/GameMediator.h"
 
 #include "app/ADManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -65,6 +66,24 @@ void GameMediator::addHead(engine::Node* parent, const engine::Vec2& position) {
     setHead(hand);
 }
 
+void GameMediator::addMoveHead(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to) {
+    addHead(parent, from);
+    if (head) {
+        head->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveTo::create(1.6, to), engine::MoveTo::create(1.6, from))));
+    }
+}
+
+void GameMediator::addOneMoveHead(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to) {
+    addHead(parent, from);
+    _oneMoveHeadStart = from;
+    if (head) {
+        head->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveTo::create(1.6, to), engine::FadeTo::create(0.5, 0),
+            engine::CallFuncN::create([this](engine::Node* hand) { changeOneMoveHead(hand); }))));
+    }
+}
+
 void GameMediator::changeOneMoveHead(engine::Node* node) {
     if (node) {
         node->setOpacity(255);
@@ -80,6 +99,3 @@ void GameMediator::removeHead() {
     setHead(nullptr);
 }
 
-void GameMediator::onStartActionCallBack() {}
-
-void GameMediator::onEndActionCallBack() { onVirtualEndAction(); }

@@ -1,13 +1,14 @@
 // The layer every interactive screen derives from: single-touch hooks, screen references, guide hand.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 #include "engine/events/KeyCode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 class Event;
-class Sprite;
 class Touch;
 }  // namespace engine
 
@@ -32,8 +33,8 @@ public:
     virtual void setPlayerNode(engine::Node* node) { playerNode = node; }
     virtual engine::Node* getClickTargetNode() const { return clickTargetNode; }
     virtual void setClickTargetNode(engine::Node* node) { clickTargetNode = node; }
-    virtual engine::Sprite* getHead() const { return head; }
-    virtual void setHead(engine::Sprite* sprite) { head = sprite; }
+    virtual engine::Sprite* getHead() const { return head.get(); }
+    virtual void setHead(engine::Sprite* sprite) { head.reset(sprite); }
     virtual bool getSwallowTouches() const { return swallowTouches; }
     virtual void setSwallowTouches(bool swallow) { swallowTouches = swallow; }
 
@@ -76,6 +77,7 @@ protected:
     engine::Node* callBackNode = nullptr;
     engine::Node* playerNode = nullptr;
     engine::Node* clickTargetNode = nullptr;
-    engine::Sprite* head = nullptr;
+    // Kept alive here, so removing it stays safe after its parent has gone.
+    engine::RefPtr<engine::Sprite> head;
     bool swallowTouches = true;
 };

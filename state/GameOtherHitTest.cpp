@@ -1,6 +1,7 @@
 // Touch hit tests against nodes: content rectangles with their origin at the node's local (0, 0).
 #include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
+#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
 
 namespace {
@@ -66,6 +67,34 @@ bool GameOther::getIsChildClickNode(engine::Node* node, const engine::Vec2& p, b
         }
     }
     return false;
+}
+
+bool GameOther::getIsSkeletonNode(SpineNode* skeleton, engine::Node* node, const engine::Vec2& p, bool anchored) {
+    if (!isTouchable(skeleton) || !node) {
+        return false;
+    }
+    const engine::Size box = skeleton->getSkeletonBounds().size;
+    engine::Rect rect(engine::Vec2::ZERO, box);
+    if (anchored) {
+        rect.origin = engine::Vec2(-box.width * skeleton->getAnchorPoint().x, -box.height * skeleton->getAnchorPoint().y);
+    }
+    return rect.containsPoint(node->convertToNodeSpace(p));
+}
+
+bool GameOther::getIsSkeletonRectNode(SpineNode* skeleton, const engine::Vec2& p, int a) {
+    if (!isTouchable(skeleton)) {
+        return false;
+    }
+    const engine::Rect box(engine::Vec2::ZERO, skeleton->getSkeletonBounds().size);
+    return fingerSquare(skeleton->convertToNodeSpace(p), a).intersectsRect(box);
+}
+
+bool GameOther::getIsSlotNode(SpineNode* skeleton, const std::string& slot, const engine::Vec2& p) {
+    if (!skeleton) {
+        return false;
+    }
+    engine::Rect area;
+    return skeleton->getSlotArea(slot, area) && area.containsPoint(p);
 }
 
 bool GameOther::isRewardLock(engine::Node* node) { return node && node->getChildByName("RewardLock"); }

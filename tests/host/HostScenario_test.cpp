@@ -22,7 +22,9 @@ TEST(HostScenario, StartsTheAppAndTracesAsItHappens) {
         "print setting level\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_FALSE(run.out.empty());
-    EXPECT_EQ(run.out.front(), "0.000 log appdelegate");
+    ASSERT_GE(run.out.size(), 2u);
+    EXPECT_EQ(run.out[0], "0.000 host setPointSingle");
+    EXPECT_EQ(run.out[1], "0.000 log appdelegate");
     EXPECT_TRUE(containsLine(run.out, "0.500 callback cacheRewardDone 1 3"));
     EXPECT_TRUE(containsLine(run.out, "0.550 callback cbclose"));
     EXPECT_TRUE(containsLine(run.out, "> node @**/no_such_node none"));

@@ -1,0 +1,106 @@
+// Node copies: a sprite cloned with its children, and a sprite's picture as an image.
+#include <algorithm>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/LoadingBar.h"
+#include "engine/scene/Sprite.h"
+#include "state/GameOther.h"
+
+namespace {
+
+engine::Sprite* spriteFromSameTexture(engine::Sprite* source) {
+    engine::Texture2D* texture = source->getTexture();
+    engine::Sprite* copy = texture ? engine::Sprite::createWithTexture(texture, source->getTextureRect())
+                                   : engine::Sprite::create();
+    return copy;
+}
+
+// A copy of a child: sprite properties, then its own children one level deeper.
+engine::Node* cloneChild(engine::Node* child, bool withChildren);
+
+void copyChildSpriteFields(engine::Sprite* from, engine::Sprite* to) {
+    to->setTag(from->getTag());
+    to->setName(from->getName());
+    to->setRotation(from->getRotation());
+    to->setPosition(from->getPosition());
+    to->setAnchorPoint(from->getAnchorPoint());
+    to->setScale(from->getScaleX(), from->getScaleY());
+    to->setColor(from->getColor());
+    to->setOpacity(from->getOpacity());
+    to->setVisible(from->isVisible());
+}
+
+engine::Node* cloneChild(engine::Node* child, bool withChildren) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(child);
+    if (child->getName() == "nengliangtiao") {
+        const std::string picture = sprite ? sprite->getImageName() : std::string();
+        engine::LoadingBar* bar = engine::LoadingBar::create(picture);
+        bar->setPosition(child->getPosition());
+        bar->setName(child->getName());
+        return bar;
+    }
+    if (!sprite) {
+        return nullptr;
+    }
+    engine::Sprite* copy = spriteFromSameTexture(sprite);
+    copyChildSpriteFields(sprite, copy);
+    if (withChildren) {
+        for (engine::Node* grandChild : sprite->getChildren()) {
+            if (engine::Node* grandCopy = cloneChild(grandChild, false)) {
+                copy->addChild(grandCopy);
+            }
+        }
+    }
+    return copy;
+}
+
+}  // namespace
+
+engine::Sprite* GameOther::cloneSprite(engine::Sprite* sprite) {
+    if (!sprite) {
+        return nullptr;
+    }
+    engine::Sprite* copy = spriteFromSameTexture(sprite);
+    copy->setRotation(sprite->getRotation());
+    copy->setFlippedX(sprite->isFlippedX());
+    copy->setFlippedY(sprite->isFlippedY());
+    copy->setScale(sprite->getScaleX(), sprite->getScaleY());
+    copy->setAnchorPoint(sprite->getAnchorPoint());
+    copy->setName(sprite->getName());
+    copy->setContentSize(sprite->getContentSize());
+    copy->setOpacity(sprite->getOpacity());
+    for (engine::Node* child : sprite->getChildren()) {
+        if (engine::Node* childCopy = cloneChild(child, true)) {
+            copy->addChild(childCopy);
+        }
+    }
+    return copy;
+}
+
+// Copies the frame's texels; render textures will draw it once they are in the build.
+engine::Image* GameOther::createImageFromSprite(engine::Sprite* sprite) {
+    engine::Texture2D* texture = sprite ? sprite->getTexture() : nullptr;
+    if (!texture || texture->getPixels().empty()) {
+        return nullptr;
+    }
+    const engine::Rect rect = sprite->getTextureRect();
+    const int x0 = std::max(0, static_cast<int>(rect.origin.x));
+    const int y0 = std::max(0, static_cast<int>(rect.origin.y));
+    const int width = std::min(static_cast<int>(rect.size.width), texture->getPixelsWide() - x0);
+    const int height = std::min(static_cast<int>(rect.size.height), texture->getPixelsHigh() - y0);
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    auto* image = new engine::Image();
+    image->init(width, height);
+    const std::vector<uint8_t>& pixels = texture->getPixels();
+    for (int row = 0; row < height; ++row) {
+        const size_t from = (static_cast<size_t>(y0 + row) * texture->getPixelsWide() + x0) * 4;
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(from), width * 4,
+                    image->data().begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * width * 4));
+    }
+    image->setPremultipliedAlpha(texture->hasPremultipliedAlpha());
+    image->autorelease();
+    return image;
+}
