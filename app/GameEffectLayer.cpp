@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/ResetRegistry.h"
-#include "engine/scene/ParticleSystemQuad.h"
+#include "app/EffectParticle.h"
 #include "state/GameOther.h"
 
 GameEffectLayer* GameEffectLayer::_s_instance = nullptr;
@@ -35,10 +35,10 @@ GameEffectLayer::~GameEffectLayer() {
     }
 }
 
-engine::ParticleSystemQuad* GameEffectLayer::addParticleSystemQuad(const std::string& file, engine::Node* owner,
-                                                                   const engine::Vec2& position, engine::Node* parent,
-                                                                   int zOrder, bool flipX, float rotation) {
-    engine::ParticleSystemQuad* particle = engine::ParticleSystemQuad::create(file);
+engine::Node* GameEffectLayer::addParticleSystemQuad(const std::string& file, engine::Node* owner,
+                                                     const engine::Vec2& position, engine::Node* parent, int zOrder,
+                                                     bool flipX, float rotation) {
+    engine::Node* particle = EffectParticle::create(file);
     if (parent) {
         parent->addChild(particle);
     } else {
@@ -53,8 +53,7 @@ engine::ParticleSystemQuad* GameEffectLayer::addParticleSystemQuad(const std::st
         particle->setScaleX(-particle->getScaleX());
     }
     if (small > 0) {
-        particle->setStartSize(particle->getStartSize() / small);
-        particle->setStartSizeVar(particle->getStartSizeVar() / small);
+        EffectParticle::scaleStartSize(particle, 1 / small);
     }
     // Kept alive while listed, so a particle its parent dropped is never touched after death.
     particle->retain();
@@ -77,7 +76,7 @@ void GameEffectLayer::moveParticleSystemQuad(engine::Node* owner, const engine::
 void GameEffectLayer::removeParticleSystemQuad(engine::Node* owner) {
     auto it = findFirst(owner);
     if (it != _effects.end()) {
-        it->particle->stopSystem();
+        EffectParticle::stopEmitting(it->particle);
         it->particle->release();
         _effects.erase(it);
     }

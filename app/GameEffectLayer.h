@@ -7,14 +7,10 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 
-namespace engine {
-class ParticleSystemQuad;
-}
-
 // The owner is only a key: it is never dereferenced.
 struct EFFECTPARTICLE {
     engine::Node* owner;
-    engine::ParticleSystemQuad* particle;
+    engine::Node* particle;
 };
 
 class GameEffectLayer : public engine::Layer {
@@ -25,9 +21,9 @@ public:
     static GameEffectLayer* getInstance();
     ~GameEffectLayer() override;
 
-    engine::ParticleSystemQuad* addParticleSystemQuad(const std::string& file, engine::Node* owner,
-                                                      const engine::Vec2& position, engine::Node* parent = nullptr,
-                                                      int zOrder = 0, bool flipX = false, float rotation = 0);
+    engine::Node* addParticleSystemQuad(const std::string& file, engine::Node* owner, const engine::Vec2& position,
+                                        engine::Node* parent = nullptr, int zOrder = 0, bool flipX = false,
+                                        float rotation = 0);
     void moveParticleSystemQuad(engine::Node* owner, const engine::Vec2& position);
     void removeParticleSystemQuad(engine::Node* owner);
 
