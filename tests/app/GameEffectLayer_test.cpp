@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameEffectLayer.h"
-#include "tests/app/AppStart.h"
+#include "support/AppStart.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/LogoMediator.h"
 #include "engine/events/KeyCode.h"
 #include "engine/scene/Sprite.h"
-#include "tests/app/AppStart.h"
+#include "support/AppStart.h"
 
 namespace {
 

@@ -36,6 +36,15 @@ public:
 };
 
 class ActivityFixture : public EngineFixture {
+public:
+    // A touch for calling the handlers directly.
+    static engine::RefPtr<engine::Touch> fingerAt(const engine::Vec2& p) {
+        engine::RefPtr<engine::Touch> finger(new engine::Touch());
+        finger->release();
+        finger->setTouchInfo(0, p);
+        return finger;
+    }
+
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -77,13 +86,6 @@ protected:
     void tap(const engine::Vec2& p) {
         down(p);
         up(p);
-    }
-    // A touch for calling the handlers directly.
-    static engine::RefPtr<engine::Touch> fingerAt(const engine::Vec2& p) {
-        engine::RefPtr<engine::Touch> finger(new engine::Touch());
-        finger->release();
-        finger->setTouchInfo(0, p);
-        return finger;
     }
     void wait(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
 
