@@ -12,16 +12,30 @@
 #include "engine/events/Event.h"
 #include "engine/events/KeyCode.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/RecordingHost.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
 class AppFixture : public EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        keepSettingsIn(dataDir.path());
+    }
     void TearDown() override {
         app.reset();
         EngineFixture::TearDown();
+        keepSettingsIn(engine::FileUtils::defaultWritablePath());
+    }
+    // The settings file of the test's own data folder, never the user's.
+    static void keepSettingsIn(const std::string& folder) {
+        engine::FileUtils::getInstance().setWritablePath(folder);
+        engine::UserDefault::getInstance()->setFilePath(folder + "/settings.json");
     }
 
     // Starts the app at a house on a window of the given size; the scene host is built at once.
@@ -76,6 +90,11 @@ protected:
         return count;
     }
 
+    TempDir dataDir;
+    // A host that offers every method the game calls.
+    engine::RecordingHost hostActivity{{"showAdmobJNITop", "showAdmobJNIBottom", "hideAdmobJNI",
+                                        "showAdmobInterstitialAdJNI", "showChartBoostJNI", "showCBRewardJNI",
+                                        "showMessage", "setPointSingle"}};
     std::unique_ptr<AppDelegate> app;
     engine::TraceCapture trace;
 };
