@@ -24,7 +24,7 @@ TEST(ShellScenario, TheLogoHandsOverToTheStreet) {
     const char* expected[] = {
         "0.000 house 1",
         "0.000 log ADManager:hideBanner",
-        "1.500 host hideAdmobJNI",
+        "1.500 log ADManager:hideBanner",
         "1.900 house 7",
         "1.900 music play bgm_jiejingv2.mp3 loop",
         "> house 7",
