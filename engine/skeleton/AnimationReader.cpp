@@ -82,7 +82,7 @@ void AnimationReader::readAll(const Json& animations) {
 }
 
 void AnimationReader::readAnimation(const std::string& name, const Json& map) {
-    auto animation = std::make_unique<Animation>(name);
+    auto animation = std::make_unique<SkeletonAnimation>(name);
     if (const Json* bones = member(map, "bones"))
         readBoneTimelines(*animation, *bones);
     if (const Json* slots = member(map, "slots"))
@@ -101,7 +101,7 @@ void AnimationReader::readAnimation(const std::string& name, const Json& map) {
     _reader.getData().getAnimations().push_back(std::move(animation));
 }
 
-void AnimationReader::readBoneTimelines(Animation& animation, const Json& bones) {
+void AnimationReader::readBoneTimelines(SkeletonAnimation& animation, const Json& bones) {
     if (!bones.is_object()) {
         return;
     }
@@ -116,7 +116,7 @@ void AnimationReader::readBoneTimelines(Animation& animation, const Json& bones)
     }
 }
 
-bool AnimationReader::readBoneTimeline(Animation& animation, int boneIndex, const std::string& type,
+bool AnimationReader::readBoneTimeline(SkeletonAnimation& animation, int boneIndex, const std::string& type,
                                        const Json& keys) {
     auto kind = std::find_if(std::begin(kBoneKinds), std::end(kBoneKinds),
                              [&](const BoneTimelineKind& k) { return type == k.name; });
@@ -142,7 +142,7 @@ bool AnimationReader::readBoneTimeline(Animation& animation, int boneIndex, cons
     return true;
 }
 
-void AnimationReader::readSlotTimelines(Animation& animation, const Json& slots) {
+void AnimationReader::readSlotTimelines(SkeletonAnimation& animation, const Json& slots) {
     if (!slots.is_object()) {
         return;
     }
@@ -161,7 +161,7 @@ void AnimationReader::readSlotTimelines(Animation& animation, const Json& slots)
     }
 }
 
-bool AnimationReader::readColorTimeline(Animation& animation, int slotIndex, const std::string& type,
+bool AnimationReader::readColorTimeline(SkeletonAnimation& animation, int slotIndex, const std::string& type,
                                         const Json& keys) {
     auto kind = std::find_if(std::begin(kColorKinds), std::end(kColorKinds),
                              [&](const ColorTimelineKind& k) { return type == k.name; });
@@ -185,7 +185,7 @@ bool AnimationReader::readColorTimeline(Animation& animation, int slotIndex, con
     return true;
 }
 
-void AnimationReader::readAttachmentTimeline(Animation& animation, int slotIndex, const Json& keys) {
+void AnimationReader::readAttachmentTimeline(SkeletonAnimation& animation, int slotIndex, const Json& keys) {
     if (!keys.is_array() || keys.empty()) {
         return;
     }
@@ -196,7 +196,7 @@ void AnimationReader::readAttachmentTimeline(Animation& animation, int slotIndex
     animation.addTimeline(std::move(timeline));
 }
 
-void AnimationReader::readEventTimeline(Animation& animation, const Json& keys) {
+void AnimationReader::readEventTimeline(SkeletonAnimation& animation, const Json& keys) {
     if (!keys.is_array()) {
         return;
     }
@@ -221,7 +221,7 @@ void AnimationReader::readEventTimeline(Animation& animation, const Json& keys) 
     }
 }
 
-void AnimationReader::readDrawOrderTimeline(Animation& animation, const Json& keys) {
+void AnimationReader::readDrawOrderTimeline(SkeletonAnimation& animation, const Json& keys) {
     if (!keys.is_array() || keys.empty()) {
         return;
     }
@@ -245,7 +245,7 @@ void AnimationReader::readDrawOrderTimeline(Animation& animation, const Json& ke
     animation.addTimeline(std::move(timeline));
 }
 
-void AnimationReader::readDeformSection(Animation& animation, const Json& skins, bool nested) {
+void AnimationReader::readDeformSection(SkeletonAnimation& animation, const Json& skins, bool nested) {
     if (!skins.is_object()) {
         return;
     }
@@ -276,7 +276,7 @@ void AnimationReader::readDeformSection(Animation& animation, const Json& skins,
 
 // A key's "vertices" land in a zeroed list of the attachment's deform length from float index
 // "offset"; what falls outside is dropped.
-void AnimationReader::readDeformTimeline(Animation& animation, int slotIndex,
+void AnimationReader::readDeformTimeline(SkeletonAnimation& animation, int slotIndex,
                                          const VertexAttachment& attachment, const Json& keys) {
     if (!keys.is_array() || keys.empty()) {
         return;

@@ -1,7 +1,7 @@
 // Sampling bone and slot timelines at their keys and between them.
 #include <gtest/gtest.h>
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/CurveFrames.h"
 #include "engine/skeleton/Skeleton.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
@@ -63,7 +63,7 @@ TEST(Timeline, BoneTimelinesSampleKeysAndCurves) {
     for (const SampleCase& c : kSamples) {
         SkeletonData* data = boneAnimation(c.version, c.timelines);
         Skeleton skeleton(data);
-        const Animation* animation = data->findAnimation("a");
+        const SkeletonAnimation* animation = data->findAnimation("a");
         ASSERT_NE(animation, nullptr) << c.name;
         animation->apply(skeleton, c.time, false, 1);
         const Bone& bone = skeleton.getBones()[1];
@@ -77,7 +77,7 @@ TEST(Timeline, EaseInOutIsSlowAtBothEnds) {
     SkeletonData* data =
         boneAnimation("3.8.99", R"({"rotate":[{"angle":0,"curve":0.25,"c3":0.75},{"time":1,"angle":10}]})");
     Skeleton skeleton(data);
-    const Animation* animation = data->findAnimation("a");
+    const SkeletonAnimation* animation = data->findAnimation("a");
     animation->apply(skeleton, 0.25f, false, 1);
     float early = skeleton.getBones()[1].rotation;
     animation->apply(skeleton, 0.75f, false, 1);
@@ -101,7 +101,7 @@ TEST(Timeline, ScaleMultipliesAndRotationAddsToTheSetupPose) {
 TEST(Timeline, SlotColourAndAttachmentKeys) {
     SkeletonData* data = skeletontest::load(skeletontest::readFixture("demo38.json"));
     Skeleton skeleton(data);
-    const Animation* idle = data->findAnimation("idle");
+    const SkeletonAnimation* idle = data->findAnimation("idle");
     Slot* glow = skeleton.findSlot("glow");
     Slot* head = skeleton.findSlot("head");
     struct Case {
@@ -141,7 +141,7 @@ TEST(Timeline, Alpha42ColourTimelinesTouchOnlyTheirChannels) {
 TEST(Timeline, LoopingWrapsTimeByTheDuration) {
     SkeletonData* data = boneAnimation("3.8.99", R"({"rotate":[{"angle":0},{"time":2,"angle":20}]})");
     Skeleton skeleton(data);
-    const Animation* animation = data->findAnimation("a");
+    const SkeletonAnimation* animation = data->findAnimation("a");
     animation->apply(skeleton, 5, true, 1);
     EXPECT_NEAR(skeleton.getBones()[1].rotation, 10, 1e-4);
     animation->apply(skeleton, 5, false, 1);
@@ -155,7 +155,7 @@ TEST(Timeline, DrawOrderKeysMoveListedSlotsAndKeepTheOthersInOrder) {
             {"time":1,"offsets":[{"slot":"d","offset":-3},{"slot":"b","offset":1}]},
             {"time":2,"offsets":[{"slot":"a","offset":9}]},{"time":3}]}}})");
     Skeleton skeleton(data);
-    const Animation* animation = data->findAnimation("a");
+    const SkeletonAnimation* animation = data->findAnimation("a");
     struct Case {
         float time;
         const char* order;
@@ -197,7 +197,7 @@ TEST(Timeline, DeformKeysMoveMeshVerticesFromTheirOffset) {
     SkeletonData* data = skeletontest::load(deformFigure(
         "3.8.99", R"({"deform":{"default":{"s":{"m":[{},{"time":1,"offset":2,"vertices":[5,5]}]}}}})"));
     Skeleton skeleton(data);
-    const Animation* animation = data->findAnimation("a");
+    const SkeletonAnimation* animation = data->findAnimation("a");
     EXPECT_FLOAT_EQ(animation->getDuration(), 1);
     animation->apply(skeleton, 0.5f, false, 1);
     expectWorldVertices(skeleton, {0, 0, 12.5f, 2.5f, 10, 10});
@@ -218,7 +218,7 @@ TEST(Timeline, DeformActsOnlyOnTheKeyedMeshAndTheLinkedMeshesFollowingIt) {
     SkeletonData* data = skeletontest::load(
         deformFigure("3.8.99", R"({"deform":{"default":{"s":{"m":[{"vertices":[1,1,1,1,1,1]}]}}}})"));
     Skeleton skeleton(data);
-    const Animation* animation = data->findAnimation("a");
+    const SkeletonAnimation* animation = data->findAnimation("a");
     ASSERT_TRUE(skeleton.setSkin("red"));
     ASSERT_TRUE(skeleton.setAttachment("s", "copy"));
     animation->apply(skeleton, 0, false, 1);
