@@ -65,6 +65,27 @@ TEST_F(SkeletonRenderTest, TintsBySlotColourAndNodeOpacityOverTheMeshBehind) {
     EXPECT_TRUE(rendertest::near(at(*frame, 80, 40), expected, 4)) << at(*frame, 80, 40) << " want " << expected;
 }
 
+TEST_F(SkeletonRenderTest, LeavesOutASlotOfAlphaZero) {
+    SkeletonNode* node = figure();
+    node->findSlot("body")->color.a = 0;
+    scene->addChild(node);
+    auto frame = drawFrame();
+    EXPECT_TRUE(rendertest::near(at(*frame, 87, 50), pageAt(84, 74), 3)) << at(*frame, 87, 50);
+}
+
+TEST_F(SkeletonRenderTest, AddsAnAdditiveSlotOntoWhatIsBelow) {
+    SkeletonNode* node = figure();
+    node->setAttachment("glow", "glow");
+    // Green only: a quarter of the picture's green, times the attachment's 0.8, at half alpha.
+    node->findSlot("glow")->color = Color4F(0, 0.25f, 0, 0.5f);
+    scene->addChild(node);
+    auto frame = drawFrame();
+    Color4B head = pageAt(89, 27), glow = pageAt(112, 112);
+    Color4B expected(head.r, static_cast<uint8_t>(head.g + glow.g * 0.8f * 0.25f * 0.5f + 0.5f), head.b, 255);
+    // The glow and the head share their centre on the head bone.
+    EXPECT_TRUE(rendertest::near(at(*frame, 82, 112), expected, 3)) << at(*frame, 82, 112) << " want " << expected;
+}
+
 TEST_F(SkeletonRenderTest, MatchesTheGoldenPoseHalfwayThroughItsIdleAnimation) {
     SkeletonNode* node = figure();
     node->setSkin("pifu2");
