@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/ReverseTime.h"
 #include "engine/base/Log.h"
-#include "engine/base/Rect.h"
 #include "engine/scene/Grid3D.h"
 #include "engine/scene/NodeGrid.h"
 
@@ -12,18 +12,25 @@ namespace engine {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
+
+bool gridFits(const Grid3D* grid, const Size& gridSize, const Rect& rect) {
+    return grid && grid->getGridSize() == gridSize && grid->getRect().origin == rect.origin &&
+           grid->getRect().size == rect.size;
 }
+}  // namespace
 
 PageTurn3D* PageTurn3D::create(double duration, const Size& gridSize) {
     return createAutoreleased<PageTurn3D>(duration, gridSize);
 }
 
 bool PageTurn3D::init(double duration, const Size& gridSize) {
-    _gridSize = gridSize;
+    _gridSize = Grid3D::fitCells(gridSize);
     return initWithDuration(duration);
 }
 
 PageTurn3D* PageTurn3D::clone() const { return create(_duration, _gridSize); }
+
+ActionInterval* PageTurn3D::reverse() const { return ReverseTime::create(clone()); }
 
 void PageTurn3D::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -34,45 +41,48 @@ void PageTurn3D::startWithTarget(Node* target) {
         return;
     }
     Grid3D* grid = container->getGrid();
-    if (!grid || grid->getGridSize().width != _gridSize.width || grid->getGridSize().height != _gridSize.height ||
-        !(grid->getRect().origin == container->getGridRect().origin &&
-          grid->getRect().size == container->getGridRect().size)) {
+    if (!gridFits(grid, _gridSize, container->getGridRect())) {
         grid = Grid3D::create(_gridSize, container->getGridRect());
         container->setGrid(grid);
     }
     grid->setActive(true);
-    _grid.reset(grid);
+    _grid = grid;
 }
 
-void PageTurn3D::curl(float x, float y, float t, const Rect& rect, float& outX, float& outY, float& outZ) {
+GridVertex PageTurn3D::curl(const Vec2& flat, float t, const Rect& rect) {
+    GridVertex out;
+    out.original = flat;
+    out.x = flat.x;
+    out.y = flat.y;
     float width = rect.size.width, height = rect.size.height;
-    float radius = std::max(1.0f, width * kRadiusShare);
-    float angle = kFoldAngle * kPi / 180.0f;
-    // Unit normal of the fold line, pointing at the part of the page still to turn over.
-    float nx = std::cos(angle), ny = std::sin(angle);
-    // The fold line's crossing of the bottom edge travels from past the right end (nothing
-    // lifted) to where even the top-left corner has turned over.
-    float start = width + height * std::tan(angle);
-    float end = -kPi * radius / nx;
+    float radius = std::max(1.0f, width * RADIUS_SHARE);
+    float angle = FOLD_ANGLE * kPi / 180.0f;
+    // Unit normal of the fold line, pointing at the part of the page already lifted: right and
+    // a little down, so the bottom-right corner lifts first.
+    float nx = std::cos(angle), ny = -std::sin(angle);
+    // The fold line's crossing of the bottom edge travels from the bottom-right corner (nothing
+    // lifted) to where even the top-left corner has gone round the curl.
+    float start = width;
+    float end = -(kPi * radius - height * ny) / nx;
     float foldX = rect.origin.x + start + (end - start) * t;
-    float px = x - foldX, py = y - rect.origin.y;
-    float beyond = px * nx + py * ny;
+    float beyond = (flat.x - foldX) * nx + (flat.y - rect.origin.y) * ny;
     if (beyond <= 0) {
-        outX = x, outY = y, outZ = 0;
-        return;
+        return out;
     }
+    // Lifted points wrap round a cylinder lying on the fold line; past half a turn they lie flat
+    // again, face down, above the page.
     float along, lift;
     if (beyond < kPi * radius) {
-        float turned = beyond / radius;
-        along = radius * std::sin(turned);
-        lift = radius * (1.0f - std::cos(turned));
+        along = radius * std::sin(beyond / radius);
+        lift = radius * (1.0f - std::cos(beyond / radius));
     } else {
         along = -(beyond - kPi * radius);
         lift = 2.0f * radius;
     }
-    outX = x + (along - beyond) * nx;
-    outY = y + (along - beyond) * ny;
-    outZ = lift;
+    out.x = flat.x + (along - beyond) * nx;
+    out.y = flat.y + (along - beyond) * ny;
+    out.z = lift;
+    return out;
 }
 
 void PageTurn3D::update(float t) {
@@ -82,10 +92,8 @@ void PageTurn3D::update(float t) {
     const Rect& rect = _grid->getRect();
     for (int row = 0; row <= _grid->getRows(); ++row) {
         for (int column = 0; column <= _grid->getColumns(); ++column) {
-            const GridVertex& flat = _grid->getOriginalVertex(column, row);
-            GridVertex moved;
-            curl(flat.x, flat.y, t, rect, moved.x, moved.y, moved.z);
-            _grid->setVertex(column, row, moved);
+            GridVertex moved = curl(_grid->getVertex(column, row).original, t, rect);
+            _grid->moveVertex(column, row, moved.x, moved.y, moved.z);
         }
     }
 }

@@ -5,31 +5,36 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
+#include "engine/render/GridMesh.h"
 
 namespace engine {
 
 class Grid3D;
-class NodeGrid;
 
 class PageTurn3D : public ActionInterval {
 public:
     // The curl bends around a cylinder of this share of the grid's width.
-    static constexpr float kRadiusShare = 0.1f;
+    static constexpr float RADIUS_SHARE = 0.1f;
     // The fold line leans by this many degrees, so the bottom-right corner lifts first.
-    static constexpr float kFoldAngle = 15.0f;
+    static constexpr float FOLD_ANGLE = 15.0f;
 
+    // gridSize: columns x rows of the grid (the game turns pages on 10 x 10).
     static PageTurn3D* create(double duration, const Size& gridSize);
     bool init(double duration, const Size& gridSize);
 
     const Size& getGridSize() const { return _gridSize; }
     PageTurn3D* clone() const override;
-    // The target must be a grid container; it gets a grid of this size (kept if it has one).
+    // The same turn played backwards: the page comes back.
+    ActionInterval* reverse() const override;
+    // The target must be a grid container (NodeGrid); it gets an active grid of this size over
+    // its grid rect, or keeps the one it has when that matches.
     void startWithTarget(Node* target) override;
     // t = 0: the page lies flat; t = 1: it has turned over, off its area to the left.
     void update(float t) override;
 
-    // Where a flat point of the page lies at progress t, for a grid covering rect.
-    static void curl(float x, float y, float t, const Rect& rect, float& outX, float& outY, float& outZ);
+    // Where the flat point of a page covering rect lies at progress t; z is its lift towards
+    // the viewer.
+    static GridVertex curl(const Vec2& flat, float t, const Rect& rect);
 
 private:
     Size _gridSize;

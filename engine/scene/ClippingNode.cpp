@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
 
 namespace {
-
-ClippingNode::VisitHook s_visitHook = nullptr;
 
 // Alpha of the sprite's picture at a point of the sprite's own space; -1 outside it.
 float spriteAlphaAt(const Sprite* sprite, const Vec2& local) {
@@ -41,10 +40,6 @@ float spriteAlphaAt(const Sprite* sprite, const Vec2& local) {
 }
 
 }  // namespace
-
-void ClippingNode::setVisitHook(VisitHook hook) {
-    s_visitHook = hook;
-}
 
 ClippingNode* ClippingNode::create() {
     return createAutoreleased<ClippingNode>();
@@ -157,37 +152,19 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     if (!_visible) {
         return;
     }
-    if (!s_visitHook || !_stencil) {
+    if (!_stencil) {
         // Without a stencil an inverted node shows everything and a plain one nothing.
-        if (!_stencil && !_inverted)
-            return;
-        Node::visit(renderer, parentTransform, parentOpacity);
+        if (_inverted)
+            Node::visit(renderer, parentTransform, parentOpacity);
         return;
     }
     AffineTransform transform = parentTransform * getNodeToParentTransform();
-    uint8_t opacity = static_cast<uint8_t>(static_cast<unsigned>(_opacity) * parentOpacity / 255);
-    s_visitHook(this, renderer, transform, opacity);
-}
-
-void ClippingNode::visitStencil(Renderer* renderer, const AffineTransform& transform,
-                                uint8_t displayedOpacity) {
-    if (_stencil) {
-        _stencil->visit(renderer, transform, displayedOpacity);
-    }
-}
-
-void ClippingNode::visitContent(Renderer* renderer, const AffineTransform& transform,
-                                uint8_t displayedOpacity) {
-    uint8_t passed = _cascadeOpacity ? displayedOpacity : 255;
-    sortAllChildren();
-    size_t i = 0;
-    for (; i < _children.size() && _children[i]->getLocalZOrder() < 0; ++i) {
-        _children[i]->visit(renderer, transform, passed);
-    }
-    draw(renderer, transform, displayedOpacity);
-    for (; i < _children.size(); ++i) {
-        _children[i]->visit(renderer, transform, passed);
-    }
+    uint8_t opacity = displayedOpacityUnder(parentOpacity);
+    renderer->beginClip(_alphaThreshold, _inverted);
+    _stencil->visit(renderer, transform, opacity);
+    renderer->beginClipContent();
+    visitContent(renderer, transform, opacity);
+    renderer->endClip();
 }
 
 }  // namespace engine

@@ -36,15 +36,8 @@ public:
     void onExit() override;
     void cleanup() override;
 
-    // The renderer draws the stencil, then the content against it. Without a hook the content
-    // is drawn unclipped (and not at all by a plain node without a stencil).
-    using VisitHook = void (*)(ClippingNode* node, Renderer* renderer, const AffineTransform& transform,
-                               uint8_t displayedOpacity);
-    static void setVisitHook(VisitHook hook);
+    // Hands the renderer the stencil tree to mark, then the node with its children to clip.
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
-    // For the hook: draws the stencil tree, and the node with its children, under transform.
-    void visitStencil(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);
-    void visitContent(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);
 
 private:
     bool stencilPasses(const Node* node, const Vec2& parentPoint) const;

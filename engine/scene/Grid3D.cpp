@@ -1,36 +1,49 @@
 #include "engine/scene/Grid3D.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 Grid3D* Grid3D::create(const Size& cells, const Rect& rect) { return createAutoreleased<Grid3D>(cells, rect); }
 
+Size Grid3D::fitCells(const Size& cells) {
+    auto fit = [](float count) {
+        // Also catches NaN, which fails every comparison.
+        if (!(count >= 1)) return 1.0f;
+        return std::min(std::floor(count), static_cast<float>(MAX_CELLS));
+    };
+    return Size(fit(cells.width), fit(cells.height));
+}
+
 bool Grid3D::init(const Size& cells, const Rect& rect) {
-    // Indices are 16-bit: at most 255 x 255 cells.
-    _columns = std::clamp(static_cast<int>(cells.width), 1, 255);
-    _rows = std::clamp(static_cast<int>(cells.height), 1, 255);
+    Size fitted = fitCells(cells);
+    _columns = static_cast<int>(fitted.width);
+    _rows = static_cast<int>(fitted.height);
     _rect = rect;
-    float width = rect.size.width, height = rect.size.height;
-    for (int row = 0; row <= _rows; ++row) {
-        for (int column = 0; column <= _columns; ++column) {
-            float u = static_cast<float>(column) / static_cast<float>(_columns);
-            float v = static_cast<float>(row) / static_cast<float>(_rows);
-            _original.push_back({rect.origin.x + u * width, rect.origin.y + v * height, 0});
-            _texCoords.push_back(u);
-            _texCoords.push_back(1.0f - v);
-        }
-    }
-    for (int row = 0; row < _rows; ++row) {
-        for (int column = 0; column < _columns; ++column) {
-            auto corner = [this](int c, int r) { return static_cast<uint16_t>(index(c, r)); };
-            uint16_t bl = corner(column, row), br = corner(column + 1, row);
-            uint16_t tl = corner(column, row + 1), tr = corner(column + 1, row + 1);
-            _indices.insert(_indices.end(), {bl, br, tr, bl, tr, tl});
-        }
-    }
-    _vertices = _original;
+    _mesh = GridMesh::makeRegular(rect, _columns, _rows);
     return true;
+}
+
+void Grid3D::moveVertex(int column, int row, float x, float y, float z) {
+    GridVertex& vertex = _mesh.vertices[indexOf(column, row)];
+    vertex.x = x;
+    vertex.y = y;
+    vertex.z = z;
+}
+
+void Grid3D::restore() {
+    for (GridVertex& vertex : _mesh.vertices) {
+        vertex.x = vertex.original.x;
+        vertex.y = vertex.original.y;
+        vertex.z = 0;
+    }
+}
+
+bool Grid3D::isFlat() const {
+    return std::all_of(_mesh.vertices.begin(), _mesh.vertices.end(), [](const GridVertex& v) {
+        return v.x == v.original.x && v.y == v.original.y && v.z == 0;
+    });
 }
 
 }  // namespace engine

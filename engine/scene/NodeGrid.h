@@ -1,6 +1,7 @@
 // A container whose content can be deformed by a grid effect, such as a page turn.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -17,24 +18,20 @@ public:
     bool init(const Rect& gridRect);
     const char* getKindName() const override { return "NodeGrid"; }
 
+    // The area grid effects cover, in this node's space.
     const Rect& getGridRect() const { return _gridRect; }
     void setGridRect(const Rect& rect) { _gridRect = rect; }
-    // The grid effects move; retained. Null means the content draws as it is.
-    Grid3D* getGrid() const { return _grid; }
+    // The grid the effects move; retained. Null means the content draws as it is.
+    Grid3D* getGrid() const { return _grid.get(); }
     void setGrid(Grid3D* grid);
 
-    // The renderer draws the content into a picture of the grid rect and that picture over the
-    // deformed grid. Without a hook, or while the grid is inactive, the content draws as usual.
-    using VisitHook = void (*)(NodeGrid* node, Renderer* renderer, const AffineTransform& transform,
-                               uint8_t displayedOpacity);
-    static void setVisitHook(VisitHook hook);
+    // While the grid is active the renderer draws the content into a picture, then draws that
+    // picture through the grid's mesh; otherwise the content draws as usual.
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
-    // For the hook: this node's drawing and its children's, under transform.
-    void visitContent(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);
 
 private:
     Rect _gridRect;
-    Grid3D* _grid = nullptr;
+    RefPtr<Grid3D> _grid;
 };
 
 }  // namespace engine
