@@ -86,15 +86,13 @@ public:
     // Whether the world point lies inside the visible window.
     bool containsWorldPoint(const Vec2& worldPoint) const;
 
+    // A view that clips to its bounds shows its content only inside its window.
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
     void onEnter() override;
     // Inertia, once per frame while the content is thrown.
     void update(float dt) override;
     void onExit() override;
 
-    // Called around the visit of a view that clips; begin true before, false after.
-    using ClipHook = void (*)(Renderer* renderer, const Rect& worldRect, bool begin);
-    static void setClipHook(ClipHook hook);
 
 protected:
     virtual bool onTouchBegan(Touch* touch);
@@ -110,6 +108,7 @@ protected:
     void startDeceleration();
     void decelerate(float dt);
     void relocateContainer();
+    void markViewRect(Renderer* renderer, const AffineTransform& transform) const;
 
     Node* _container = nullptr;
     ScrollViewDelegate* _delegate = nullptr;
