@@ -14,7 +14,7 @@ class ScrollView : public Node {
 public:
     enum class Direction { NONE, HORIZONTAL, VERTICAL, BOTH };
 
-    // Inertia loses this share of its speed every 1/60 s.
+    // Inertia keeps this share of its speed every 1/60 s.
     static constexpr float kDecelerationPerFrame = 0.95f;
     // Inertia ends below this speed, in points per second.
     static constexpr float kMinInertiaSpeed = 60.0f;

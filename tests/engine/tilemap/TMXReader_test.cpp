@@ -5,24 +5,19 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/tilemap/TileGid.h"
 
 namespace {
 
 using namespace engine;
 
-const char* kTerrainTsx = R"(<?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.10" tiledversion="1.10.2" name="terrain" tilewidth="16" tileheight="16" tilecount="16" columns="4">
- <image source="terrain.png" width="64" height="64"/>
- <tile id="5" type="Water">
-  <properties>
-   <property name="walkable" type="bool" value="false"/>
-   <property name="speed" type="float" value="0.5"/>
-  </properties>
-  <animation><frame tileid="5" duration="200"/><frame tileid="6" duration="200"/></animation>
- </tile>
-</tileset>
-)";
+// The documented external tileset, as a fixture file.
+std::string terrainTsx() {
+    std::string text;
+    EXPECT_TRUE(FileUtils::getInstance().readText(TULA_TEST_FIXTURES "/pack/maps/terrain.tsx", text));
+    return text;
+}
 
 // The documented 4 x 3 example: an external and an embedded tileset, CSV and zlib layers, objects.
 const char* kExampleTmx = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -90,7 +85,7 @@ Parsed parse(const std::string& xml, Files& files) {
 
 TEST(TMXReader, ReadsTheDocumentedExample) {
     Files files;
-    files.byPath["/maps/tiles/terrain.tsx"] = kTerrainTsx;
+    files.byPath["/maps/tiles/terrain.tsx"] = terrainTsx();
     Parsed p = parse(kExampleTmx, files);
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_TRUE(p.report.warnings.empty());
