@@ -49,8 +49,8 @@ void PageTurn3D::startWithTarget(Node* target) {
     _grid = grid;
 }
 
-GridVertex PageTurn3D::curl(const Vec2& flat, float t, const Rect& rect) {
-    GridVertex out;
+GridMeshVertex PageTurn3D::curl(const Vec2& flat, float t, const Rect& rect) {
+    GridMeshVertex out;
     out.original = flat;
     out.x = flat.x;
     out.y = flat.y;
@@ -92,7 +92,7 @@ void PageTurn3D::update(float t) {
     const Rect& rect = _grid->getRect();
     for (int row = 0; row <= _grid->getRows(); ++row) {
         for (int column = 0; column <= _grid->getColumns(); ++column) {
-            GridVertex moved = curl(_grid->getVertex(column, row).original, t, rect);
+            GridMeshVertex moved = curl(_grid->getVertex(column, row).original, t, rect);
             _grid->moveVertex(column, row, moved.x, moved.y, moved.z);
         }
     }

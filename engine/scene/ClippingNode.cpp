@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 
+ClippingNode::VisitHook s_visitHook = nullptr;
+
 // Alpha of the sprite's picture at a point of the sprite's own space; -1 outside it.
 float spriteAlphaAt(const Sprite* sprite, const Vec2& local) {
     Size size = sprite->getContentSize();
@@ -40,6 +42,10 @@ float spriteAlphaAt(const Sprite* sprite, const Vec2& local) {
 }
 
 }  // namespace
+
+void ClippingNode::setVisitHook(VisitHook hook) {
+    s_visitHook = hook;
+}
 
 ClippingNode* ClippingNode::create() {
     return createAutoreleased<ClippingNode>();
@@ -153,18 +159,35 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
         return;
     }
     if (!_stencil) {
-        // Without a stencil an inverted node shows everything and a plain one nothing.
         if (_inverted)
             Node::visit(renderer, parentTransform, parentOpacity);
         return;
     }
     AffineTransform transform = parentTransform * getNodeToParentTransform();
     uint8_t opacity = displayedOpacityUnder(parentOpacity);
-    renderer->beginClip(_alphaThreshold, _inverted);
-    _stencil->visit(renderer, transform, opacity);
+    if (s_visitHook) {
+        s_visitHook(this, renderer, transform, opacity);
+        return;
+    }
+    visitClipped(renderer, transform, opacity);
+}
+
+void ClippingNode::visitClipped(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
+    if (!renderer || !renderer->beginClip(_alphaThreshold, _inverted)) {
+        visitContent(renderer, transform, displayedOpacity);
+        return;
+    }
+    visitStencil(renderer, transform, displayedOpacity);
     renderer->beginClipContent();
-    visitContent(renderer, transform, opacity);
+    visitContent(renderer, transform, displayedOpacity);
     renderer->endClip();
+}
+
+void ClippingNode::visitStencil(Renderer* renderer, const AffineTransform& transform,
+                                uint8_t displayedOpacity) {
+    if (_stencil) {
+        _stencil->visit(renderer, transform, displayedOpacity);
+    }
 }
 
 }  // namespace engine

@@ -36,10 +36,19 @@ public:
     void onExit() override;
     void cleanup() override;
 
-    // Hands the renderer the stencil tree to mark, then the node with its children to clip.
+    // The stencil is drawn into the renderer's clip marks, then the content against them. A hook,
+    // when set, takes over (tests). Without a stencil a plain node shows nothing, an inverted one
+    // everything.
+    using VisitHook = void (*)(ClippingNode* node, Renderer* renderer, const AffineTransform& transform,
+                               uint8_t displayedOpacity);
+    static void setVisitHook(VisitHook hook);
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
+    // For the hook: draws the stencil tree, and the node with its children, under transform.
+    void visitStencil(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);
+    using Node::visitContent;
 
 private:
+    void visitClipped(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);
     bool stencilPasses(const Node* node, const Vec2& parentPoint) const;
 
     Node* _stencil = nullptr;

@@ -170,10 +170,14 @@ void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransfor
         return;
     }
     AffineTransform transform = parentTransform * getNodeToParentTransform();
-    renderer->beginClip(1, false);
+    uint8_t opacity = displayedOpacityUnder(parentOpacity);
+    if (!renderer->beginClip(1, false)) {
+        visitContent(renderer, transform, opacity);
+        return;
+    }
     markViewRect(renderer, transform);
     renderer->beginClipContent();
-    visitContent(renderer, transform, displayedOpacityUnder(parentOpacity));
+    visitContent(renderer, transform, opacity);
     renderer->endClip();
 }
 

@@ -21,11 +21,12 @@ public:
                        const engine::AffineTransform&) override {
         calls.push_back("triangles");
     }
-    void beginClip(float alphaThreshold, bool inverted) override {
+    bool beginClip(float alphaThreshold, bool inverted) override {
         std::string threshold = std::to_string(alphaThreshold);
         threshold.erase(threshold.find_last_not_of('0') + 1);
         if (threshold.back() == '.') threshold.pop_back();
         calls.push_back("clip " + threshold + (inverted ? " inverted" : ""));
+        return true;
     }
     void beginClipContent() override { calls.push_back("clip content"); }
     void endClip() override { calls.push_back("clip end"); }
