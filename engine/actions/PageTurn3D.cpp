@@ -14,8 +14,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 bool gridFits(const Grid3D* grid, const Size& gridSize, const Rect& rect) {
-    return grid && grid->getGridSize() == gridSize && grid->getRect().origin == rect.origin &&
-           grid->getRect().size == rect.size;
+    return grid && grid->getGridSize() == gridSize && grid->getRect() == rect;
 }
 }  // namespace
 
@@ -41,8 +40,9 @@ void PageTurn3D::startWithTarget(Node* target) {
         return;
     }
     Grid3D* grid = container->getGrid();
-    if (!gridFits(grid, _gridSize, container->getGridRect())) {
-        grid = Grid3D::create(_gridSize, container->getGridRect());
+    Rect rect = container->getGridRect();
+    if (!gridFits(grid, _gridSize, rect)) {
+        grid = Grid3D::create(_gridSize, rect);
         container->setGrid(grid);
     }
     grid->setActive(true);

@@ -1,5 +1,7 @@
 #include "engine/scene/NodeGrid.h"
 
+#include <algorithm>
+
 #include "engine/platform/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Grid3D.h"
@@ -12,11 +14,32 @@ NodeGrid* NodeGrid::create(const Rect& gridRect) { return createAutoreleased<Nod
 
 NodeGrid::~NodeGrid() = default;
 
-bool NodeGrid::init() { return init(Rect(Vec2::ZERO, Director::getInstance()->getWinSize())); }
+bool NodeGrid::init() { return Node::init(); }
 
 bool NodeGrid::init(const Rect& gridRect) {
-    _gridRect = gridRect;
+    setGridRect(gridRect);
     return Node::init();
+}
+
+void NodeGrid::setGridRect(const Rect& rect) {
+    _gridRect = rect;
+    _hasGridRect = true;
+}
+
+Rect NodeGrid::getGridRect() const {
+    if (_hasGridRect) {
+        return _gridRect;
+    }
+    Size window = Director::getInstance()->getWinSize();
+    const Vec2 corners[4] = {Vec2(0, 0), Vec2(window.width, 0), Vec2(0, window.height),
+                             Vec2(window.width, window.height)};
+    Vec2 low = convertToNodeSpace(corners[0]), high = low;
+    for (const Vec2& corner : corners) {
+        Vec2 p = convertToNodeSpace(corner);
+        low = Vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = Vec2(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 void NodeGrid::setGrid(Grid3D* grid) { _grid = grid; }

@@ -10,17 +10,19 @@ class Grid3D;
 
 class NodeGrid : public Node {
 public:
+    // The grid covers the window, wherever the node stands, unless told otherwise.
     static NodeGrid* create();
-    // The grid covers the window, in this node's space, unless told otherwise.
+    // The grid covers gridRect, in this node's space.
     static NodeGrid* create(const Rect& gridRect);
     ~NodeGrid() override;
     bool init() override;
     bool init(const Rect& gridRect);
     const char* getKindName() const override { return "NodeGrid"; }
 
-    // The area grid effects cover, in this node's space.
-    const Rect& getGridRect() const { return _gridRect; }
-    void setGridRect(const Rect& rect) { _gridRect = rect; }
+    // The area grid effects cover, in this node's space: the rect given, or else the window's
+    // bounding box seen from this node now. Effects take it when they start.
+    Rect getGridRect() const;
+    void setGridRect(const Rect& rect);
     // The grid the effects move; retained. Null means the content draws as it is.
     Grid3D* getGrid() const { return _grid.get(); }
     void setGrid(Grid3D* grid);
@@ -31,6 +33,7 @@ public:
 
 private:
     Rect _gridRect;
+    bool _hasGridRect = false;
     RefPtr<Grid3D> _grid;
 };
 

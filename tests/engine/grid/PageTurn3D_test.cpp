@@ -57,6 +57,20 @@ TEST_F(PageTurnTest, GivesTheContainerAnActiveTenByTenGridOverItsRect) {
     EXPECT_TRUE(grid->isFlat());
 }
 
+TEST_F(PageTurnTest, WithoutARectTheGridCoversTheWindowWhereverTheContainerStands) {
+    NodeGrid* container = NodeGrid::create();
+    container->setPosition(100, 50);
+    container->setScale(2);
+    scene->addChild(container);
+    Size window = director->getWinSize();
+    Rect expected(-50, -25, window.width / 2, window.height / 2);
+    EXPECT_EQ(container->getGridRect(), expected);
+    container->runAction(PageTurn3D::create(1, Size(10, 10)));
+    EXPECT_EQ(container->getGrid()->getRect(), expected);
+    EXPECT_EQ(container->getGrid()->getVertex(10, 10).original,
+              Vec2(window.width / 2 - 50, window.height / 2 - 25));
+}
+
 TEST_F(PageTurnTest, TurnsOverInExactlyItsDurationAndStaysTurned) {
     NodeGrid* container = addContainer();
     container->runAction(PageTurn3D::create(2, Size(10, 10)));
