@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/ReverseTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Grid3D.h"
 #include "engine/scene/NodeGrid.h"
@@ -22,14 +21,17 @@ PageTurn3D* PageTurn3D::create(double duration, const Size& gridSize) {
     return createAutoreleased<PageTurn3D>(duration, gridSize);
 }
 
-bool PageTurn3D::init(double duration, const Size& gridSize) {
+bool PageTurn3D::init(double duration, const Size& gridSize, bool backwards) {
     _gridSize = Grid3D::fitCells(gridSize);
+    _backwards = backwards;
     return initWithDuration(duration);
 }
 
-PageTurn3D* PageTurn3D::clone() const { return create(_duration, _gridSize); }
+PageTurn3D* PageTurn3D::clone() const { return createAutoreleased<PageTurn3D>(_duration, _gridSize, _backwards); }
 
-ActionInterval* PageTurn3D::reverse() const { return ReverseTime::create(clone()); }
+PageTurn3D* PageTurn3D::reverse() const {
+    return createAutoreleased<PageTurn3D>(_duration, _gridSize, !_backwards);
+}
 
 void PageTurn3D::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -47,6 +49,8 @@ void PageTurn3D::startWithTarget(Node* target) {
     }
     grid->setActive(true);
     _grid = grid;
+    // Drawn before the first step, the page already shows where the turn starts.
+    update(0);
 }
 
 GridMeshVertex PageTurn3D::curl(const Vec2& flat, float t, const Rect& rect) {
@@ -90,9 +94,10 @@ void PageTurn3D::update(float t) {
         return;
     }
     const Rect& rect = _grid->getRect();
+    float progress = _backwards ? 1.0f - t : t;
     for (int row = 0; row <= _grid->getRows(); ++row) {
         for (int column = 0; column <= _grid->getColumns(); ++column) {
-            GridMeshVertex moved = curl(_grid->getVertex(column, row).original, t, rect);
+            GridMeshVertex moved = curl(_grid->getVertex(column, row).original, progress, rect);
             _grid->moveVertex(column, row, moved.x, moved.y, moved.z);
         }
     }

@@ -20,16 +20,17 @@ public:
 
     // gridSize: columns x rows of the grid (the game turns pages on 10 x 10).
     static PageTurn3D* create(double duration, const Size& gridSize);
-    bool init(double duration, const Size& gridSize);
+    bool init(double duration, const Size& gridSize, bool backwards = false);
 
     const Size& getGridSize() const { return _gridSize; }
     PageTurn3D* clone() const override;
-    // The same turn played backwards: the page comes back.
-    ActionInterval* reverse() const override;
+    // The same turn played backwards: the turned page comes back and lies flat at the end.
+    PageTurn3D* reverse() const override;
+    bool isBackwards() const { return _backwards; }
     // The target must be a grid container (NodeGrid); it gets an active grid of this size over
-    // its grid rect, or keeps the one it has when that matches.
+    // its grid rect, or keeps the one it has when that matches, set to the turn's start at once.
     void startWithTarget(Node* target) override;
-    // t = 0: the page lies flat; t = 1: it has turned over, off its area to the left.
+    // Forwards, t = 0: the page lies flat; t = 1: it has turned over, off its area to the left.
     void update(float t) override;
 
     // Where the flat point of a page covering rect lies at progress t; z is its lift towards
@@ -38,6 +39,7 @@ public:
 
 private:
     Size _gridSize;
+    bool _backwards = false;
     RefPtr<Grid3D> _grid;
 };
 

@@ -112,8 +112,12 @@ TEST_F(PageTurnTest, ReversedTheTurnedPageComesBackFlatInTheSameTime) {
     for (bool viaReverse : {false, true}) {
         NodeGrid* container = addContainer();
         PageTurn3D* turn = PageTurn3D::create(1, Size(10, 10));
-        container->runAction(viaReverse ? turn->reverse() : ReverseTime::create(turn));
+        container->runAction(viaReverse ? static_cast<Action*>(turn->reverse()) : ReverseTime::create(turn));
         Grid3D* grid = container->getGrid();
+        if (viaReverse) {
+            // Shown before its first step, the page already lies turned.
+            expectCurledAt(grid, 1);
+        }
         frames(1);
         expectCurledAt(grid, 59.0f / 60.0f);
         frames(29);
@@ -125,6 +129,15 @@ TEST_F(PageTurnTest, ReversedTheTurnedPageComesBackFlatInTheSameTime) {
         EXPECT_EQ(container->getNumberOfRunningActions(), 0u);
         container->removeFromParent();
     }
+}
+
+TEST_F(PageTurnTest, ReverseAndCloneKeepTheDirection) {
+    PageTurn3D* turn = PageTurn3D::create(2, Size(10, 10));
+    EXPECT_FALSE(turn->isBackwards());
+    EXPECT_TRUE(turn->reverse()->isBackwards());
+    EXPECT_TRUE(turn->reverse()->clone()->isBackwards());
+    EXPECT_FALSE(turn->reverse()->reverse()->isBackwards());
+    EXPECT_DOUBLE_EQ(turn->reverse()->getDuration(), 2);
 }
 
 TEST_F(PageTurnTest, ASecondTurnReusesAFittingGridAndReplacesAnotherOne) {
