@@ -53,8 +53,8 @@ void PageTurn3D::startWithTarget(Node* target) {
     update(0);
 }
 
-GridMeshVertex PageTurn3D::curl(const Vec2& flat, float t, const Rect& rect) {
-    GridMeshVertex out;
+GridVertex PageTurn3D::curl(const Vec2& flat, float t, const Rect& rect) {
+    GridVertex out;
     out.original = flat;
     out.x = flat.x;
     out.y = flat.y;
@@ -97,7 +97,7 @@ void PageTurn3D::update(float t) {
     float progress = _backwards ? 1.0f - t : t;
     for (int row = 0; row <= _grid->getRows(); ++row) {
         for (int column = 0; column <= _grid->getColumns(); ++column) {
-            GridMeshVertex moved = curl(_grid->getVertex(column, row).original, progress, rect);
+            GridVertex moved = curl(_grid->getVertex(column, row).original, progress, rect);
             _grid->moveVertex(column, row, moved.x, moved.y, moved.z);
         }
     }

@@ -35,7 +35,7 @@ public:
 
     // Where the flat point of a page covering rect lies at progress t; z is its lift towards
     // the viewer.
-    static GridMeshVertex curl(const Vec2& flat, float t, const Rect& rect);
+    static GridVertex curl(const Vec2& flat, float t, const Rect& rect);
 
 private:
     Size _gridSize;

@@ -1,15 +1,22 @@
-// Inflates the zlib (RFC 1950) and gzip (RFC 1952) streams that asset files embed.
+// Inflating zlib and gzip streams (embedded particle pictures, compressed map data).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
 
-// Inflates a whole zlib or gzip stream (told apart by its header) into out. Returns false, with
-// out emptied, when the stream is broken or cut short, or when it would inflate to more than
-// maxSize bytes.
-bool inflateBytes(const std::vector<uint8_t>& packed, std::vector<uint8_t>& out, size_t maxSize);
+enum class Compression { none, zlib, gzip };
+
+// Tells the wrapper from the first bytes: 1F 8B is gzip, a valid zlib header (78 xx and the like)
+// is zlib, anything else is taken as uncompressed.
+Compression detectCompression(const uint8_t* data, size_t size);
+
+// Inflates a zlib or gzip stream (the wrapper is recognised by itself). Fails on a broken or
+// truncated stream, and on output larger than maxSize, which guards against hostile files.
+bool inflateBytes(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t maxSize,
+                  std::string& error);
 
 }  // namespace engine

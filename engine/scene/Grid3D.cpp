@@ -26,14 +26,14 @@ bool Grid3D::init(const Size& cells, const Rect& rect) {
 }
 
 void Grid3D::moveVertex(int column, int row, float x, float y, float z) {
-    GridMeshVertex& vertex = _mesh.vertices[indexOf(column, row)];
+    GridVertex& vertex = _mesh.vertices[indexOf(column, row)];
     vertex.x = x;
     vertex.y = y;
     vertex.z = z;
 }
 
 void Grid3D::restore() {
-    for (GridMeshVertex& vertex : _mesh.vertices) {
+    for (GridVertex& vertex : _mesh.vertices) {
         vertex.x = vertex.original.x;
         vertex.y = vertex.original.y;
         vertex.z = 0;
@@ -41,7 +41,7 @@ void Grid3D::restore() {
 }
 
 bool Grid3D::isFlat() const {
-    return std::all_of(_mesh.vertices.begin(), _mesh.vertices.end(), [](const GridMeshVertex& v) {
+    return std::all_of(_mesh.vertices.begin(), _mesh.vertices.end(), [](const GridVertex& v) {
         return v.x == v.original.x && v.y == v.original.y && v.z == 0;
     });
 }

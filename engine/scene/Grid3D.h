@@ -26,7 +26,7 @@ public:
 
     // Vertex (column, row), both from 0 to the cell count; row 0 at the bottom. Its `original`
     // is where it lies flat, x, y and z where the effect has moved it.
-    const GridMeshVertex& getVertex(int column, int row) const { return _mesh.vertices[indexOf(column, row)]; }
+    const GridVertex& getVertex(int column, int row) const { return _mesh.vertices[indexOf(column, row)]; }
     void moveVertex(int column, int row, float x, float y, float z);
     // What the renderer draws: the vertices and two triangles per cell.
     const GridMesh& getMesh() const { return _mesh; }

@@ -101,9 +101,10 @@ bool decodeBase64Data(const std::string& compression, const std::string& text, s
         return false;
     }
     std::vector<uint8_t> inflated;
+    std::string reason;
     // One byte more than needed is enough to tell that there is too much.
-    if (!inflateBytes(bytes, inflated, cellCount * 4 + 1)) {
-        error = "broken " + compression + " stream in tile data";
+    if (!inflateBytes(bytes.data(), bytes.size(), inflated, cellCount * 4 + 1, reason)) {
+        error = "broken " + compression + " stream in tile data (" + reason + ")";
         return false;
     }
     return unpackBytes(inflated, cellCount, gids, error);

@@ -30,8 +30,8 @@ protected:
     static void expectCurledAt(const Grid3D* grid, float t) {
         for (int row = 0; row <= grid->getRows(); ++row) {
             for (int column = 0; column <= grid->getColumns(); ++column) {
-                const GridMeshVertex& v = grid->getVertex(column, row);
-                GridMeshVertex expected = PageTurn3D::curl(v.original, t, grid->getRect());
+                const GridVertex& v = grid->getVertex(column, row);
+                GridVertex expected = PageTurn3D::curl(v.original, t, grid->getRect());
                 ASSERT_FLOAT_EQ(v.x, expected.x) << column << "," << row << " t " << t;
                 ASSERT_FLOAT_EQ(v.y, expected.y) << column << "," << row << " t " << t;
                 ASSERT_FLOAT_EQ(v.z, expected.z) << column << "," << row << " t " << t;
@@ -84,7 +84,7 @@ TEST_F(PageTurnTest, TurnsOverInExactlyItsDurationAndStaysTurned) {
     EXPECT_EQ(container->getNumberOfRunningActions(), 0u);
     expectCurledAt(grid, 1);
     // Turned over, the whole page lies off its area to the left, face down above it.
-    for (const GridMeshVertex& v : grid->getMesh().vertices) {
+    for (const GridVertex& v : grid->getMesh().vertices) {
         EXPECT_LT(v.x, kPage.origin.x);
         EXPECT_GT(v.z, 0);
     }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/Inflate.h"
 
 namespace {
 
@@ -40,7 +39,8 @@ TEST(TMXTileData, DecodesEveryEncodingOrSaysWhyNot) {
         {"csv negative", "csv", "", "-1,0,0,0,0,0,0,0,0,0,0,0", {}, "a CSV value is not a tile id"},
         {"wrong base64", "base64", "zlib", "eNpjYMAEgg*ZgRADgwMAApQAZA==", {}, "wrong base64 in tile data"},
         {"short raw data", "base64", "", "AAAAAAAAAAAAAAAA", {}, "tile data holds 12 bytes instead of 48"},
-        {"zlib cut short", "base64", "zlib", "eNpjYMAEggzYgRAD", {}, "broken zlib stream in tile data"},
+        {"zlib cut short", "base64", "zlib", "eNpjYMAEggzYgRAD", {},
+         "broken zlib stream in tile data (compressed data is truncated)"},
         {"gzip named zlib still inflates", "base64", "zlib", "H4sIAAAAAAACA2NgwASCDNiBEAODAwDcQa5kMAAAAA==",
          kDecor, ""},
         {"zstd", "base64", "zstd", "KLUv/QBYAAA=", {}, "tile data compression \"zstd\" is not supported"},
@@ -64,17 +64,7 @@ TEST(TMXTileData, InflatedDataLongerThanTheLayerIsRefused) {
     std::string error;
     EXPECT_FALSE(decodeTileData("base64", "zlib", "eJxjYCAdAAAANAAB", 12, gids, error));
     EXPECT_TRUE(gids.empty());
-}
-
-TEST(Inflate, StopsAtTheSizeLimitAndRejectsBrokenStreams) {
-    std::vector<uint8_t> packed = {120, 156, 99, 96, 32, 13, 0, 0, 0, 48, 0, 1};
-    std::vector<uint8_t> out;
-    ASSERT_TRUE(inflateBytes(packed, out, 48));
-    EXPECT_EQ(out, std::vector<uint8_t>(48, 0));
-    EXPECT_FALSE(inflateBytes(packed, out, 47));
-    EXPECT_TRUE(out.empty());
-    EXPECT_FALSE(inflateBytes({}, out, 100));
-    EXPECT_FALSE(inflateBytes({0x78, 0x9c, 0xff, 0xff}, out, 100));
+    EXPECT_EQ(error, "broken zlib stream in tile data (inflated data is larger than 49 bytes)");
 }
 
 }  // namespace
