@@ -1,21 +1,40 @@
 #include "app/HouseHooks.h"
 
+#include "app/GameBGLayer.h"
+#include "app/GameEffectLayer.h"
 #include "app/LayoutOnlyMediator.h"
+#include "app/LogoMediator.h"
+#include "mediators/ButtonMediator.h"
 
 namespace tula {
 namespace HouseHooks {
 
-GameMediator* createMediator(houseType) { return LayoutOnlyMediator::create(); }
+GameMediator* createMediator(houseType house) {
+    if (house == houseLogo) {
+        return LogoMediator::create();
+    }
+    return LayoutOnlyMediator::create();
+}
 
-void setPageCountOne(GameMediator*) {}
+void setPageCountOne(GameMediator* mediator) {
+    if (auto* activity = dynamic_cast<ButtonMediator*>(mediator)) {
+        activity->setPageMaxNum(1);
+    }
+}
 
-void setCurrentListType(int) {}
+void setCurrentListType(int listType) { DropMediator::_curListType = listType; }
 
-engine::Node* createBackground(houseType) { return nullptr; }
+engine::Node* createBackground(houseType house) { return GameBGLayer::create(house); }
 
-engine::Node* createFreshEffectLayer() { return nullptr; }
+// Each house gets its own layer; the old one goes with the old house.
+engine::Node* createFreshEffectLayer() {
+    GameEffectLayer::_s_instance = nullptr;
+    return GameEffectLayer::getInstance();
+}
 
 engine::Node* createStoryCard() { return nullptr; }
+
+engine::Node* createHiddenStreet() { return nullptr; }
 
 engine::Node* createPrintScreen() { return nullptr; }
 
