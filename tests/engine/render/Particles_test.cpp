@@ -56,6 +56,7 @@ TEST_F(ParticleRenderTest, DrawsEachParticleWhereAndHowTheSimulationHasIt) {
 
 TEST_F(ParticleRenderTest, MatchesTheGoldenEffectAtAFixedTime) {
     setWindow(96, 96);
+    const std::string previousRoot = FileUtils::getInstance().getAssetRoot();
     FileUtils::getInstance().setAssetRoot(TULA_SOURCE_ASSETS);
     Random::getInstance().seed(7);
     ParticleSystem* system = ParticleSystem::create("dressup.plist");
@@ -63,6 +64,7 @@ TEST_F(ParticleRenderTest, MatchesTheGoldenEffectAtAFixedTime) {
     scene->addChild(system);
     frames(29);
     EXPECT_TRUE(rendertest::matchesGolden(*drawFrame(), "particles_dressup"));
+    FileUtils::getInstance().setAssetRoot(previousRoot);
 }
 
 }  // namespace
