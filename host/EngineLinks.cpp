@@ -4,6 +4,7 @@
 
 #include "engine/base/ResetRegistry.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/FileUtils.h"
 #include "host/HostActivity.h"
 
 namespace host {
@@ -16,7 +17,14 @@ std::map<std::string, std::string>& pendingSettings() {
 }
 }  // namespace
 
-void configureFiles(const std::string&, const std::string&) {}
+void configureFiles(const std::string& assetsDir, const std::string& dataDir) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    if (!assetsDir.empty()) {
+        files.setAssetRoot(assetsDir);
+    }
+    files.setWritablePath(dataDir.empty() ? engine::FileUtils::defaultWritablePath() : dataDir);
+    files.purgeCachedEntries();
+}
 
 void connectHostActivity(HostActivity& activity) {
     HostActivity::Callbacks callbacks;

@@ -9,6 +9,7 @@
 
 #include "engine/base/Trace.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "host/DataDir.h"
 #include "host/FrameStats.h"
 #include "host/GameSession.h"
@@ -87,7 +88,7 @@ int runScript(const HostOptions& options) {
 
 // The game on its own at 60 frames a second of wall time, until a signal or the exit dialog's "leave".
 int runFree(const HostOptions& options) {
-    std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::string dataDir = options.dataDir.empty() ? engine::FileUtils::defaultWritablePath() : options.dataDir;
     int sink = options.trace ? engine::Trace::addSink(printLine) : 0;
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
