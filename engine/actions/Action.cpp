@@ -5,10 +5,12 @@ namespace engine {
 void Action::startWithTarget(Node* target) {
     _originalTarget = target;
     _target = target;
+    ++_runId;
 }
 
 void Action::stop() {
     _target = nullptr;
+    ++_runId;
 }
 
 void Action::update(float) {}

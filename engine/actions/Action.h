@@ -38,8 +38,11 @@ public:
 
     Node* getTarget() const { return _target; }
     Node* getOriginalTarget() const { return _originalTarget; }
-    // Stopped actions have no target; composites check it after every part they run.
+    // Stopped actions have no target.
     bool isStopped() const { return _target == nullptr; }
+    // Changes whenever the action starts or stops; composites compare it after every part they
+    // run, since a part may stop (or even restart) the whole.
+    unsigned getRunId() const { return _runId; }
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
 
@@ -52,6 +55,7 @@ protected:
 
 private:
     friend class ActionManager;
+    unsigned _runId = 0;
     bool _scheduled = false;
 };
 

@@ -1,61 +1,124 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/actions/Action.h"
-#include "engine/scene/Node.h"
 
 namespace engine {
+
+// One target's actions. Slots of detached actions hold null until the next purge.
+struct ActionManager::TargetActions {
+    Node* target = nullptr;
+    std::vector<Action*> actions;
+    size_t live = 0;
+    bool paused = false;
+    // Set when the target was forgotten while an update was running.
+    bool forgotten = false;
+};
 
 ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
-    for (Entry& e : _entries) {
-        e.action->release();
+    removeAllActions();
+    purge();
+}
+
+ActionManager::TargetActions* ActionManager::find(const Node* target) const {
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
+}
+
+ActionManager::TargetActions* ActionManager::findOrAdd(Node* target) {
+    if (TargetActions* record = find(target)) {
+        return record;
     }
+    _records.push_back(std::make_unique<TargetActions>());
+    TargetActions* record = _records.back().get();
+    record->target = target;
+    _byTarget.emplace(target, record);
+    return record;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
         return;
     }
-    action->retain();
-    if (paused) {
-        pauseTarget(target);
+    assert(!action->_scheduled && "ActionManager::addAction: the action is already running; run a clone");
+    if (action->_scheduled) {
+        return;
     }
-    _entries.push_back({action, target, false});
+    TargetActions* record = findOrAdd(target);
+    if (paused) {
+        record->paused = true;
+    }
+    action->retain();
+    action->_scheduled = true;
+    record->actions.push_back(action);
+    ++record->live;
+    ++_running;
     action->startWithTarget(target);
 }
 
+void ActionManager::detach(TargetActions& record, size_t index) {
+    Action* action = record.actions[index];
+    record.actions[index] = nullptr;
+    --record.live;
+    --_running;
+    action->_scheduled = false;
+    _detached.push_back(action);
+    action->stop();
+}
+
 void ActionManager::removeAllActions() {
-    for (Entry& e : _entries) e.removed = true;
-    purge();
-}
-
-void ActionManager::removeAllActionsFromTarget(Node* target) {
-    for (Entry& e : _entries) {
-        if (e.target == target)
-            e.removed = true;
-    }
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
-                         _pausedTargets.end());
-    purge();
-}
-
-void ActionManager::removeAction(Action* action) {
-    for (Entry& e : _entries) {
-        if (e.action == action && !e.removed) {
-            e.removed = true;
-            break;
+    for (auto& record : _records) {
+        for (size_t i = 0; i < record->actions.size(); ++i) {
+            if (record->actions[i])
+                detach(*record, i);
         }
     }
     purge();
 }
 
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    TargetActions* record = find(target);
+    if (!record) {
+        return;
+    }
+    for (size_t i = 0; i < record->actions.size(); ++i) {
+        if (record->actions[i])
+            detach(*record, i);
+    }
+    // The node may be dying: forget it now, so a new node at the same address starts afresh.
+    record->forgotten = true;
+    record->paused = false;
+    _byTarget.erase(target);
+    purge();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action || !action->_scheduled) {
+        return;
+    }
+    TargetActions* record = find(action->getOriginalTarget());
+    if (!record) {
+        return;
+    }
+    auto it = std::find(record->actions.begin(), record->actions.end(), action);
+    if (it != record->actions.end()) {
+        detach(*record, static_cast<size_t>(it - record->actions.begin()));
+    }
+    purge();
+}
+
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    for (Entry& e : _entries) {
-        if (!e.removed && e.target == target && e.action->getTag() == tag) {
-            e.removed = true;
+    TargetActions* record = find(target);
+    if (!record) {
+        return;
+    }
+    for (size_t i = 0; i < record->actions.size(); ++i) {
+        if (record->actions[i] && record->actions[i]->getTag() == tag) {
+            detach(*record, i);
             break;
         }
     }
@@ -63,78 +126,107 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    for (Entry& e : _entries) {
-        if (e.target == target && e.action->getTag() == tag)
-            e.removed = true;
+    TargetActions* record = find(target);
+    if (!record) {
+        return;
+    }
+    for (size_t i = 0; i < record->actions.size(); ++i) {
+        if (record->actions[i] && record->actions[i]->getTag() == tag)
+            detach(*record, i);
     }
     purge();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const Entry& e : _entries) {
-        if (!e.removed && e.target == target && e.action->getTag() == tag)
-            return e.action;
+    if (const TargetActions* record = find(target)) {
+        for (Action* action : record->actions) {
+            if (action && action->getTag() == tag)
+                return action;
+        }
     }
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [target](const Entry& e) {
-        return !e.removed && e.target == target;
-    }));
+    const TargetActions* record = find(target);
+    return record ? record->live : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
-    return static_cast<size_t>(
-        std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
+    return _running;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (!isTargetPaused(target))
-        _pausedTargets.push_back(target);
+    if (target) {
+        findOrAdd(target)->paused = true;
+    }
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
-                         _pausedTargets.end());
+    if (TargetActions* record = find(target)) {
+        record->paused = false;
+    }
+    purge();
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    return std::find(_pausedTargets.begin(), _pausedTargets.end(), target) != _pausedTargets.end();
+    const TargetActions* record = find(target);
+    return record && record->paused;
+}
+
+void ActionManager::stepTarget(TargetActions& record, double dt) {
+    // Actions added while stepping wait for the next frame.
+    size_t count = record.actions.size();
+    for (size_t i = 0; i < count && !record.paused && !record.forgotten; ++i) {
+        Action* action = record.actions[i];
+        if (!action) {
+            continue;
+        }
+        action->step(dt);
+        if (record.actions[i] == action && action->isDone()) {
+            detach(record, i);
+        }
+    }
 }
 
 void ActionManager::update(double dt) {
     ++_updating;
-    size_t count = _entries.size();
+    size_t count = _records.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry e = _entries[i];
-        if (e.removed || isTargetPaused(e.target))
-            continue;
-        e.action->retain();
-        e.action->step(dt);
-        if (e.action->isDone() && !_entries[i].removed) {
-            _entries[i].removed = true;
-            e.action->stop();
+        TargetActions* record = _records[i].get();
+        if (!record->paused && !record->forgotten && record->live > 0) {
+            stepTarget(*record, dt);
         }
-        e.action->release();
     }
     --_updating;
     purge();
 }
 
 void ActionManager::purge() {
-    if (_updating > 0)
+    if (_updating > 0 || _purging) {
         return;
-    std::vector<Entry> kept;
-    std::vector<Action*> dropped;
-    for (Entry& e : _entries) {
-        if (e.removed)
-            dropped.push_back(e.action);
-        else
-            kept.push_back(e);
     }
-    _entries.swap(kept);
-    for (Action* a : dropped) a->release();
+    _purging = true;
+    for (auto& record : _records) {
+        auto& actions = record->actions;
+        actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
+    }
+    auto unused = [this](const std::unique_ptr<TargetActions>& record) {
+        if (record->forgotten)
+            return true;
+        if (record->live > 0 || record->paused)
+            return false;
+        _byTarget.erase(record->target);
+        return true;
+    };
+    _records.erase(std::remove_if(_records.begin(), _records.end(), unused), _records.end());
+    // Releasing may destroy nodes that stop more actions: take the list first.
+    while (!_detached.empty()) {
+        std::vector<Action*> released;
+        released.swap(_detached);
+        for (Action* action : released) action->release();
+    }
+    _purging = false;
 }
 
 }  // namespace engine

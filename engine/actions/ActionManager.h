@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -9,6 +11,10 @@ namespace engine {
 class Action;
 class Node;
 
+// Targets are stepped in the order they got their first action, and each target's actions in
+// the order they were started. Actions started during a frame's update wait for the next frame.
+// Stopping anything (even the running action, or its target) from inside an action is safe:
+// a stopped action is detached at once and released after the frame's update.
 class ActionManager {
 public:
     ActionManager();
@@ -16,11 +22,14 @@ public:
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    // Retains the action and starts it on target.
+    // Retains the action and starts it on target; paused pauses the target as well.
+    // An action that is already running is left alone.
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActions();
+    // Also forgets the target's paused state; nodes call it when they die.
     void removeAllActionsFromTarget(Node* target);
     void removeAction(Action* action);
+    // The first action with the tag.
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
@@ -31,20 +40,27 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
 
-    // Steps every action by dt; actions that finish are stopped and released.
+    // Steps every action of targets that are not paused by dt; actions that finish are stopped
+    // and released.
     void update(double dt);
 
 private:
-    struct Entry {
-        Action* action;
-        Node* target;
-        bool removed;
-    };
+    struct TargetActions;
+
+    TargetActions* find(const Node* target) const;
+    TargetActions* findOrAdd(Node* target);
+    // Detaches the action in slot index; its release waits until no update is running.
+    void detach(TargetActions& record, size_t index);
+    void stepTarget(TargetActions& record, double dt);
+    // Drops empty slots and records, and releases detached actions, once no update runs.
     void purge();
 
-    std::vector<Entry> _entries;
-    std::vector<const Node*> _pausedTargets;
+    std::vector<std::unique_ptr<TargetActions>> _records;
+    std::unordered_map<const Node*, TargetActions*> _byTarget;
+    std::vector<Action*> _detached;
+    size_t _running = 0;
     int _updating = 0;
+    bool _purging = false;
 };
 
 }  // namespace engine

@@ -5,14 +5,14 @@
 namespace engine {
 
 namespace {
-void (*releaseHook)(uint32_t) = nullptr;
+Texture2D::ReleaseHook releaseHook = nullptr;
 }
 
-void Texture2D::setReleaseHook(void (*hook)(uint32_t)) { releaseHook = hook; }
+void Texture2D::setReleaseHook(ReleaseHook hook) { releaseHook = hook; }
 
 Texture2D::~Texture2D() {
     if (_glName != 0 && releaseHook) {
-        releaseHook(_glName);
+        releaseHook(this, _glName);
     }
 }
 
@@ -31,7 +31,21 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
     _width = width;
     _height = height;
     _premultiplied = premultiplied;
+    _renderTarget = false;
     _pixels.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    ++_revision;
+    return true;
+}
+
+bool Texture2D::initAsRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _premultiplied = true;
+    _renderTarget = true;
+    _pixels.clear();
     ++_revision;
     return true;
 }

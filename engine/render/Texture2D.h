@@ -22,6 +22,10 @@ public:
     // Takes a copy of the image's pixels.
     bool initWithImage(const Image* image);
     bool initWithData(const uint8_t* rgba, int width, int height, bool premultiplied);
+    // A texture a render target draws into: its pixels live on the GPU only (getPixels is empty),
+    // premultiplied, rows from the bottom as GL draws them.
+    bool initAsRenderTarget(int width, int height);
+    bool isRenderTarget() const { return _renderTarget; }
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
@@ -52,13 +56,15 @@ public:
     }
     uint64_t getUploadedRevision() const { return _uploadedRevision; }
     // Lets the renderer free the GPU side when the texture dies.
-    static void setReleaseHook(void (*hook)(uint32_t glName));
+    using ReleaseHook = void (*)(const Texture2D* texture, uint32_t glName);
+    static void setReleaseHook(ReleaseHook hook);
 
 private:
     int _width = 0;
     int _height = 0;
     bool _premultiplied = false;
     bool _standIn = false;
+    bool _renderTarget = false;
     std::vector<uint8_t> _pixels;
     std::string _name;
     Filter _filter = Filter::LINEAR;

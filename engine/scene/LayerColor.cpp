@@ -1,6 +1,7 @@
 #include "engine/scene/LayerColor.h"
 
 #include "engine/platform/Director.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -27,7 +28,23 @@ bool LayerColor::init(const Color4B& color, float width, float height) {
     return true;
 }
 
-// The renderer draws colour layers; see render/.
-void LayerColor::draw(Renderer*, const AffineTransform&, uint8_t) {}
+void LayerColor::draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
+    if (!renderer || _contentSize.width <= 0 || _contentSize.height <= 0) {
+        return;
+    }
+    Color4B colour = vertexColor(getDisplayedColor(), displayedOpacity, _blendFunc);
+    const float w = _contentSize.width, h = _contentSize.height;
+    Vertex quad[4] = {{Vec2(0, 0), colour, Vec2()},
+                      {Vec2(w, 0), colour, Vec2()},
+                      {Vec2(0, h), colour, Vec2()},
+                      {Vec2(w, h), colour, Vec2()}};
+    static const uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
+    Triangles triangles;
+    triangles.vertices = quad;
+    triangles.vertexCount = 4;
+    triangles.indices = indices;
+    triangles.indexCount = 6;
+    renderer->drawTriangles(nullptr, _blendFunc, triangles, transform);
+}
 
 }  // namespace engine

@@ -1,17 +1,14 @@
 #include "engine/scene/Sprite.h"
 
+#include <utility>
+
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
-
-namespace {
-Sprite::DrawHook drawHook = nullptr;
-}
-
-void Sprite::setDrawHook(DrawHook hook) { drawHook = hook; }
 
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 Sprite* Sprite::create(const std::string& fileName) { return createAutoreleased<Sprite>(fileName); }
@@ -149,10 +146,59 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
     return frame && frame->getTexture() == _texture && frame->getRect() == _rect;
 }
 
-void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
-    if (drawHook && _texture) {
-        drawHook(this, renderer, transform, displayedOpacity);
+// Texture coordinates of the quad's corners: bottom-left, bottom-right, top-left, top-right.
+void Sprite::buildQuad(Vertex* quad, uint8_t displayedOpacity) const {
+    float texW = static_cast<float>(_texture->getPixelsWide());
+    float texH = static_cast<float>(_texture->getPixelsHigh());
+    float left = _rect.origin.x / texW, right = (_rect.origin.x + _rect.size.width) / texW;
+    float top = _rect.origin.y / texH, bottom = (_rect.origin.y + _rect.size.height) / texH;
+    Vec2 uv[4];
+    if (_rectRotated) {
+        // Stored turned a quarter clockwise: the picture's left edge is the region's top edge.
+        uv[0] = Vec2(left, top);
+        uv[1] = Vec2(left, bottom);
+        uv[2] = Vec2(right, top);
+        uv[3] = Vec2(right, bottom);
+    } else {
+        uv[0] = Vec2(left, bottom);
+        uv[1] = Vec2(right, bottom);
+        uv[2] = Vec2(left, top);
+        uv[3] = Vec2(right, top);
     }
+    if (_flippedX) {
+        std::swap(uv[0], uv[1]);
+        std::swap(uv[2], uv[3]);
+    }
+    if (_flippedY) {
+        std::swap(uv[0], uv[2]);
+        std::swap(uv[1], uv[3]);
+    }
+    float w = _rectRotated ? _rect.size.height : _rect.size.width;
+    float h = _rectRotated ? _rect.size.width : _rect.size.height;
+    float x0 = _flippedX ? _contentSize.width - _offsetPosition.x - w : _offsetPosition.x;
+    float y0 = _flippedY ? _contentSize.height - _offsetPosition.y - h : _offsetPosition.y;
+    const Vec2 corners[4] = {Vec2(x0, y0), Vec2(x0 + w, y0), Vec2(x0, y0 + h), Vec2(x0 + w, y0 + h)};
+    Color4B colour = vertexColor(getDisplayedColor(), displayedOpacity, _blendFunc);
+    for (int i = 0; i < 4; ++i) {
+        quad[i].position = corners[i];
+        quad[i].color = colour;
+        quad[i].texCoord = uv[i];
+    }
+}
+
+void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
+    if (!renderer || !_texture || _texture->getPixelsWide() <= 0 || _texture->getPixelsHigh() <= 0) {
+        return;
+    }
+    static const uint16_t indices[6] = {0, 1, 2, 2, 1, 3};
+    Vertex quad[4];
+    buildQuad(quad, displayedOpacity);
+    Triangles triangles;
+    triangles.vertices = quad;
+    triangles.vertexCount = 4;
+    triangles.indices = indices;
+    triangles.indexCount = 6;
+    renderer->drawTriangles(_texture, _blendFunc, triangles, transform);
 }
 
 }  // namespace engine

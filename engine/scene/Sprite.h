@@ -10,6 +10,7 @@ namespace engine {
 
 class SpriteFrame;
 class Texture2D;
+struct Vertex;
 
 class Sprite : public Node {
 public:
@@ -55,14 +56,11 @@ public:
     // Offset of the trimmed rect inside the untrimmed picture, in points.
     const Vec2& getOffsetPosition() const { return _offsetPosition; }
 
+    // Draws the rect as one quad: rotated rects, flips, displayed colour and opacity applied.
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
 
-    // Called by the renderer module to draw sprites; none means sprites draw nothing.
-    using DrawHook = void (*)(Sprite* sprite, Renderer* renderer, const AffineTransform& transform,
-                              uint8_t displayedOpacity);
-    static void setDrawHook(DrawHook hook);
-
 protected:
+    void buildQuad(Vertex* quad, uint8_t displayedOpacity) const;
     void assignTexture(Texture2D* texture);
     void updateBlendFunc();
 

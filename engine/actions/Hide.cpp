@@ -1,0 +1,25 @@
+#include "engine/actions/Hide.h"
+
+#include "engine/actions/Show.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Hide* Hide::create() {
+    return createAutoreleased<Hide>();
+}
+
+Hide* Hide::clone() const {
+    return create();
+}
+
+ActionInstant* Hide::reverse() const {
+    return Show::create();
+}
+
+void Hide::update(float) {
+    if (_target)
+        _target->setVisible(false);
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/render/GLResources.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<GLResources*>& liveResources() {
+    static std::vector<GLResources*> live;
+    return live;
+}
+
+uint64_t nextId = 1;
+
+GLResources* findById(uint64_t id) {
+    for (GLResources* r : liveResources()) {
+        if (r->getId() == id) return r;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GLResources::GLResources() : _id(nextId++) {
+    liveResources().push_back(this);
+    Texture2D::setReleaseHook(&GLResources::onTextureReleased);
+}
+
+GLResources::~GLResources() {
+    auto& live = liveResources();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (live.empty()) {
+        Texture2D::setReleaseHook(nullptr);
+    }
+    for (const auto& owned : _owners) {
+        _deadTextures.push_back(owned.first);
+    }
+    if (_white) {
+        _deadTextures.push_back(_white);
+    }
+    deletePending();
+}
+
+void GLResources::onTextureReleased(const Texture2D* texture, uint32_t glName) {
+    for (GLResources* r : liveResources()) {
+        auto it = r->_owners.find(glName);
+        if (it != r->_owners.end() && it->second == texture) {
+            r->_owners.erase(it);
+            r->_deadTextures.push_back(glName);
+        }
+    }
+}
+
+void GLResources::releaseTarget(uint64_t ownerId, uint32_t framebuffer, uint32_t renderbuffer) {
+    GLResources* owner = findById(ownerId);
+    if (!owner) {
+        return;
+    }
+    if (framebuffer) owner->_deadFramebuffers.push_back(framebuffer);
+    if (renderbuffer) owner->_deadRenderbuffers.push_back(renderbuffer);
+}
+
+void GLResources::deletePending() {
+    if (!_deadTextures.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(_deadTextures.size()), _deadTextures.data());
+        _deadTextures.clear();
+    }
+    if (!_deadFramebuffers.empty()) {
+        glDeleteFramebuffers(static_cast<GLsizei>(_deadFramebuffers.size()), _deadFramebuffers.data());
+        _deadFramebuffers.clear();
+    }
+    if (!_deadRenderbuffers.empty()) {
+        glDeleteRenderbuffers(static_cast<GLsizei>(_deadRenderbuffers.size()), _deadRenderbuffers.data());
+        _deadRenderbuffers.clear();
+    }
+}
+
+// A texture's GL name may come from another (possibly destroyed) renderer: only names this one
+// created for this very texture count.
+bool GLResources::owns(const Texture2D* texture) const {
+    auto it = _owners.find(texture->getGLName());
+    return texture->getGLName() != 0 && it != _owners.end() && it->second == texture;
+}
+
+uint32_t GLResources::create(Texture2D* texture) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    _owners[name] = texture;
+    texture->setGLName(name, 0);
+    return name;
+}
+
+void GLResources::applyParameters(const Texture2D* texture) {
+    GLint filter = texture->getFilter() == Texture2D::Filter::NEAREST ? GL_NEAREST : GL_LINEAR;
+    GLint wrap = texture->getWrap() == Texture2D::Wrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GLResources::upload(Texture2D* texture) {
+    if (!texture->isRenderTarget()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, texture->getPixels().data());
+    }
+    applyParameters(texture);
+    texture->setGLName(texture->getGLName(), texture->getRevision());
+}
+
+bool GLResources::bind(Texture2D* texture) {
+    size_t expected = static_cast<size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
+    if (expected == 0 || (!texture->isRenderTarget() && texture->getPixels().size() < expected)) {
+        return false;
+    }
+    if (!owns(texture)) {
+        if (texture->isRenderTarget()) {
+            return false;  // its picture lives in another renderer's GL objects
+        }
+        create(texture);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture->getGLName());
+    if (texture->getUploadedRevision() != texture->getRevision()) {
+        upload(texture);
+    }
+    return true;
+}
+
+void GLResources::bindWhite() {
+    glActiveTexture(GL_TEXTURE0);
+    if (!_white) {
+        const uint8_t white[4] = {255, 255, 255, 255};
+        glGenTextures(1, &_white);
+        glBindTexture(GL_TEXTURE_2D, _white);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, _white);
+}
+
+bool GLResources::prepareTarget(RenderTarget* target) {
+    Texture2D* texture = target->getTexture();
+    if (!texture) {
+        return false;
+    }
+    if (target->getOwnerId() == _id && owns(texture) && target->getFramebuffer() != 0) {
+        return true;
+    }
+    target->releaseGL();
+    if (owns(texture)) {
+        _owners.erase(texture->getGLName());
+        _deadTextures.push_back(texture->getGLName());
+    }
+    GLuint colour = create(texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target->getWidth(), target->getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    upload(texture);
+    GLuint framebuffer = 0, renderbuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, target->getWidth(), target->getHeight());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+    target->adoptGL(_id, framebuffer, renderbuffer);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+// A renderer for runs without a GL context: visits and records like the GL renderer, draws nothing.
+#pragma once
+
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class NullRenderer : public Renderer {
+public:
+    void drawScene(Scene* scene) override;
+    void drawOverlay(Node* root) override;
+    void drawTriangles(Texture2D* texture, const BlendFunc& blend, const Triangles& triangles,
+                       const AffineTransform& transform) override;
+    void beginClip(float alphaThreshold, bool inverted) override;
+    void beginClipContent() override;
+    void endClip() override;
+    void beginGrid() override;
+    void endGrid(const GridMesh& mesh, const AffineTransform& transform) override;
+    // The figures count the batches the GL renderer would draw.
+    const RenderStats& getFrameStats() const override { return _frameStats; }
+    const RenderStats& getLastStats() const override { return _lastStats; }
+    // The command list of the last drawing, for tests.
+    const RenderQueue& getQueue() const { return _queue; }
+
+private:
+    void record(Node* root, bool frame);
+
+    RenderQueue _queue;
+    RenderStats _frameStats;
+    RenderStats _lastStats;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void RenderQueue::clear() {
+    _commands.clear();
+    _vertices.clear();
+    _indices.clear();
+    _customs.clear();
+    _grids.clear();
+    _clips.clear();
+    _openGrids = 0;
+    _batchCount = 0;
+    _droppedTriangles = 0;
+}
+
+float RenderQueue::currentAlphaThreshold() const {
+    if (_clips.empty() || !_clips.back().marking) {
+        return 1;
+    }
+    return std::min(_clips.back().alphaThreshold, 1.0f);
+}
+
+void RenderQueue::push(RenderCommand::Kind kind) {
+    RenderCommand command;
+    command.kind = kind;
+    _commands.push_back(command);
+}
+
+RenderCommand& RenderQueue::batchFor(const BatchKey& key, uint32_t vertexCount) {
+    if (!_commands.empty()) {
+        RenderCommand& last = _commands.back();
+        if (last.kind == RenderCommand::Kind::BATCH && last.key == key &&
+            last.vertexCount + vertexCount <= MAX_BATCH_VERTICES) {
+            return last;
+        }
+    }
+    RenderCommand batch;
+    batch.kind = RenderCommand::Kind::BATCH;
+    batch.key = key;
+    batch.vertexStart = static_cast<uint32_t>(_vertices.size());
+    batch.indexStart = static_cast<uint32_t>(_indices.size());
+    _commands.push_back(batch);
+    ++_batchCount;
+    return _commands.back();
+}
+
+void RenderQueue::addTriangles(Texture2D* texture, const BlendFunc& blend, const Triangles& triangles,
+                               const AffineTransform& transform) {
+    if (!triangles.vertices || triangles.vertexCount == 0) {
+        return;
+    }
+    Triangles clipped = triangles;
+    clipped.vertexCount = std::min(triangles.vertexCount, MAX_BATCH_VERTICES);
+    if (!clipped.indices) {
+        clipped.vertexCount -= clipped.vertexCount % 3;
+        clipped.indexCount = 0;
+    }
+    if (clipped.vertexCount == 0) {
+        return;
+    }
+    BatchKey key{texture, blend, currentAlphaThreshold()};
+    RenderCommand& batch = batchFor(key, clipped.vertexCount);
+    uint32_t base = batch.vertexCount;
+    appendVertices(clipped, transform);
+    appendIndices(clipped, base, batch);
+    batch.vertexCount += clipped.vertexCount;
+}
+
+void RenderQueue::appendVertices(const Triangles& triangles, const AffineTransform& transform) {
+    size_t start = _vertices.size();
+    _vertices.resize(start + triangles.vertexCount);
+    Vertex* out = _vertices.data() + start;
+    for (uint32_t i = 0; i < triangles.vertexCount; ++i) {
+        out[i].position = transform.apply(triangles.vertices[i].position);
+        out[i].color = triangles.vertices[i].color;
+        out[i].texCoord = triangles.vertices[i].texCoord;
+    }
+}
+
+void RenderQueue::appendIndices(const Triangles& triangles, uint32_t base, RenderCommand& batch) {
+    if (!triangles.indices) {
+        for (uint32_t i = 0; i < triangles.vertexCount; ++i) {
+            _indices.push_back(static_cast<uint16_t>(base + i));
+        }
+        batch.indexCount += triangles.vertexCount;
+        return;
+    }
+    uint32_t whole = triangles.indexCount - triangles.indexCount % 3;
+    for (uint32_t i = 0; i < whole; i += 3) {
+        const uint16_t* t = triangles.indices + i;
+        if (t[0] >= triangles.vertexCount || t[1] >= triangles.vertexCount || t[2] >= triangles.vertexCount) {
+            ++_droppedTriangles;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            _indices.push_back(static_cast<uint16_t>(base + t[k]));
+        }
+        batch.indexCount += 3;
+    }
+}
+
+void RenderQueue::addCustom(const CustomCommand& command, const AffineTransform& transform) {
+    if (!command) {
+        return;
+    }
+    RenderCommand custom;
+    custom.kind = RenderCommand::Kind::CUSTOM;
+    custom.payload = static_cast<uint32_t>(_customs.size());
+    _customs.push_back({command, transform});
+    _commands.push_back(custom);
+}
+
+void RenderQueue::beginClip(float alphaThreshold, bool inverted) {
+    RenderCommand begin;
+    begin.kind = RenderCommand::Kind::CLIP_BEGIN;
+    begin.inverted = inverted;
+    _commands.push_back(begin);
+    _clips.push_back({alphaThreshold, true});
+}
+
+void RenderQueue::beginClipContent() {
+    if (_clips.empty() || !_clips.back().marking) {
+        return;
+    }
+    _clips.back().marking = false;
+    push(RenderCommand::Kind::CLIP_CONTENT);
+}
+
+void RenderQueue::endClip() {
+    if (_clips.empty()) {
+        return;
+    }
+    if (_clips.back().marking) {
+        beginClipContent();
+    }
+    _clips.pop_back();
+    push(RenderCommand::Kind::CLIP_END);
+}
+
+void RenderQueue::beginGrid() {
+    ++_openGrids;
+    push(RenderCommand::Kind::GRID_BEGIN);
+}
+
+void RenderQueue::endGrid(const GridMesh& mesh, const AffineTransform& transform) {
+    if (_openGrids == 0) {
+        return;
+    }
+    --_openGrids;
+    RenderCommand end;
+    end.kind = RenderCommand::Kind::GRID_END;
+    end.payload = static_cast<uint32_t>(_grids.size());
+    _grids.push_back({mesh, transform});
+    _commands.push_back(end);
+}
+
+void RenderQueue::finish() {
+    while (!_clips.empty()) {
+        endClip();
+    }
+    while (_openGrids > 0) {
+        --_openGrids;
+        push(RenderCommand::Kind::GRID_END);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// An off-screen picture to draw into: an RGBA8 colour texture with a depth 24 / stencil 8 buffer.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Texture2D;
+
+class RenderTarget {
+public:
+    RenderTarget() = default;
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    // Sizes the target; the GL side is made by the renderer on first use. False for an empty size.
+    bool init(int width, int height);
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    // The colour texture, rows from the bottom; drawable by sprites once something was drawn.
+    Texture2D* getTexture() const { return _texture.get(); }
+
+    // The GL side, managed by the renderer that made it.
+    uint64_t getOwnerId() const { return _ownerId; }
+    uint32_t getFramebuffer() const { return _framebuffer; }
+    void adoptGL(uint64_t ownerId, uint32_t framebuffer, uint32_t renderbuffer);
+    // Hands the framebuffer and renderbuffer back to their renderer for deletion.
+    void releaseGL();
+
+private:
+    int _width = 0;
+    int _height = 0;
+    RefPtr<Texture2D> _texture;
+    uint64_t _ownerId = 0;
+    uint32_t _framebuffer = 0;
+    uint32_t _renderbuffer = 0;
+};
+
+}  // namespace engine
