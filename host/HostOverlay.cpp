@@ -6,6 +6,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "host/PixelFont.h"
 #include "host/TextPicture.h"
 
 namespace host {
@@ -100,8 +101,9 @@ void HostOverlay::addBox(const engine::Rect& rect, const engine::Color4B& color)
 }
 
 void HostOverlay::addText(const std::string& text, const engine::Vec2& centre, int scale,
-                          const engine::Color3B& color) {
-    engine::Sprite* sprite = createTextSprite(text, scale);
+                          const engine::Color3B& color, float maxWidth) {
+    int widest = textWidthInPixels(text) > 0 ? static_cast<int>(maxWidth) / textWidthInPixels(text) : scale;
+    engine::Sprite* sprite = createTextSprite(text, std::max(1, std::min(scale, widest)));
     if (!sprite) {
         return;
     }
@@ -113,7 +115,7 @@ void HostOverlay::addText(const std::string& text, const engine::Vec2& centre, i
 void HostOverlay::addButton(Button button, const engine::Rect& rect, const engine::Color4B& color,
                             const std::string& label) {
     addBox(rect, color);
-    addText(label, rect.getCenter(), textScale(4), kWhite);
+    addText(label, rect.getCenter(), textScale(4), kWhite, rect.size.width * 0.9f);
     _buttons.emplace_back(button, rect);
 }
 
@@ -125,7 +127,7 @@ void HostOverlay::addBanner() {
     float y = _shown.banner == Banner::TOP ? _window.height - height : 0;
     _bannerRect = engine::Rect(0, y, _window.width, height);
     addBox(_bannerRect, kBannerColor);
-    addText("BANNER ADVERT", _bannerRect.getCenter(), textScale(4), kWhite);
+    addText("BANNER ADVERT", _bannerRect.getCenter(), textScale(4), kWhite, _window.width * 0.9f);
 }
 
 void HostOverlay::addPanel() {
@@ -133,8 +135,9 @@ void HostOverlay::addPanel() {
     _panelRect = centred(_window, _window.width * 0.7f, _window.height * 0.7f);
     addBox(_panelRect, kPanelColor);
     engine::Vec2 centre = _panelRect.getCenter();
-    addText(panelTitle(_shown.panel), centre + engine::Vec2(0, 40 * _unit), textScale(6), kInk);
-    addText(panelSubtitle(_shown.panel), centre - engine::Vec2(0, 40 * _unit), textScale(4), kInk);
+    float textRoom = _panelRect.size.width * 0.9f;
+    addText(panelTitle(_shown.panel), centre + engine::Vec2(0, 40 * _unit), textScale(6), kInk, textRoom);
+    addText(panelSubtitle(_shown.panel), centre - engine::Vec2(0, 40 * _unit), textScale(4), kInk, textRoom);
     float side = std::round(64 * _unit);
     float margin = std::round(12 * _unit);
     engine::Rect close(_panelRect.getMaxX() - side - margin, _panelRect.getMaxY() - side - margin, side, side);
@@ -146,7 +149,8 @@ void HostOverlay::addExitDialog() {
     _panelRect = centred(_window, _window.width * 0.5f, _window.height * 0.4f);
     addBox(_panelRect, kPanelColor);
     engine::Vec2 centre = _panelRect.getCenter();
-    addText("LEAVE THE GAME?", centre + engine::Vec2(0, _panelRect.size.height * 0.2f), textScale(5), kInk);
+    addText("LEAVE THE GAME?", centre + engine::Vec2(0, _panelRect.size.height * 0.2f), textScale(5), kInk,
+            _panelRect.size.width * 0.9f);
     float width = _panelRect.size.width * 0.36f;
     float height = std::round(72 * _unit);
     float y = _panelRect.getMinY() + _panelRect.size.height * 0.15f;
@@ -165,7 +169,7 @@ void HostOverlay::addNotice() {
     float y = _window.height * 0.18f;
     engine::Rect box((_window.width - width) / 2, y, width, height);
     addBox(box, kNoticeColor);
-    addText(_shown.notice, box.getCenter(), scale, kWhite);
+    addText(_shown.notice, box.getCenter(), scale, kWhite, box.size.width);
 }
 
 bool HostOverlay::takesPress(const engine::Vec2& point) const {

@@ -60,7 +60,9 @@ private:
     void addExitDialog();
     void addNotice();
     void addBox(const engine::Rect& rect, const engine::Color4B& color);
-    void addText(const std::string& text, const engine::Vec2& centre, int scale, const engine::Color3B& color);
+    // The text shrinks to fit maxWidth.
+    void addText(const std::string& text, const engine::Vec2& centre, int scale, const engine::Color3B& color,
+                 float maxWidth);
     void addButton(Button button, const engine::Rect& rect, const engine::Color4B& color, const std::string& label);
     int textScale(float factor) const;
 
