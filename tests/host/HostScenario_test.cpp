@@ -1,11 +1,17 @@
 // The program itself: a script that starts the app, its trace and answers, and its exit codes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "HostRun.h"
+#include "engine/render/Image.h"
+#include "host/DataDir.h"
 
 namespace {
 
 using hosttest::containsLine;
+using hosttest::runHost;
 using hosttest::runHostScript;
 using hosttest::untimed;
 
@@ -79,6 +85,41 @@ TEST(HostScenario, BadCommandLineOptionsExitWithTwo) {
     auto run = runHostScript("start\n", "--size 12by3");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("--size wants WxH"), std::string::npos) << run.err;
+}
+
+TEST(HostScenario, SnapshotWritesTheFrameOfTheWindowSizeAsAnOpaquePicture) {
+    host::TemporaryDir dir;
+    std::string path = dir.path() + "/shots/frame.png";
+    auto run = runHostScript("size 200 120\nstart\nwait 0.1\nsnapshot " + path + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    engine::Image image;
+    std::string error;
+    ASSERT_TRUE(image.initWithImageFile(path, &error)) << error;
+    EXPECT_EQ(image.getWidth(), 200);
+    EXPECT_EQ(image.getHeight(), 120);
+    EXPECT_EQ(image.getPixel(0, 0).a, 255);
+    EXPECT_EQ(image.getPixel(199, 119).a, 255);
+    // A snapshot is the runner's own; it is no picture the game wrote.
+    for (const std::string& line : untimed(run.out)) {
+        EXPECT_NE(line.rfind("file ", 0), 0u) << line;
+    }
+}
+
+TEST(HostScenario, ASnapshotThatCannotBeWrittenStopsTheScriptAtItsLine) {
+    auto run = runHostScript("start\nwait 0.1\nsnapshot /dev/null/frame.png\nwait 1\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("line 3: snapshot /dev/null/frame.png failed"), std::string::npos) << run.err;
+}
+
+TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
+    host::TemporaryDir dir;
+    std::string tour = std::string(TULA_TEST_FIXTURES) + "/../scenarios/tour.txt";
+    auto run = runHost("--headless --script '" + tour + "'", dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* name : {"tour-1-logo.png", "tour-2-street.png", "tour-3-back-key.png"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() + "/" + name)) << name;
+    }
+    EXPECT_TRUE(containsLine(run.out, "> ")) << "the tree of the scene host is printed";
 }
 
 }  // namespace
