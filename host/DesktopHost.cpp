@@ -26,9 +26,10 @@ constexpr double kRewardReadySeconds = 3.0;
 
 }  // namespace
 
+// SDL_Quit, not only the video subsystem, so SDL lets go of the session bus too.
 DesktopHost::SdlVideo::~SdlVideo() {
     if (started) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
     }
 }
 

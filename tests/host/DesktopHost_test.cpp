@@ -20,6 +20,15 @@
 #include "host/DataDir.h"
 #include "host/DesktopHost.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// SDL's session-bus link and the X11 GL driver keep a few allocations for the process's life,
+// which the leak checker cannot tell from ours; it looks away while the window lives.
+using SystemLibraryLeaks = __lsan::ScopedDisabler;
+#else
+struct SystemLibraryLeaks {};
+#endif
+
 namespace {
 
 std::string findXvfb() {
@@ -161,6 +170,8 @@ TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesWhatTheWindowShows) {
     options.size = engine::Size(320, 240);
     std::string error;
     {
+        // The window's life, start to end; the overlay and the game are leak-checked headless.
+        SystemLibraryLeaks ignored;
         host::DesktopHost desktop(options, data.path());
         ASSERT_TRUE(desktop.open(&error)) << error;
         desktop.step();
