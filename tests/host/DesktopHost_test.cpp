@@ -26,7 +26,9 @@
 // which the leak checker cannot tell from ours; it looks away while the window lives.
 using SystemLibraryLeaks = __lsan::ScopedDisabler;
 #else
-struct SystemLibraryLeaks {};
+struct SystemLibraryLeaks {
+    SystemLibraryLeaks() {}
+};
 #endif
 
 namespace {
