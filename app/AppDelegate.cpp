@@ -1,20 +1,45 @@
 #include "app/AppDelegate.h"
 
+#include <ctime>
+
+#include "app/GameScene.h"
+#include "app/GameSoundManager.h"
+#include "app/HostCall.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
+#include "state/GameOther.h"
 
 AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate() = default;
 
+void AppDelegate::setRandomSeed(int64_t seed) {
+    _hasSeed = true;
+    _seed = seed;
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
+    tula::connectHostCallbacks();
+    GameOther::setPointSingle();
     engine::logText("appdelegate");
+    GameSoundManager::setBGVolume(GameOther::bgVolume);
+    GameSoundManager::setEffectVolume(GameOther::_volume);
+    // The GL view titled "My Game" is the host's window; the engine draws into what the host made.
+    engine::Random::getInstance().seed(_hasSeed ? _seed : static_cast<int64_t>(std::time(nullptr)));
     auto* director = engine::Director::getInstance();
+    director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
-    director->runWithScene(engine::Scene::create());
+    director->runWithScene(GameScene::createScene(_startHouse));
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { engine::Director::getInstance()->stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    GameSoundManager::DidEnterBackground();
+}
 
-void AppDelegate::applicationWillEnterForeground() { engine::Director::getInstance()->startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    GameSoundManager::WillEnterForeground();
+}

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "engine/platform/Director.h"
+#include "engine/render/FrameSnapshot.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/WindowContext.h"
 #include "engine/scene/Scene.h"
 #include "host/DesktopInput.h"
-#include "host/FrameCapture.h"
 #include "host/FramePacer.h"
 #include "host/HeadlessMode.h"
 #include "host/SessionSetup.h"
@@ -110,14 +110,12 @@ void DesktopHost::afterDraw() {
     _window->present();
 }
 
-// What the window shows, game and stand-ins, drawn again off screen.
+// The game's frame drawn again off screen; the host's stand-ins are not part of it.
 void DesktopHost::takeSnapshot() {
     auto* director = engine::Director::getInstance();
     std::string path = _snapshotPaths.next();
     std::string error;
-    if (!director->getRunningScene() ||
-        !writeFramePicture(*_renderer, director->getRunningScene(), _overlay->getRoot(), director->getWinSize(),
-                           path, &error)) {
+    if (!director->getRunningScene() || !engine::writeSnapshot(*_renderer, director->getRunningScene(), path, &error)) {
         std::fprintf(stderr, "tulagala: snapshot failed: %s\n", error.empty() ? "no scene yet" : error.c_str());
         return;
     }

@@ -4,19 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Size.h"
-
-namespace engine {
-class Node;
-class Renderer;
-}  // namespace engine
-
 namespace host {
-
-// Draws root (and overlay above it, when given) into an off-screen picture of the given size with
-// this renderer, and writes it as an opaque PNG. False with the reason in error on failure.
-bool writeFramePicture(engine::Renderer& renderer, engine::Node* root, engine::Node* overlay,
-                       const engine::Size& size, const std::string& path, std::string* error);
 
 class FrameCapture {
 public:

@@ -1,4 +1,7 @@
+#include <memory>
+
 #include "engine/platform/Director.h"
+#include "engine/render/FrameSnapshot.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Scene.h"
@@ -8,43 +11,39 @@ namespace host {
 
 namespace {
 
-class OffscreenCapture : public FrameCapture {
+// Draws the running scene with its own EGL surfaceless context, made on the first capture. The
+// game's frames stay undrawn: only snapshots pay for drawing.
+class EglCapture : public FrameCapture {
 public:
-    ~OffscreenCapture() override {
-        // The renderer needs its context while it frees its GL objects.
+    ~EglCapture() override {
         _renderer.reset();
         _context.reset();
     }
 
     bool capture(const std::string& path, std::string* error) override {
-        if (!ensureRenderer(error)) {
+        if (!ready(error)) {
             return false;
         }
-        auto* director = engine::Director::getInstance();
-        if (!director->getRunningScene()) {
-            *error = "there is no scene to draw yet";
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) {
+            *error = "no running scene";
             return false;
         }
-        return writeFramePicture(*_renderer, director->getRunningScene(), nullptr, director->getWinSize(), path,
-                                 error);
+        return engine::writeSnapshot(*_renderer, scene, path, error);
     }
 
 private:
-    bool ensureRenderer(std::string* error) {
+    bool ready(std::string* error) {
         if (_renderer) {
             return true;
         }
-        std::string why;
-        _context = engine::OffscreenContext::create(&why);
+        if (!_context) {
+            _context = engine::OffscreenContext::create(error);
+        }
         if (_context) {
-            _renderer = engine::GLRenderer::create(_context.get(), &why);
+            _renderer = engine::GLRenderer::create(_context.get(), error);
         }
-        if (!_renderer) {
-            *error = "no off-screen GL context: " + why;
-            _context.reset();
-            return false;
-        }
-        return true;
+        return _renderer != nullptr;
     }
 
     std::unique_ptr<engine::OffscreenContext> _context;
@@ -54,7 +53,7 @@ private:
 }  // namespace
 
 std::unique_ptr<FrameCapture> makeOffscreenCapture() {
-    return std::make_unique<OffscreenCapture>();
+    return std::make_unique<EglCapture>();
 }
 
 }  // namespace host

@@ -1,7 +1,6 @@
 #include "host/ScenarioRunner.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/scene/Node.h"
 #include "host/EngineLinks.h"
@@ -204,20 +203,10 @@ bool ScenarioRunner::print(const ScriptCommand& cmd) {
     }
 }
 
-// The picture's folder is made when missing, so a script can name "shots/street.png".
 bool ScenarioRunner::snapshot(const ScriptCommand& cmd, std::string* error) {
     std::string why;
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::path(cmd.text).parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-    }
-    if (ec) {
-        why = "cannot make the folder " + folder.string() + ": " + ec.message();
-    } else if (!_capture || !_capture->capture(cmd.text, &why)) {
+    if (!_capture || !_capture->capture(cmd.text, &why)) {
         why = why.empty() ? "no off-screen capture" : why;
-    }
-    if (!why.empty()) {
         *error = "snapshot " + cmd.text + " failed: " + why;
         return false;
     }

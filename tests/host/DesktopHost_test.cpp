@@ -1,4 +1,4 @@
-// The desktop mode in a real window on a virtual X display: a click, the stand-ins, F12.
+// The desktop mode in a real window on a virtual X display: a click, the stand-ins, F12, leaving.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -69,15 +69,15 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        char text[16] = {};
-        ssize_t got = read(fds[0], text, sizeof text - 1);
-        close(fds[0]);
-        if (_pid < 0 || got <= 0) {
-            return false;
+        // The server writes the number, then a newline; closing the pipe before the newline kills it.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
         }
-        std::string number(text, static_cast<size_t>(got));
-        while (!number.empty() && (number.back() == '\n' || number.back() == '\r')) {
-            number.pop_back();
+        close(fds[0]);
+        if (_pid < 0 || number.empty()) {
+            return false;
         }
         _display = ":" + number;
         return true;
@@ -156,7 +156,7 @@ SDL_Point windowPointOf(const host::HostOverlay& overlay, host::HostOverlay::But
     return SDL_Point{-1, -1};
 }
 
-TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesWhatTheWindowShows) {
+TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
     std::string xvfb = findXvfb();
     if (xvfb.empty()) {
         GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb): the desktop window is not tested here";
@@ -202,10 +202,19 @@ TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesWhatTheWindowShows) {
         ASSERT_TRUE(image.initWithImageFile(picture, &error)) << error;
         ASSERT_EQ(image.getWidth(), 320);
         ASSERT_EQ(image.getHeight(), 240);
-        engine::Color4B top = image.getPixel(160, 10);
-        engine::Color4B banner = image.getPixel(4, 236);
-        EXPECT_EQ(top, engine::Color4B(0, 0, 0, 255));
-        EXPECT_GT(banner.b, banner.r + 60) << "the banner strip is blue at the bottom of the picture";
+        // The game's frame, the logo's splash over the window: sky, sun and grass where the splash
+        // picture has them; the banner strip over the grass is the host's, not in the picture.
+        engine::Image splash;
+        ASSERT_TRUE(splash.initWithImageFile("Default.png", &error)) << error;
+        const SDL_Point spots[] = {{16, 8}, {237, 62}, {40, 230}, {300, 236}};
+        for (const SDL_Point& spot : spots) {
+            engine::Color4B shown = image.getPixel(spot.x, spot.y);
+            engine::Color4B expected = splash.getPixel(spot.x * 1024 / 320, spot.y * 768 / 240);
+            EXPECT_NEAR(shown.r, expected.r, 12) << spot.x << "," << spot.y;
+            EXPECT_NEAR(shown.g, expected.g, 12) << spot.x << "," << spot.y;
+            EXPECT_NEAR(shown.b, expected.b, 12) << spot.x << "," << spot.y;
+            EXPECT_EQ(shown.a, 255);
+        }
 
         // Minimising is the background, restoring the foreground.
         pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
@@ -220,11 +229,7 @@ TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesWhatTheWindowShows) {
             desktop.step();
         }
         desktop.activity().callVoid("showMessage");
-        pushKey(SDL_KEYDOWN, SDLK_F12);
         desktop.step();
-        ASSERT_EQ(desktop.getSnapshots().size(), 2u);
-        ASSERT_TRUE(image.initWithImageFile(desktop.getSnapshots()[1], &error)) << error;
-        EXPECT_EQ(image.getPixel(160, 120), engine::Color4B(244, 240, 228, 255)) << "the dialog in the middle";
         SDL_Point leave = windowPointOf(desktop.overlay(), host::HostOverlay::Button::LEAVE, 240);
         ASSERT_GE(leave.x, 0);
         pushMouse(SDL_MOUSEBUTTONDOWN, leave.x, leave.y);

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/platform/Director.h"
+#include "engine/render/FrameSnapshot.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/scene/LayerColor.h"
 #include "host/HostActivity.h"
 #include "host/HostOverlay.h"
@@ -140,6 +145,43 @@ TEST(HostOverlayScale, ButtonsFollowASmallerWindow) {
     EXPECT_LE(panel.getMaxX(), 320);
     EXPECT_EQ(overlay.buttonAt(engine::Vec2(panel.getMaxX() - 6, panel.getMaxY() - 6)), Button::CLOSE);
     engine::AutoreleasePool::getInstance().clear();
+}
+
+// Drawn off screen the way the desktop draws it over the frame: the panel over a dimmed window,
+// its close button, and the banner strip under the backdrop.
+TEST(HostOverlayDrawing, PanelsAndBannerAreDrawnWhereTheyTakePresses) {
+    std::string error;
+    auto context = engine::OffscreenContext::create(&error);
+    if (!context) {
+        GTEST_SKIP() << "no off-screen GL context: " << error;
+    }
+    auto renderer = engine::GLRenderer::create(context.get(), &error);
+    ASSERT_TRUE(renderer) << error;
+    engine::Director::getInstance()->setWinSize(engine::Size(320, 240));
+    {
+        HostActivity activity;
+        HostOverlay overlay(engine::Size(320, 240));
+        activity.callVoid("showAdmobJNIBottom");
+        activity.callVoid("showChartBoostJNI");
+        overlay.refresh(activity);
+        engine::Image image;
+        ASSERT_TRUE(engine::drawSnapshot(*renderer, overlay.getRoot(), &image, &error)) << error;
+        // Image rows run from the top; the overlay's y from the bottom.
+        auto at = [&image](const engine::Vec2& p) {
+            return image.getPixel(static_cast<int>(p.x), 239 - static_cast<int>(p.y));
+        };
+        const engine::Rect& panel = overlay.getPanelRect();
+        EXPECT_EQ(at(panel.origin + engine::Vec2(4, 4)), engine::Color4B(244, 240, 228, 255));
+        EXPECT_EQ(at(engine::Vec2(2, 200)), engine::Color4B(0, 0, 0, 255));
+        engine::Vec2 closeCorner(panel.getMaxX() - 6, panel.getMaxY() - 6);
+        ASSERT_EQ(overlay.buttonAt(closeCorner), Button::CLOSE);
+        EXPECT_EQ(at(closeCorner), engine::Color4B(70, 70, 70, 255));
+        engine::Color4B banner = at(engine::Vec2(2, 2));
+        EXPECT_GT(banner.b, banner.r + 15) << "the banner shows, dimmed, under the backdrop";
+        EXPECT_LT(banner.b, 100);
+    }
+    engine::AutoreleasePool::getInstance().clear();
+    engine::Director::getInstance()->setWinSize(engine::Size(1024, 768));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The program itself: a script that starts the app, its trace and answers, and its exit codes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "HostRun.h"
+#include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 #include "host/DataDir.h"
 
@@ -28,7 +32,9 @@ TEST(HostScenario, StartsTheAppAndTracesAsItHappens) {
         "print setting level\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_FALSE(run.out.empty());
-    EXPECT_EQ(run.out.front(), "0.000 log appdelegate");
+    ASSERT_GE(run.out.size(), 2u);
+    EXPECT_EQ(run.out[0].rfind("0.000 host setPointSingle", 0), 0u) << run.out[0];
+    EXPECT_EQ(run.out[1], "0.000 log appdelegate");
     EXPECT_TRUE(containsLine(run.out, "0.500 callback cacheRewardDone 1 3"));
     EXPECT_TRUE(containsLine(run.out, "0.550 callback cbclose"));
     EXPECT_TRUE(containsLine(run.out, "> node @**/no_such_node none"));
@@ -87,28 +93,26 @@ TEST(HostScenario, BadCommandLineOptionsExitWithTwo) {
     EXPECT_NE(run.err.find("--size wants WxH"), std::string::npos) << run.err;
 }
 
-TEST(HostScenario, SnapshotWritesTheFrameOfTheWindowSizeAsAnOpaquePicture) {
-    host::TemporaryDir dir;
-    std::string path = dir.path() + "/shots/frame.png";
-    auto run = runHostScript("size 200 120\nstart\nwait 0.1\nsnapshot " + path + "\n");
+TEST(HostScenario, SnapshotsDrawTheFrameOffScreenUntraced) {
+    std::string path = "/tmp/tula-host-snapshot-" + std::to_string(getpid()) + ".png";
+    auto run = runHostScript("size 320 200\nstart\nframes 2\nsnapshot " + path + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    engine::Image image;
-    std::string error;
-    ASSERT_TRUE(image.initWithImageFile(path, &error)) << error;
-    EXPECT_EQ(image.getWidth(), 200);
-    EXPECT_EQ(image.getHeight(), 120);
-    EXPECT_EQ(image.getPixel(0, 0).a, 255);
-    EXPECT_EQ(image.getPixel(199, 119).a, 255);
-    // A snapshot is the runner's own; it is no picture the game wrote.
-    for (const std::string& line : untimed(run.out)) {
-        EXPECT_NE(line.rfind("file ", 0), 0u) << line;
+    for (const std::string& line : run.out) {
+        EXPECT_EQ(line.find(path), std::string::npos) << line;
     }
-}
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::RefPtr<engine::Image> image(new engine::Image());
+    image->release();
+    ASSERT_TRUE(image->initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_EQ(image->getWidth(), 320);
+    EXPECT_EQ(image->getHeight(), 200);
+    EXPECT_EQ(image->getPixel(160, 100).a, 255);
+    std::remove(path.c_str());
 
-TEST(HostScenario, ASnapshotThatCannotBeWrittenStopsTheScriptAtItsLine) {
-    auto run = runHostScript("start\nwait 0.1\nsnapshot /dev/null/frame.png\nwait 1\n");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("line 3: snapshot /dev/null/frame.png failed"), std::string::npos) << run.err;
+    auto unwritable = runHostScript("start\nsnapshot /no-such-folder/x.png\n");
+    EXPECT_EQ(unwritable.exitCode, 2);
+    EXPECT_NE(unwritable.err.find("snapshot /no-such-folder/x.png failed"), std::string::npos) << unwritable.err;
 }
 
 TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
@@ -119,7 +123,8 @@ TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
     for (const char* name : {"tour-1-logo.png", "tour-2-street.png", "tour-3-back-key.png"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() + "/" + name)) << name;
     }
-    EXPECT_TRUE(containsLine(run.out, "> ")) << "the tree of the scene host is printed";
+    EXPECT_TRUE(containsLine(run.out, "> house 7"));
+    EXPECT_TRUE(containsLine(hosttest::untimed(run.out), "host showMessage")) << "the back key on the street";
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// The bridge to the host activity's adverts and exit dialog, and the host's ad callbacks.
+#pragma once
+
+class ADManager {
+public:
+    static bool _isRewardCacheDone;
+    static int rewardCount;
+
+    // Top banner in some houses, bottom banner elsewhere.
+    static void showBanner();
+    static void hideBanner();
+    static void showAmobInterstial();
+    static void showCBInterstial();
+    static void showRewardInterstial();
+    // The host asks whether to leave the app.
+    static void showAlert();
+    static bool getCacheRewardState() { return _isRewardCacheDone; }
+    static void bannerCallBack() {}
+    static void onEvaluation() {}
+
+    // Native callbacks, delivered by the host on the game thread.
+    static void cacheRewardDone(bool done, int count);
+    static void cbclose();
+    static void admobclose() {}
+
+    // Start values again, for a fresh app in the same process.
+    static void reset();
+
+    // Whether the house shows its banner at the top of the screen.
+    static bool isTopBannerHouse(int house);
+};

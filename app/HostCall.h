@@ -1,0 +1,12 @@
+// Calls a no-argument static method of the host activity; a method the host lacks is skipped.
+#pragma once
+
+#include <string>
+
+namespace tula {
+
+void callHostStatic(const std::string& method);
+// Routes the host's native callbacks (rewarded video ready, interstitial closed) to the ad bridge.
+void connectHostCallbacks();
+
+}  // namespace tula

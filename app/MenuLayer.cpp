@@ -1,0 +1,357 @@
+#include "app/MenuLayer.h"
+
+#include "app/ADManager.h"
+#include "app/GameScene.h"
+#include "app/GameSoundManager.h"
+#include "app/HouseHooks.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "state/GameData.h"
+#include "state/GameOther.h"
+
+engine::Sprite* MenuLayer::XMenuSprite = nullptr;
+engine::Sprite* MenuLayer::_XMenuSprite = nullptr;
+engine::Sprite* MenuLayer::homeMenuSprite = nullptr;
+engine::Sprite* MenuLayer::soundMenuSprite = nullptr;
+engine::Sprite* MenuLayer::refreshMenuSprite = nullptr;
+engine::Sprite* MenuLayer::photoMenuSprite = nullptr;
+engine::Sprite* MenuLayer::backMenuSprite = nullptr;
+engine::Sprite* MenuLayer::_backMenuSprite = nullptr;
+
+namespace {
+
+float smallScale() { return GameOther::getWindowSmallScale(); }
+
+bool hits(engine::Sprite* button, const engine::Vec2& p) { return button && GameOther::getIsClickNode(button, p); }
+
+void clickSound() { GameSoundManager::playEffect("buttonup1.mp3"); }
+
+}  // namespace
+
+MenuLayer* MenuLayer::create() { return engine::createAutoreleased<MenuLayer>(); }
+
+MenuLayer::MenuLayer() : _winSize(engine::Director::getInstance()->getWinSize()) {
+    XMenuSprite = nullptr;
+    _XMenuSprite = nullptr;
+    homeMenuSprite = nullptr;
+    soundMenuSprite = nullptr;
+    refreshMenuSprite = nullptr;
+    photoMenuSprite = nullptr;
+    backMenuSprite = nullptr;
+    _backMenuSprite = nullptr;
+}
+
+bool MenuLayer::init() { return engine::Layer::init(); }
+
+void MenuLayer::onExit() {
+    // The buttons go with the layer; forget them so nobody reaches a removed sprite.
+    engine::Sprite** buttons[] = {&XMenuSprite,       &_XMenuSprite,    &homeMenuSprite, &soundMenuSprite,
+                                  &refreshMenuSprite, &photoMenuSprite, &backMenuSprite, &_backMenuSprite};
+    for (engine::Sprite** button : buttons) {
+        if (*button && (*button)->getParent() == this) {
+            *button = nullptr;
+        }
+    }
+    engine::Layer::onExit();
+}
+
+bool MenuLayer::onTouchBegan(engine::Touch*, engine::Event*) { return false; }
+
+bool MenuLayer::menuButton(engine::Touch* touch, bool close, bool nextButton, bool) {
+    if (_isLowered) {
+        setPositionY(GameScene::menuOffY);
+        engine::log("menuButton %d:", static_cast<int>(GameScene::_houseIndex));
+    }
+    if (_isLocked) {
+        return false;
+    }
+    if (!XMenuSprite) {
+        buildButtons(nextButton);
+        return true;
+    }
+    if (!touch) {
+        return false;
+    }
+    const engine::Vec2 p = touch->getLocation();
+    if (close) {
+        if (isOpen()) {
+            closeMenuWith(false);
+            return true;
+        }
+        return touchClosedMenu(p);
+    }
+    if (isOpen() && touchOpenMenu(p)) {
+        return true;
+    }
+    return touchClosedMenu(p);
+}
+
+void MenuLayer::buildButtons(bool nextButton) {
+    const float s = smallScale();
+    const float windowHeight = engine::Director::getInstance()->getWinSize().height;
+    XMenuSprite = engine::Sprite::create("anniu3.png");
+    const engine::Size toggle = XMenuSprite->getContentSize();
+    const float y = _winSize.height - toggle.height * 0.5f * s - windowHeight * 10 / 768;
+    XMenuSprite->setPosition(toggle.width * 0.5f * s + 10, y);
+    XMenuSprite->setScale(s);
+    addChild(XMenuSprite);
+
+    _XMenuSprite = engine::Sprite::create("anniu4.png");
+    _XMenuSprite->setPosition(_XMenuSprite->getContentSize().width * 0.5f * s + 10, y);
+    _XMenuSprite->setScale(s);
+    _XMenuSprite->setVisible(false);
+    addChild(_XMenuSprite);
+
+    if (nextButton) {
+        _backMenuSprite = engine::Sprite::create("anniu2.png");
+        _backMenuSprite->setScale(s);
+        _backMenuSprite->setPosition(
+            _winSize.width - _backMenuSprite->getContentSize().width * 0.5f * _backMenuSprite->getScaleX() - 10, y);
+        addChild(_backMenuSprite);
+    }
+}
+
+bool MenuLayer::touchOpenMenu(const engine::Vec2& p) {
+    if (hits(homeMenuSprite, p)) {
+        onHome();
+        return true;
+    }
+    if (hits(soundMenuSprite, p)) {
+        onSound();
+        return true;
+    }
+    if (hits(refreshMenuSprite, p)) {
+        onRestart();
+        return true;
+    }
+    if (hits(photoMenuSprite, p)) {
+        onPhoto();
+        return true;
+    }
+    if (hits(_backMenuSprite, p)) {
+        _backMenuFunc(_backMenuSprite);
+        closeMenu();
+        return true;
+    }
+    return false;
+}
+
+bool MenuLayer::touchClosedMenu(const engine::Vec2& p) {
+    if (!hits(XMenuSprite, p) && !hits(_XMenuSprite, p)) {
+        if (hits(_backMenuSprite, p)) {
+            _backMenuFunc(_backMenuSprite);
+            return true;
+        }
+        return false;
+    }
+    if (isOpen()) {
+        closeMenuWith(true);
+    } else {
+        openMenu();
+    }
+    return true;
+}
+
+engine::Sprite* MenuLayer::addOpenButton(const char* image, const engine::Vec2& offset) {
+    engine::Sprite* button = engine::Sprite::create(image);
+    button->setPosition(XMenuSprite->getPosition());
+    button->setScale(GameOther::getWindwoHeightScale());
+    addChild(button);
+    button->runAction(engine::EaseElasticOut::create(engine::MoveBy::create(1, offset), 0.2f));
+    return button;
+}
+
+void MenuLayer::openMenu() {
+    if (GameScene::_houseIndex == houseDressUp) {
+        tula::HouseHooks::dressUpButtonsHide();
+    }
+    clickSound();
+    XMenuSprite->setVisible(false);
+    _XMenuSprite->setVisible(true);
+    const float s = smallScale();
+    const engine::Size size = XMenuSprite->getContentSize();
+    const float step = size.height * s + 10;
+    homeMenuSprite = addOpenButton("anniu10.png", engine::Vec2(size.width * s + 10, 0));
+    soundMenuSprite = addOpenButton(GameScene::isSound ? "anniu5.png" : "anniu6.png", engine::Vec2(0, -step));
+    refreshMenuSprite = addOpenButton("anniu7.png", engine::Vec2(0, -2 * step));
+    photoMenuSprite = addOpenButton("anniu8.png", engine::Vec2(0, -3 * step));
+}
+
+void MenuLayer::closeMenu() {
+    if (isOpen()) {
+        closeMenuWith(false);
+    }
+}
+
+void MenuLayer::closeMenuWith(bool withSound) {
+    if (GameScene::_houseIndex == houseDressUp) {
+        tula::HouseHooks::dressUpButtonsShow();
+    }
+    if (withSound) {
+        clickSound();
+    }
+    XMenuSprite->setVisible(true);
+    _XMenuSprite->setVisible(false);
+    engine::Sprite* buttons[] = {homeMenuSprite, soundMenuSprite, refreshMenuSprite, photoMenuSprite};
+    const engine::Vec2 home = XMenuSprite->getPosition();
+    for (engine::Sprite* button : buttons) {
+        button->stopAllActions();
+        button->runAction(engine::MoveTo::create(0.2f, home));
+    }
+    // When the last move ends the four buttons go; a menu opened again meanwhile keeps its own.
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([buttons] {
+                                           engine::Sprite** members[] = {&homeMenuSprite, &soundMenuSprite,
+                                                                         &refreshMenuSprite, &photoMenuSprite};
+                                           for (int i = 0; i < 4; ++i) {
+                                               buttons[i]->removeFromParent();
+                                               if (*members[i] == buttons[i]) {
+                                                   *members[i] = nullptr;
+                                               }
+                                           }
+                                       })));
+}
+
+void MenuLayer::onHome() {
+    GameOther::clearEffect();
+    clickSound();
+    stopAllActions();
+    GameScene::setLoading(GameScene::gameScene,
+                          GameScene::_houseIndex == houseStreetReturn ? houseStreet : houseStreetReturn, 0.8f, false);
+    GameSoundManager::stopAllEffect();
+}
+
+void MenuLayer::onSound() {
+    clickSound();
+    const char* image = nullptr;
+    if (GameScene::isSound) {
+        GameOther::bgVolume = 0;
+        GameOther::_volume = 0;
+        image = "anniu6.png";
+    } else {
+        GameOther::_volume = 0.7f;
+        GameOther::bgVolume = 0.4f;
+        image = "anniu5.png";
+    }
+    GameSoundManager::setBGVolume(GameOther::bgVolume);
+    GameSoundManager::setEffectVolume(GameOther::_volume);
+    GameScene::isSound = !GameScene::isSound;
+    engine::Sprite* replacement = engine::Sprite::create(image);
+    replacement->setPosition(soundMenuSprite->getPosition());
+    replacement->setScale(smallScale());
+    addChild(replacement);
+    soundMenuSprite->removeFromParent();
+    soundMenuSprite = replacement;
+    closeMenu();
+}
+
+void MenuLayer::onRestart() {
+    if (GameScene::_houseIndex != houseDressUpShow) {
+        GameSoundManager::stopAllEffect();
+        clickSound();
+        GameOther::clearlistTouchingNode();
+        GameScene::setLoading(GameScene::gameScene, GameScene::_houseIndex, 0.8f, false);
+        GameSoundManager::stopAllEffect();
+        if (GameScene::_houseIndex == houseDressUp) {
+            GameData::getInstance()->initDressupData();
+        }
+    }
+    closeMenu();
+}
+
+void MenuLayer::onPhoto() {
+    GameSoundManager::playEffect("camera.mp3");
+    engine::Node* scene = GameScene::gameScene ? GameScene::gameScene->getParent() : nullptr;
+    if (engine::Node* panel = tula::HouseHooks::createPrintScreen()) {
+        panel->setTag(GameScene::kTagScreenshot);
+        if (scene) {
+            scene->addChild(panel);
+        }
+    }
+    closeMenu();
+}
+
+void MenuLayer::pressNextButtonEffect(engine::Sprite* button) {
+    const float scale = button->getScaleX();
+    button->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.125f, scale * 0.9f), engine::ScaleTo::create(0.125f, scale),
+        engine::EaseBackIn::create(engine::ScaleTo::create(0.2f, 0)), engine::Hide::create(),
+        engine::CallFunc::create([button, scale] { button->setScale(scale); })));
+}
+
+void MenuLayer::_backMenuFunc(engine::Node* button) {
+    _isLocked = true;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(button)) {
+        pressNextButtonEffect(sprite);
+    }
+    clickSound();
+    if (button && button->getParent()) {
+        GameOther::create_particle(button->getParent(), "next.plist", button->getPosition(), smallScale() * 0.5f,
+                                   "buttonclothes.mp3");
+    }
+    nextButtonByHouse();
+}
+
+void MenuLayer::nextButtonByHouse() {
+    GameScene* host = GameScene::gameScene;
+    switch (GameScene::_houseIndex) {
+        case houseDressUp:
+            tula::HouseHooks::dressbackMenu();
+            break;
+        case houseCorsetDecor:
+            tula::HouseHooks::corsetDecorBoxOut();
+            break;
+        case houseTable:
+            if (tula::HouseHooks::tableIsFinished()) {
+                if (engine::Node* layout = tula::HouseHooks::tableLayoutNode()) {
+                    GameOther::create_particle(layout, "fallingscrap.plist", engine::Vec2(512, 768), 1, "");
+                }
+                GameSoundManager::playEffect("praise1.mp3");
+                GameScene::setLoading(host, houseMaze, 3, false);
+            } else {
+                _isLocked = false;
+                tula::HouseHooks::tableDeskInAndOut();
+            }
+            break;
+        case houseSpa:
+            tula::HouseHooks::spaShowResult();
+            break;
+        case houseDwarfs:
+            GameScene::setLoading(host, houseDwarfDecor, 0.8f, false);
+            break;
+        case houseDwarfDecor:
+            GameScene::setLoading(host, houseDwarfsAgain, 0.8f, false);
+            break;
+        case houseAlbum:
+            runAction(engine::Sequence::create(engine::DelayTime::create(0.25f),
+                                               engine::CallFunc::create([] { ADManager::showCBInterstial(); })));
+            break;
+        case houseDwarfsAgain:
+            tula::HouseHooks::dwarfsShowResult();
+            break;
+        default:
+            GameScene::setLoading(host, houseStreetReturn, 0.8f, false);
+            break;
+    }
+}
+
+void MenuLayer::setBackMenuShowOrHide(bool show) {
+    engine::Sprite* next = _backMenuSprite;
+    if (!show || !next || next->isVisible()) {
+        return;
+    }
+    next->setTexture("anniu2.png");
+    const float scale = next->getScaleX();
+    next->setScale(0);
+    next->setVisible(true);
+    next->runAction(engine::Sequence::create(
+        engine::DelayTime::create(2), engine::CallFunc::create([next] {
+            const engine::Size size = next->getContentSize();
+            GameOther::create_particle(next, "button.plist", engine::Vec2(size.width, size.height * 0.5f),
+                                       smallScale() * 0.5f, "");
+        }),
+        engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, scale))));
+}

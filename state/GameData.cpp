@@ -1,0 +1,208 @@
+#include "state/GameData.h"
+
+#include <memory>
+
+#include "app/ADManager.h"
+#include "app/AdConfig.h"
+#include "engine/base/Random.h"
+#include "engine/base/ResetRegistry.h"
+#include "engine/platform/UserDefault.h"
+
+namespace {
+
+std::unique_ptr<GameData>& instanceSlot() {
+    static std::unique_ptr<GameData> instance;
+    return instance;
+}
+
+void registerReset() {
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        engine::ResetRegistry::add("GameData", [] { GameData::destroyInstance(); });
+    }
+}
+
+constexpr int kFirstStartMoney = 300;
+
+engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
+
+}  // namespace
+
+GameData* GameData::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        registerReset();
+        slot = std::make_unique<GameData>();
+        GameData* data = slot.get();
+        data->getLevelInfo();
+        data->initDressupData();
+        data->initMakeupData();
+        data->initZhijiaData();
+        data->setGongjuData();
+        data->setLaunchTimes();
+        data->resetLists();
+        data->drawAlbumOldVector();
+    }
+    return slot.get();
+}
+
+void GameData::refreshInstance() {
+    registerReset();
+    instanceSlot() = std::make_unique<GameData>();
+}
+
+void GameData::destroyInstance() { instanceSlot().reset(); }
+
+GameData::GameData()
+    : _IsLeftRoot(true),
+      _LeftZhijia(0),
+      _RightZhijia(0),
+      _GirlFaceRoa(0),
+      _HairIndex(-1),
+      _HatIndex(-1),
+      _NecklaceIndex(-1),
+      _earringIndex(-1),
+      _DressIndex(6),
+      _ShoseIndex(-1),
+      _WaitaoIndex(0),
+      _MeitongIndex(0),
+      _HuabanIndex(-1),
+      _YongyiIndex(-1),
+      _FangshaiyiIndex(-1),
+      _ToushiIndex(-1),
+      _ShoutaoIndex(-1),
+      _TuopanIndex(-1),
+      _WeiqunIndex(-1),
+      _KouzhaoIndex(-1),
+      _SelectGirlIndex(1),
+      _YoushanduCount(0),
+      _IsNeighborOpen1(1),
+      _IsNeighborOpen2(0),
+      _IsNeighborOpen3(0),
+      _GongjuVector(kGongjuCount, false),
+      _appname("Tula Gala"),
+      _apppicname("tula gala"),
+      _appurl(tula::AdConfig::appUrl),
+      _bannerid(tula::AdConfig::bannerId),
+      _amobid(tula::AdConfig::interstitialId),
+      _cbid(tula::AdConfig::chartboostAppId),
+      _cbsig(tula::AdConfig::chartboostSignature),
+      _mobilecoreid(tula::AdConfig::mobileCoreId),
+      _adcolonyid(tula::AdConfig::adColonyAppId),
+      _adcolonyzone(tula::AdConfig::adColonyZoneId),
+      _rewardvideoid(tula::AdConfig::rewardedVideoId),
+      _Money(0),
+      _LaunchTimes(0),
+      _IsMaskDuihua(false),
+      _IsMakeupDuihua(false),
+      _IsDressupDuihua(false),
+      _TaskNum(0),
+      _IsPhoneJump(false) {
+    resetLists();
+    albumOldVector.assign(6, 0);
+}
+
+GameData::~GameData() = default;
+
+void GameData::resetLists() {
+    listFlagVectors.assign(kListFlagCount, BoolList(kListFlagSize, false));
+    gongjuStateVector.assign(4, false);
+    _BgLockVector = {true, false, false, false};
+    leftZhijiaVector.assign(5, nullptr);
+    rightZhijiaVector.assign(5, nullptr);
+    shootStateVector.assign(4, 0);
+    albumPictureVector.assign(6, nullptr);
+    levelExpVector = {3, 8, 13, 18, 23};
+    giftBoxNames = {"castletop_giftbox", "firefly_giftbox", "flag_giftbox",  "room1_giftbox",
+                    "room2_giftbox",     "tree1_giftbox",   "tree2_giftbox", "vault1_giftbox",
+                    "vault2_giftbox",    "vault3_giftbox",  "witch_giftbox"};
+    giftBoxStateVector.assign(7, 0);
+}
+
+void GameData::drawAlbumOldVector() {
+    albumOldVector.clear();
+    for (int i = 0; i < 6; ++i) {
+        albumOldVector.push_back(engine::randomInt(0, 1));
+    }
+}
+
+void GameData::getLevelInfo() {
+    level = settings()->getIntegerForKey("level");
+    exp = settings()->getIntegerForKey("exp");
+}
+
+void GameData::setLevelInfo() {
+    settings()->setIntegerForKey("level", level);
+    settings()->setIntegerForKey("exp", exp);
+    settings()->flush();
+}
+
+void GameData::setGongjuData() {
+    _GongjuVector.clear();
+    for (int i = 0; i < kGongjuCount; ++i) {
+        _GongjuVector.push_back(settings()->getBoolForKey("gongju" + std::to_string(i)));
+    }
+    bool wasStartedBefore = settings()->getBoolForKey("isFirstTimes");
+    settings()->setBoolForKey("isFirstTimes", true);
+    settings()->flush();
+    int money = settings()->getIntegerForKey("money");
+    if (!wasStartedBefore && money == 0) {
+        money = kFirstStartMoney;
+    }
+    _Money = money;
+    settings()->setIntegerForKey("money", money);
+    settings()->flush();
+}
+
+void GameData::setLaunchTimes() {
+    _LaunchTimes = settings()->getIntegerForKey("launchtimes");
+    settings()->setIntegerForKey("launchtimes", _LaunchTimes);
+}
+
+void GameData::initDressupData() {
+    _HairIndex = -1;
+    _WeiqunIndex = -1;
+    _KouzhaoIndex = -1;
+    _TuopanIndex = -1;
+    _ShoutaoIndex = -1;
+    _ToushiIndex = -1;
+}
+
+void GameData::initMakeupData() {
+    _MakeUpRender.reset();
+    _HairIndex = -1;
+    _NecklaceIndex = -1;
+    _earringIndex = -1;
+}
+
+void GameData::initJustDressupData() {
+    _DressIndex = -1;
+    _ShoseIndex = -1;
+    _HatIndex = -1;
+    _YongyiIndex = -1;
+    _HuabanIndex = -1;
+}
+
+void GameData::initZhijiaData() {
+    _IsLeftRoot = true;
+    leftZhijiaVector.assign(5, nullptr);
+    rightZhijiaVector.assign(5, nullptr);
+}
+
+void GameData::setRewardLockSprite(engine::Node* node) {
+    if (!node || !ADManager::getCacheRewardState()) {
+        return;
+    }
+    if (node->getChildByName("RewardLock") && !node->getChildByTag(kListBadgeTag)) {
+        return;
+    }
+    engine::Sprite* badge = engine::Sprite::create("getfree.png");
+    node->addChild(badge);
+    badge->setRotation(-node->getRotation());
+    const engine::Size& size = node->getContentSize();
+    badge->setPosition(size.width * 0.5f, size.height * 0.5f);
+    badge->setName("RewardLock");
+    badge->setLocalZOrder(node->getLocalZOrder());
+    getInstance()->rewardLockVector.emplace_back(badge);
+}

@@ -1,0 +1,239 @@
+// Guides and effects: the tap hand, the press effect, particles, skeletons, the result panel, stars, slides.
+#include <nlohmann/json.hpp>
+
+#include "app/GameScene.h"
+#include "app/GameSoundManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/layout/LayoutFields.h"
+#include "engine/layout/NodeKindRegistry.h"
+#include "engine/scene/Sprite.h"
+#include "mediators/SpineNode.h"
+#include "state/GameData.h"
+#include "state/GameOther.h"
+
+namespace {
+
+constexpr int kTagOpenHand = 1003;
+constexpr int kTagPressedHand = 1004;
+constexpr int kTagRipple = 1005;
+constexpr int kTagParticle = 3789;
+constexpr int kTagResultButton = 2000;
+constexpr float kDesignWidth = 1024;
+
+// The particle module registers its node kind with the layout reader; until it is in the build a
+// plain node stands in.
+engine::Node* makeParticleSystem(const std::string& file) {
+    if (const engine::NodeKindRegistry::Factory* factory = engine::NodeKindRegistry::find("particle")) {
+        try {
+            const nlohmann::json fields = {{"file", file}};
+            if (engine::Node* particle = (*factory)(engine::LayoutFields(fields))) {
+                return particle;
+            }
+        } catch (const engine::LayoutError&) {
+        }
+    }
+    engine::Node* standIn = engine::Node::create();
+    standIn->setName(file);
+    return standIn;
+}
+
+engine::Sprite* makeHand(engine::Node* parent, const char* image, int tag, const engine::Vec2& position) {
+    engine::Sprite* hand = engine::Sprite::create(image);
+    hand->setName("handClick_1");
+    hand->setTag(tag);
+    hand->setPosition(position);
+    hand->setScale(GameOther::getWindowSmallScale());
+    parent->addChild(hand, 101);
+    return hand;
+}
+
+}  // namespace
+
+void GameOther::clickHandFunc(engine::Node* parent, engine::Node* target, float fx, float fy, bool) {
+    if (!parent || !target) {
+        return;
+    }
+    engine::Vec2 world = target->getParent() ? target->getParent()->convertToWorldSpace(target->getPosition())
+                                             : target->getPosition();
+    engine::Sprite* probe = engine::Sprite::create("handClick_1.png");
+    const engine::Size size = probe->getContentSize();
+    engine::Vec2 position(world.x + fx * size.width * 0.5f, world.y - fy * size.height * 0.5f);
+    engine::Sprite* open = makeHand(parent, "handClick_1.png", kTagOpenHand, position);
+    engine::Sprite* pressed = makeHand(parent, "handClick_2.png", kTagPressedHand, position);
+    pressed->setVisible(false);
+    auto press = engine::CallFunc::create([parent, open, pressed] {
+        pressed->setVisible(true);
+        open->setVisible(false);
+        create_particle(parent, "shuibowen.plist", open->getPosition() + engine::Vec2(-88, 30), 1, "")
+            ->setTag(kTagRipple);
+    });
+    auto release = engine::CallFunc::create([open, pressed] {
+        open->setVisible(true);
+        pressed->setVisible(false);
+    });
+    open->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(0.5f), press, engine::DelayTime::create(0.5f), release)));
+}
+
+void GameOther::anniuEffect1(engine::Node* node) {
+    if (!node || node->getNumberOfRunningActions() > 0) {
+        return;
+    }
+    const float scale = node->getScaleX();
+    node->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.125f, scale * 0.9f), engine::ScaleTo::create(0.125f, scale)));
+    GameSoundManager::playEffect("buttonup1.mp3");
+}
+
+engine::Node* GameOther::create_particle(engine::Node* parent, const std::string& file, const engine::Vec2& position,
+                                         float scale, const std::string& sound) {
+    engine::Node* particle = makeParticleSystem(file);
+    if (parent) {
+        parent->addChild(particle);
+    }
+    particle->setScale(scale);
+    particle->setLocalZOrder(100);
+    particle->setTag(kTagParticle);
+    if (!sound.empty()) {
+        GameSoundManager::playEffect(sound);
+    }
+    particle->setPosition(position);
+    return particle;
+}
+
+SpineNode* GameOther::create_skeleton(engine::Node* parent, const std::string& name, const std::string& animation,
+                                      const engine::Vec2& position, bool loop) {
+    SpineNode* skeleton = SpineNode::createWithFile(name + ".json", name + ".atlas", 1);
+    if (parent) {
+        parent->addChild(skeleton);
+    }
+    skeleton->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    skeleton->setPosition(position);
+    skeleton->update(0);
+    if (loop) {
+        skeleton->setAnimation(0, animation, false);
+        skeleton->setCompleteListener(
+            [skeleton, animation](int, const std::string&) { skeleton->setAnimation(0, animation, false); });
+    }
+    return skeleton;
+}
+
+void GameOther::show_result(engine::Node* parent, int result) {
+    const char* opening = "kaishidonghua1";
+    const char* idle = "daiji1";
+    int experience = 1;
+    if (result == 0) {
+        opening = "kaishidonghua3";
+        idle = "daiji3";
+        experience = 3;
+    } else if (result == 1) {
+        opening = "kaishidonghua2";
+        idle = "daiji2";
+        experience = 2;
+    }
+    GameData::getInstance()->expAdd = experience;
+    GameScene::setBlackBgLayer(parent);
+    SpineNode* panel = create_skeleton(parent, "nvwumianban", "", engine::Vec2(512, 384), false);
+    panel->setAnimation(0, opening, false);
+    panel->addAnimation(0, idle, true);
+    panel->update(0);
+
+    engine::Sprite* ok = engine::Sprite::create("ok_qiesongzi.png");
+    ok->setTag(kTagResultButton);
+    ok->setPosition(536.5f, 291);
+    ok->setScale(0);
+    if (parent) {
+        parent->addChild(ok);
+    }
+    ok->runAction(engine::Sequence::create(engine::DelayTime::create(3),
+                                           engine::EaseBackOut::create(engine::ScaleTo::create(0.5f, 1))));
+
+    GameSoundManager::playEffect("win.mp3");
+    GameSoundManager::setBGVolume(bgVolume * 0.5f);
+    if (GameScene::gameScene) {
+        GameScene::gameScene->runAction(engine::Sequence::create(
+            engine::DelayTime::create(4), engine::CallFunc::create([] { GameSoundManager::setBGVolume(bgVolume); })));
+    }
+    GameScene::setMenuButtonMoveInOrOut(false);
+}
+
+void GameOther::starEffect(engine::Node* node, float x) {
+    if (!node) {
+        return;
+    }
+    const float s = getWindowSmallScale();
+    auto twinkle = [](float firstAngle, float firstScale, float secondScale) {
+        return engine::RepeatForever::create(engine::Sequence::create(
+            engine::Spawn::create(engine::RotateBy::create(0.5f, firstAngle), engine::ScaleTo::create(0.5f, firstScale)),
+            engine::Spawn::create(engine::RotateBy::create(0.5f, -firstAngle),
+                                  engine::ScaleTo::create(0.5f, secondScale))));
+    };
+    engine::RefPtr<engine::Action> a = twinkle(-30, 0.3f * s * x, 0.05f * s);
+    engine::RefPtr<engine::Action> b = twinkle(30, 0.05f * s * x, 0.3f * s * x);
+    const engine::Size size = node->getContentSize();
+    for (int i = 0; i < 30; ++i) {
+        engine::Sprite* star = engine::Sprite::create("starEffect.png");
+        node->addChild(star);
+        star->setScale(0.3f * s * x);
+        star->setPosition(static_cast<float>(engine::randomReal(0, size.width)),
+                          static_cast<float>(engine::randomReal(0, size.height)));
+        star->setRotation(static_cast<float>(engine::randomInt(0, 359)));
+        star->setOpacity(0);
+        star->runAction(engine::FadeIn::create(0.5f));
+        star->runAction((i <= 15 ? a : b)->clone());
+        star->retain();
+        starVector.push_back(star);
+    }
+}
+
+void GameOther::clearEffect() {
+    while (!starVector.empty()) {
+        engine::Sprite* star = starVector.back();
+        starVector.pop_back();
+        star->stopAllActions();
+        star->runAction(engine::Sequence::create(engine::FadeOut::create(0.5f), engine::RemoveSelf::create()));
+        star->release();
+    }
+}
+
+void GameOther::nodeEaseMoveInOrOut(engine::Node* node, bool fromLeft, bool moveIn, float delay, float width) {
+    if (!node) {
+        return;
+    }
+    const engine::Vec2 home = node->getPosition();
+    if (width == 0) {
+        width = node->getContentSize().width * node->getScaleX();
+    }
+    if (moveIn) {
+        node->setPositionX(fromLeft ? -width * 0.5f : width * 0.5f + kDesignWidth);
+        node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
+                                                 engine::EaseBackOut::create(engine::MoveTo::create(0.5f, home))));
+        return;
+    }
+    const engine::Vec2 away(fromLeft ? -width : width + kDesignWidth, home.y);
+    node->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::EaseBackIn::create(engine::MoveTo::create(0.5f, away)),
+        engine::Hide::create(), engine::CallFunc::create([node, home] { node->setPosition(home); })));
+}
+
+void GameOther::changeGRAYNodeToWhite(engine::Node* node) {
+    if (!node) {
+        return;
+    }
+    node->setColor(kGray);
+    node->runAction(engine::TintTo::create(1, 255, 255, 255));
+    for (engine::Node* child : node->getChildren()) {
+        child->setColor(kGray);
+        child->runAction(engine::TintTo::create(1, 255, 255, 255));
+    }
+}
+
+void GameOther::replacementParts(SpineNode* spineNode, const std::string& part, const std::vector<std::string>& list) {
+    if (!spineNode) {
+        return;
+    }
+    for (const std::string& entry : list) {
+        spineNode->replacementParts(part, entry);
+    }
+}

@@ -1,0 +1,108 @@
+// Touch hit tests against nodes: content rectangles with their origin at the node's local (0, 0).
+#include "engine/base/Rect.h"
+#include "engine/scene/Node.h"
+#include "mediators/SpineNode.h"
+#include "state/GameOther.h"
+
+namespace {
+
+// The axis-aligned square of side a around p; half the side in integer arithmetic.
+engine::Rect fingerSquare(const engine::Vec2& p, int a) {
+    float half = static_cast<float>(a / 2);
+    return engine::Rect(p.x - half, p.y - half, static_cast<float>(a), static_cast<float>(a));
+}
+
+engine::Rect contentRect(engine::Node* node) { return engine::Rect(engine::Vec2::ZERO, node->getContentSize()); }
+
+bool fingerHits(engine::Node* node, const engine::Vec2& p, int a) {
+    return fingerSquare(node->convertToNodeSpace(p), a).intersectsRect(contentRect(node));
+}
+
+}  // namespace
+
+bool GameOther::isTouchable(engine::Node* node) {
+    if (!node || !node->isVisible() || node->getOpacity() == 0) {
+        return false;
+    }
+    engine::Node* parent = node->getParent();
+    return !parent || parent->isVisible();
+}
+
+bool GameOther::getIsClickNode(engine::Node* node, const engine::Vec2& p, bool noChecks, bool worldScaled) {
+    if (!node || (!noChecks && !isTouchable(node))) {
+        return false;
+    }
+    engine::Rect rect = contentRect(node);
+    if (worldScaled) {
+        engine::Vec2 scale = getNodeToParentScale(node);
+        rect.size.width *= scale.x;
+        rect.size.height *= scale.y;
+    }
+    return rect.containsPoint(node->convertToNodeSpace(p));
+}
+
+bool GameOther::getIsClickRectNode(engine::Node* node, const engine::Vec2& p, int a, bool noChecks) {
+    if (!node || (!noChecks && !isTouchable(node))) {
+        return false;
+    }
+    return fingerHits(node, p, a);
+}
+
+bool GameOther::getIsClickButtonMediatorNode(engine::Node* node, const engine::Vec2& p) {
+    return isTouchable(node) && fingerHits(node, p, 20);
+}
+
+bool GameOther::getIsChildClickNode(engine::Node* node, const engine::Vec2& p, bool noChecks) {
+    if (!node || (!noChecks && !isTouchable(node))) {
+        return false;
+    }
+    // The children are only tried while the node itself could be touched.
+    if (!isTouchable(node)) {
+        return false;
+    }
+    node->sortAllChildren();
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getName() != "noclick" && getIsClickNode(child, p, false, false)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameOther::getIsSkeletonNode(SpineNode* skeleton, engine::Node* node, const engine::Vec2& p, bool anchored) {
+    if (!isTouchable(skeleton) || !node) {
+        return false;
+    }
+    const engine::Size box = skeleton->getSkeletonBounds().size;
+    engine::Rect rect(engine::Vec2::ZERO, box);
+    if (anchored) {
+        rect.origin = engine::Vec2(-box.width * skeleton->getAnchorPoint().x, -box.height * skeleton->getAnchorPoint().y);
+    }
+    return rect.containsPoint(node->convertToNodeSpace(p));
+}
+
+bool GameOther::getIsSkeletonRectNode(SpineNode* skeleton, const engine::Vec2& p, int a) {
+    if (!isTouchable(skeleton)) {
+        return false;
+    }
+    const engine::Rect box(engine::Vec2::ZERO, skeleton->getSkeletonBounds().size);
+    return fingerSquare(skeleton->convertToNodeSpace(p), a).intersectsRect(box);
+}
+
+bool GameOther::getIsSlotNode(SpineNode* skeleton, const std::string& slot, const engine::Vec2& p) {
+    if (!skeleton) {
+        return false;
+    }
+    engine::Rect area;
+    return skeleton->getSlotArea(slot, area) && area.containsPoint(p);
+}
+
+bool GameOther::isRewardLock(engine::Node* node) { return node && node->getChildByName("RewardLock"); }
+
+void GameOther::setGray(engine::Node* node) {
+    if (node) {
+        node->setColor(kGray);
+    }
+}
+
+bool GameOther::isGray(engine::Node* node) { return node && node->getColor() == kGray; }
