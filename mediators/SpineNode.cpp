@@ -1,31 +1,33 @@
 #include "mediators/SpineNode.h"
 
+#include "engine/skeleton/Skin.h"
+
+SpineNode* SpineNode::createWithData(engine::SkeletonData* data) {
+    return engine::createAutoreleased<SpineNode>(data);
+}
+
+SpineNode* SpineNode::createWithFile(const std::string& skeletonFile, engine::Atlas* atlas, float scale) {
+    return engine::createAutoreleased<SpineNode>(skeletonFile, atlas, scale);
+}
+
 SpineNode* SpineNode::createWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
     return engine::createAutoreleased<SpineNode>(skeletonFile, atlasFile, scale);
 }
 
-bool SpineNode::init(const std::string& skeletonFile, const std::string&, float) {
-    _skeletonFile = skeletonFile;
-    return engine::Node::init();
-}
-
-void SpineNode::setAnimation(int, const std::string& name, bool loop) {
-    _current = name;
-    _currentLoops = loop;
-    _queued.clear();
-}
-
-void SpineNode::addAnimation(int track, const std::string& name, bool loop, float) {
-    if (_current.empty()) {
-        setAnimation(track, name, loop);
-        return;
+bool SpineNode::replacementParts(const std::string& skin, const std::string& slot) {
+    if (skin.empty()) {
+        return false;
     }
-    _queued = name;
-    _queuedLoops = loop;
+    engine::Skin* found = getSkeletonData().findSkin(skin);
+    if (!found) {
+        return false;
+    }
+    engine::Slot* target = findSlot(slot);
+    if (!target) {
+        return false;
+    }
+    if (engine::Attachment* part = found->getAttachment(target->getIndex(), target->getData().attachmentName)) {
+        target->setAttachment(part);
+    }
+    return true;
 }
-
-bool SpineNode::replacementParts(const std::string&, const std::string&) { return false; }
-
-engine::Rect SpineNode::getSkeletonBounds() const { return engine::Rect(engine::Vec2::ZERO, getContentSize()); }
-
-bool SpineNode::getSlotArea(const std::string&, engine::Rect&) const { return false; }

@@ -29,7 +29,7 @@ protected:
                 if (child->getLocalZOrder() == 99) found.yellow = layer;
             }
             if (auto* skeleton = dynamic_cast<SpineNode*>(child)) {
-                if (skeleton->getSkeletonFile() == "loading_1.json") found.skeleton = skeleton;
+                if (child->getLocalZOrder() == 99) found.skeleton = skeleton;
             }
         }
         return found;
@@ -74,7 +74,9 @@ TEST_F(GameSceneTest, NormalLoadingBuildsAfterOnePointNineAndLiftsTheCurtainOneP
     ASSERT_NE(up.yellow, nullptr);
     ASSERT_NE(up.skeleton, nullptr);
     EXPECT_TRUE(up.yellow->isVisible());
-    EXPECT_EQ(up.skeleton->getCurrentAnimation(), "daiji");
+    ASSERT_NE(up.skeleton->getCurrent(0), nullptr);
+    EXPECT_EQ(up.skeleton->getCurrent(0)->getAnimationName(), "daiji");
+    EXPECT_TRUE(up.skeleton->isVisible());
     EXPECT_EQ(timeOf("house 23"), -1);
 
     wait(1.5);
