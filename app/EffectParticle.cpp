@@ -1,6 +1,7 @@
 #include "app/EffectParticle.h"
 
 #include "engine/base/Vec2.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "state/GameOther.h"
 
@@ -12,10 +13,17 @@ engine::Node* create(const std::string& file) {
     return particle;
 }
 
-// The particle node of this build has no start size or emitter yet (the shell builds particles
-// through the layout reader's node kinds); these two take effect once it has.
-void scaleStartSize(engine::Node*, float) {}
+void scaleStartSize(engine::Node* particle, float factor) {
+    if (auto* system = dynamic_cast<engine::ParticleSystem*>(particle)) {
+        system->setStartSize(system->getStartSize() * factor);
+        system->setStartSizeVar(system->getStartSizeVar() * factor);
+    }
+}
 
-void stopEmitting(engine::Node*) {}
+void stopEmitting(engine::Node* particle) {
+    if (auto* system = dynamic_cast<engine::ParticleSystem*>(particle)) {
+        system->stopSystem();
+    }
+}
 
 }  // namespace EffectParticle

@@ -1,4 +1,4 @@
-// What the effect layer asks of a particle system, in one place for the day the engine's particle class is in the build.
+// What the effect layer asks of a particle system, in one place.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameEffectLayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -15,7 +16,8 @@ TEST_F(GameEffectLayerTest, AParticleIsPlacedTurnedAndScaledForTheWindow) {
     GameEffectLayer* layer = GameEffectLayer::create();
     scene->addChild(layer);
     engine::Node* owner = engine::Node::create();
-    engine::Node* plain = layer->addParticleSystemQuad("dressup.plist", owner, V(10, 20), nullptr, 7, false, 30);
+    engine::Node* plain =
+        layer->addParticleSystemQuad("dressup.plist", owner, V(10, 20), nullptr, 7, false, 30);
     EXPECT_EQ(plain->getParent(), layer);
     EXPECT_EQ(plain->getLocalZOrder(), 7);
     EXPECT_EQ(plain->getPosition(), V(10, 20));
@@ -27,6 +29,26 @@ TEST_F(GameEffectLayerTest, AParticleIsPlacedTurnedAndScaledForTheWindow) {
     EXPECT_EQ(flipped->getParent(), parent);
     EXPECT_FLOAT_EQ(flipped->getScaleX(), -1.5f);
     EXPECT_FLOAT_EQ(flipped->getScaleY(), 1.5f);
+}
+
+TEST_F(GameEffectLayerTest, ParticlesKeepTheirAuthoredSizeAndARemovedEffectStopsEmitting) {
+    director->setWinSize(engine::Size(2048, 1536));  // small scale 2
+    GameEffectLayer* layer = GameEffectLayer::create();
+    scene->addChild(layer);
+    engine::Node* owner = engine::Node::create();
+    auto* authored = engine::ParticleSystem::create("dressup.plist");
+    auto* effect =
+        dynamic_cast<engine::ParticleSystem*>(layer->addParticleSystemQuad("dressup.plist", owner, V(5, 5)));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(effect->getStartSize(), authored->getStartSize() / 2);
+    EXPECT_FLOAT_EQ(effect->getStartSizeVar(), authored->getStartSizeVar() / 2);
+    frames(10);
+    ASSERT_TRUE(effect->isActive());
+    size_t live = effect->getParticleCount();
+    ASSERT_GT(live, 0u);
+    layer->removeParticleSystemQuad(owner);
+    EXPECT_FALSE(effect->isActive());
+    EXPECT_EQ(effect->getParticleCount(), live) << "the particles out live out their life";
 }
 
 TEST_F(GameEffectLayerTest, MoveAndRemoveActOnTheFirstEntryOfAnOwnerOnly) {
