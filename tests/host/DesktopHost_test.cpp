@@ -99,6 +99,7 @@ struct TouchLog {
     std::vector<engine::Vec2> began;
     int ended = 0;
     int cancelled = 0;
+    std::vector<int> keysReleased;
 };
 
 void listenToTouches(engine::Scene* scene, TouchLog* log) {
@@ -109,7 +110,11 @@ void listenToTouches(engine::Scene* scene, TouchLog* log) {
     };
     listener->onTouchEnded = [log](engine::Touch*, engine::Event*) { ++log->ended; };
     listener->onTouchCancelled = [log](engine::Touch*, engine::Event*) { ++log->cancelled; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [log](engine::KeyCode code, engine::Event*) { log->keysReleased.push_back(static_cast<int>(code)); };
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, scene);
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
 }
 
 void pushMouse(Uint32 type, int x, int y) {
@@ -223,6 +228,19 @@ TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
         pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
         desktop.step();
         EXPECT_FALSE(desktop.session().isInBackground());
+
+        // Escape is the game's back key, unless a panel is up: then it closes the panel.
+        pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+        pushKey(SDL_KEYUP, SDLK_ESCAPE);
+        desktop.step();
+        EXPECT_EQ(touches.keysReleased, std::vector<int>{6});
+        desktop.activity().callVoid("showMessage");
+        desktop.step();
+        pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+        pushKey(SDL_KEYUP, SDLK_BACKSPACE);
+        desktop.step();
+        EXPECT_EQ(desktop.activity().getPanel(), host::HostActivity::Panel::NONE);
+        EXPECT_EQ(touches.keysReleased.size(), 1u);
 
         // A second of play, then the exit dialog's "leave" ends the loop.
         for (int i = 0; i < 50; ++i) {
