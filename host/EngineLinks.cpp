@@ -2,26 +2,28 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
-#include "engine/platform/NativeCallbacks.h"
 #include "engine/platform/UserDefault.h"
 #include "host/HostActivity.h"
 
 namespace host {
 
 namespace {
-// The one method that answers with text; every other method of the activity is "()V".
-constexpr const char* kPicturePathMethod = "getSDPictures";
 
-void offerOnBridge(HostActivity& activity, const std::string& name) {
-    auto* bridge = engine::HostBridge::getInstance();
-    if (name == kPicturePathMethod) {
-        bridge->offerTextMethod(engine::HostBridge::kActivityClass, name,
-                                [&activity, name] { return activity.callString(name); });
+constexpr const char* kTextMethod = "getSDPictures";
+
+engine::HostBridge* bridge() {
+    return engine::HostBridge::getInstance();
+}
+
+void offer(HostActivity& activity, const std::string& name) {
+    const char* activityClass = engine::HostBridge::kActivityClass;
+    if (name == kTextMethod) {
+        bridge()->offerTextMethod(activityClass, name, [&activity, name] { return activity.callString(name); });
     } else {
-        bridge->offerVoidMethod(engine::HostBridge::kActivityClass, name,
-                                [&activity, name] { activity.callVoid(name); });
+        bridge()->offerVoidMethod(activityClass, name, [&activity, name] { activity.callVoid(name); });
     }
 }
+
 }  // namespace
 
 void configureFiles(const std::string& assetsDir, const std::string& dataDir) {
@@ -33,30 +35,32 @@ void configureFiles(const std::string& assetsDir, const std::string& dataDir) {
     files.purgeCachedEntries();
 }
 
-// The activity's callbacks go through the exported native functions, as a phone host's would.
+// The bridge traces each delivery and hands it to the game.
 void connectHostActivity(HostActivity& activity) {
-    HostActivity::Callbacks callbacks;
-    callbacks.cacheRewardDone = [](bool done, int count) {
-        Java_org_tulagala_game_AppActivity_cacheRewardDone(nullptr, nullptr, done ? 1 : 0, count);
-    };
-    callbacks.cbclose = [] { Java_org_tulagala_game_AppActivity_cbclose(nullptr, nullptr); };
-    callbacks.admobclose = [] { Java_org_tulagala_game_AppActivity_admobclose(nullptr, nullptr); };
-    activity.setCallbacks(std::move(callbacks));
     for (const std::string& name : HostActivity::methodNames()) {
         if (activity.isOffered(name)) {
-            offerOnBridge(activity, name);
+            offer(activity, name);
         }
     }
+    HostActivity::Callbacks callbacks;
+    callbacks.cacheRewardDone = [](bool done, int count) { bridge()->deliverCacheRewardDone(done, count); };
+    callbacks.cbclose = [] { bridge()->deliverCbclose(); };
+    callbacks.admobclose = [] { bridge()->deliverAdmobclose(); };
+    activity.setCallbacks(std::move(callbacks));
 }
 
-void disconnectHostActivity() { engine::HostBridge::getInstance()->withdrawAllMethods(); }
+void disconnectHostActivity(const HostActivity& activity) {
+    for (const auto& entry : activity.offers()) {
+        bridge()->withdrawMethod(engine::HostBridge::kActivityClass, entry.first);
+    }
+}
 
 void setMethodOffered(HostActivity& activity, const std::string& name, bool offered) {
     activity.setOffered(name, offered);
     if (offered) {
-        offerOnBridge(activity, name);
+        offer(activity, name);
     } else {
-        engine::HostBridge::getInstance()->withdrawMethod(engine::HostBridge::kActivityClass, name);
+        bridge()->withdrawMethod(engine::HostBridge::kActivityClass, name);
     }
 }
 
