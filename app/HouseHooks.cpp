@@ -1,11 +1,21 @@
 #include "app/HouseHooks.h"
 
 #include "app/LayoutOnlyMediator.h"
+#include "app/UI_chahua.h"
+#include "street/StreetMediator.h"
 
 namespace tula {
 namespace HouseHooks {
 
-GameMediator* createMediator(houseType) { return LayoutOnlyMediator::create(); }
+GameMediator* createMediator(houseType house) {
+    switch (house) {
+        case houseStreet:
+        case houseStreetReturn:
+            return StreetMediator::create();
+        default:
+            return LayoutOnlyMediator::create();
+    }
+}
 
 void setPageCountOne(GameMediator*) {}
 
@@ -15,7 +25,9 @@ engine::Node* createBackground(houseType) { return nullptr; }
 
 engine::Node* createFreshEffectLayer() { return nullptr; }
 
-engine::Node* createStoryCard() { return nullptr; }
+engine::Node* createStoryCard() { return UI_chahua::create(); }
+
+void startActivity(houseType) {}
 
 engine::Node* createPrintScreen() { return nullptr; }
 
