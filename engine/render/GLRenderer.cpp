@@ -20,10 +20,6 @@ double wallSeconds() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-AffineTransform parentToWorld(const Node* node) {
-    return node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform::IDENTITY;
-}
-
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::create(GLContext* context, std::string* error) {
@@ -127,7 +123,10 @@ void GLRenderer::addCustomCommand(const CustomCommand& command, const AffineTran
     queue().addCustom(command, transform);
 }
 
-void GLRenderer::beginClip(float alphaThreshold, bool inverted) { queue().beginClip(alphaThreshold, inverted); }
+bool GLRenderer::beginClip(float alphaThreshold, bool inverted) {
+    queue().beginClip(alphaThreshold, inverted);
+    return true;
+}
 void GLRenderer::beginClipContent() { queue().beginClipContent(); }
 void GLRenderer::endClip() { queue().endClip(); }
 void GLRenderer::beginGrid() { queue().beginGrid(); }

@@ -26,7 +26,7 @@ public:
     void drawTriangles(Texture2D* texture, const BlendFunc& blend, const Triangles& triangles,
                        const AffineTransform& transform) override;
     void addCustomCommand(const CustomCommand& command, const AffineTransform& transform) override;
-    void beginClip(float alphaThreshold, bool inverted) override;
+    bool beginClip(float alphaThreshold, bool inverted) override;
     void beginClipContent() override;
     void endClip() override;
     void beginGrid() override;

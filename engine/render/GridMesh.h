@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct GridVertex {
+struct GridMeshVertex {
     // Where the vertex sits undeformed, in the grid node's space; picks the picture's texel.
     Vec2 original;
     // Where it is drawn, in the same space; z (towards the viewer) orders overlapping folds.
@@ -17,7 +17,7 @@ struct GridVertex {
 };
 
 struct GridMesh {
-    std::vector<GridVertex> vertices;
+    std::vector<GridMeshVertex> vertices;
     // Triangles over vertices.
     std::vector<uint16_t> indices;
 

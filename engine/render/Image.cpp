@@ -1,10 +1,9 @@
 #include "engine/render/Image.h"
 
-#include <cstdio>
-
 #include "engine/base/Trace.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/PngWriter.h"
 
 namespace engine {
 
@@ -13,14 +12,6 @@ bool report(std::string* error, const std::string& message) {
     if (error)
         *error = message;
     return false;
-}
-
-bool writeWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
 }
 }  // namespace
 
@@ -39,15 +30,8 @@ bool Image::initWithImageFile(const std::string& name, std::string* error) {
 }
 
 bool Image::saveToFile(const std::string& path, std::string* error) const {
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!PngCodec::encode(*this, bytes, reason))
-        return report(error, reason);
-    std::string temporary = path + ".tmp";
-    if (!writeWhole(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return report(error, "cannot write " + path);
-    }
+    if (!writePngFile(*this, path, error))
+        return false;
     Trace::emit("file", path);
     return true;
 }

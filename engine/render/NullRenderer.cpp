@@ -10,9 +10,7 @@ void NullRenderer::record(Node* root, bool frame) {
     auto start = std::chrono::steady_clock::now();
     _queue.clear();
     if (root) {
-        AffineTransform parent =
-            root->getParent() && !frame ? root->getParent()->getNodeToWorldTransform() : AffineTransform::IDENTITY;
-        root->visit(this, parent, 255);
+        root->visit(this, frame ? AffineTransform::IDENTITY : parentToWorld(root), 255);
     }
     _queue.finish();
     _lastStats = RenderStats();
@@ -33,7 +31,10 @@ void NullRenderer::drawTriangles(Texture2D* texture, const BlendFunc& blend, con
     _queue.addTriangles(texture, blend, triangles, transform);
 }
 
-void NullRenderer::beginClip(float alphaThreshold, bool inverted) { _queue.beginClip(alphaThreshold, inverted); }
+bool NullRenderer::beginClip(float alphaThreshold, bool inverted) {
+    _queue.beginClip(alphaThreshold, inverted);
+    return true;
+}
 void NullRenderer::beginClipContent() { _queue.beginClipContent(); }
 void NullRenderer::endClip() { _queue.endClip(); }
 void NullRenderer::beginGrid() { _queue.beginGrid(); }

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/scene/Node.h"
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,10 @@ const RenderStats noStats;
 
 }  // namespace
 
+AffineTransform parentToWorld(const Node* node) {
+    return node && node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform::IDENTITY;
+}
+
 void Renderer::drawOverlay(Node*) {}
 
 void Renderer::addCustomCommand(const CustomCommand& command, const AffineTransform& transform) {
@@ -28,7 +34,7 @@ void Renderer::addCustomCommand(const CustomCommand& command, const AffineTransf
     }
 }
 
-void Renderer::beginClip(float, bool) {}
+bool Renderer::beginClip(float, bool) { return false; }
 void Renderer::beginClipContent() {}
 void Renderer::endClip() {}
 void Renderer::beginGrid() {}

@@ -61,6 +61,9 @@ public:
 
 using CustomCommand = std::function<void(CustomDrawContext& context)>;
 
+// The transform a tree drawn on its own starts from, so that it lands where it stands on screen.
+AffineTransform parentToWorld(const Node* node);
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -81,7 +84,9 @@ public:
     // Stencil clipping, nestable. What is queued between beginClip and beginClipContent only marks the
     // stencil (fragments with alpha at or below alphaThreshold do not, unless the threshold is 1 or
     // more); what follows until endClip shows only inside the marks (outside them when inverted).
-    virtual void beginClip(float alphaThreshold, bool inverted);
+    // beginClip returns false when the renderer cannot clip: the stencil is then not drawn and the
+    // content shows unclipped.
+    virtual bool beginClip(float alphaThreshold, bool inverted);
     virtual void beginClipContent();
     virtual void endClip();
 

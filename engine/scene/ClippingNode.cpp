@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 
@@ -157,16 +158,29 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     if (!_visible) {
         return;
     }
-    if (!s_visitHook || !_stencil) {
-        // Without a stencil an inverted node shows everything and a plain one nothing.
-        if (!_stencil && !_inverted)
-            return;
-        Node::visit(renderer, parentTransform, parentOpacity);
+    if (!_stencil) {
+        if (_inverted)
+            Node::visit(renderer, parentTransform, parentOpacity);
         return;
     }
     AffineTransform transform = parentTransform * getNodeToParentTransform();
     uint8_t opacity = static_cast<uint8_t>(static_cast<unsigned>(_opacity) * parentOpacity / 255);
-    s_visitHook(this, renderer, transform, opacity);
+    if (s_visitHook) {
+        s_visitHook(this, renderer, transform, opacity);
+        return;
+    }
+    visitClipped(renderer, transform, opacity);
+}
+
+void ClippingNode::visitClipped(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
+    if (!renderer || !renderer->beginClip(_alphaThreshold, _inverted)) {
+        visitContent(renderer, transform, displayedOpacity);
+        return;
+    }
+    visitStencil(renderer, transform, displayedOpacity);
+    renderer->beginClipContent();
+    visitContent(renderer, transform, displayedOpacity);
+    renderer->endClip();
 }
 
 void ClippingNode::visitStencil(Renderer* renderer, const AffineTransform& transform,

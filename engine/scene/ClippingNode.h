@@ -36,8 +36,9 @@ public:
     void onExit() override;
     void cleanup() override;
 
-    // The renderer draws the stencil, then the content against it. Without a hook the content
-    // is drawn unclipped (and not at all by a plain node without a stencil).
+    // The stencil is drawn into the renderer's clip marks, then the content against them. A hook,
+    // when set, takes over (tests). Without a stencil a plain node shows nothing, an inverted one
+    // everything.
     using VisitHook = void (*)(ClippingNode* node, Renderer* renderer, const AffineTransform& transform,
                                uint8_t displayedOpacity);
     static void setVisitHook(VisitHook hook);
@@ -47,6 +48,7 @@ public:
     void visitContent(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);
 
 private:
+    void visitClipped(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);
     bool stencilPasses(const Node* node, const Vec2& parentPoint) const;
 
     Node* _stencil = nullptr;

@@ -152,6 +152,11 @@ void Sprite::buildQuad(Vertex* quad, uint8_t displayedOpacity) const {
     float texH = static_cast<float>(_texture->getPixelsHigh());
     float left = _rect.origin.x / texW, right = (_rect.origin.x + _rect.size.width) / texW;
     float top = _rect.origin.y / texH, bottom = (_rect.origin.y + _rect.size.height) / texH;
+    if (_texture->isRenderTarget()) {
+        // Drawn pictures keep their rows from the bottom, as GL draws them.
+        top = 1 - top;
+        bottom = 1 - bottom;
+    }
     Vec2 uv[4];
     if (_rectRotated) {
         // Stored turned a quarter clockwise: the picture's left edge is the region's top edge.

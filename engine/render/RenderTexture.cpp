@@ -1,0 +1,132 @@
+#include "engine/render/RenderTexture.h"
+
+#include "engine/platform/Director.h"
+#include "engine/render/Image.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+namespace {
+
+uint8_t toByte(float v) {
+    float clamped = v < 0 ? 0 : (v > 1 ? 1 : v);
+    return static_cast<uint8_t>(clamped * 255 + 0.5f);
+}
+
+}  // namespace
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    return createAutoreleased<RenderTexture>(width, height);
+}
+
+RenderTexture::RenderTexture() : _target(std::make_unique<RenderTarget>()) { _anchorPoint = Vec2::ANCHOR_MIDDLE; }
+
+RenderTexture::~RenderTexture() {
+    if (_begun) {
+        end();
+    }
+    if (_sprite) {
+        _sprite->release();
+    }
+}
+
+bool RenderTexture::init(int width, int height) {
+    if (!Node::init() || !_target->init(width, height)) {
+        return false;
+    }
+    _sprite = Sprite::createWithTexture(_target->getTexture());
+    _sprite->retain();
+    _sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    setContentSize(_sprite->getContentSize());
+    return true;
+}
+
+void RenderTexture::begin() {
+    if (_begun) {
+        return;
+    }
+    _begun = true;
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    _drawing = renderer && renderer->beginTarget(_target.get(), nullptr) ? renderer : nullptr;
+    if (renderer && !_drawing) {
+        renderer->endTarget();
+    }
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    if (_begun) {
+        return;
+    }
+    _begun = true;
+    _clearColor = Color4F(r, g, b, a);
+    // The target holds premultiplied colour.
+    Color4F premultiplied(r * a, g * a, b * a, a);
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    _drawing = renderer && renderer->beginTarget(_target.get(), &premultiplied) ? renderer : nullptr;
+    if (renderer && !_drawing) {
+        renderer->endTarget();
+    }
+}
+
+void RenderTexture::end() {
+    if (!_begun) {
+        return;
+    }
+    _begun = false;
+    if (_drawing) {
+        _drawing->endTarget();
+    }
+    _drawing = nullptr;
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    beginWithClear(r, g, b, a);
+    end();
+}
+
+void RenderTexture::drawNode(Node* node) {
+    if (_drawing && node) {
+        node->visit(_drawing, parentToWorld(node), 255);
+    }
+}
+
+Image* RenderTexture::newImage() const {
+    auto* image = new Image();
+    image->autorelease();
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (renderer && renderer->readPixels(_target.get(), image)) {
+        PngCodec::unpremultiply(image->data());
+        image->setPremultipliedAlpha(false);
+        return image;
+    }
+    image->init(_target->getWidth(), _target->getHeight());
+    const Color4B fill(toByte(_clearColor.r), toByte(_clearColor.g), toByte(_clearColor.b), toByte(_clearColor.a));
+    for (int y = 0; y < image->getHeight(); ++y) {
+        for (int x = 0; x < image->getWidth(); ++x) {
+            image->setPixel(x, y, fill);
+        }
+    }
+    return image;
+}
+
+bool RenderTexture::saveToFile(const std::string& path, std::string* error) const {
+    return newImage()->saveToFile(path, error);
+}
+
+int RenderTexture::getPixelsWide() const { return _target->getWidth(); }
+int RenderTexture::getPixelsHigh() const { return _target->getHeight(); }
+Texture2D* RenderTexture::getTexture() const { return _target->getTexture(); }
+
+void RenderTexture::draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
+    if (!_sprite) {
+        return;
+    }
+    _sprite->setColor(getDisplayedColor());
+    _sprite->visit(renderer, transform, displayedOpacity);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// The whole app started at one house, with the trace captured: for behaviour tests of the shell.
+#pragma once
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/GameScene.h"
+#include "engine/base/Trace.h"
+#include "engine/events/KeyCode.h"
+#include "support/EngineFixture.h"
+
+namespace testsupport {
+
+class AppFixture : public EngineFixture {
+protected:
+    void TearDown() override {
+        app.reset();
+        EngineFixture::TearDown();
+    }
+
+    // Starts the app at a house on a window of the given size; the scene host is built at once.
+    void startAt(houseType house, float width = 1024, float height = 768) {
+        director->setWinSize(engine::Size(width, height));
+        app = std::make_unique<AppDelegate>();
+        app->setRandomSeed(11);
+        app->setStartHouse(house);
+        app->applicationDidFinishLaunching();
+        frames(1);
+    }
+
+    GameScene* host() const { return GameScene::gameScene; }
+    // Advances the game by whole frames, as the scenario runner's `wait` does.
+    void wait(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
+
+    void pressKey(engine::KeyCode code) {
+        director->queueKey(code, true);
+        director->queueKey(code, false);
+        frames(1);
+    }
+
+    // Game time of the first trace line that reads exactly `untimed`; -1 when there is none.
+    double timeOf(const std::string& untimed) const {
+        for (const std::string& line : trace.lines()) {
+            const size_t space = line.find(' ');
+            if (space != std::string::npos && line.compare(space + 1, std::string::npos, untimed) == 0) {
+                return std::stod(line.substr(0, space));
+            }
+        }
+        return -1;
+    }
+    // How many trace lines read exactly `untimed`.
+    size_t countOf(const std::string& untimed) const {
+        size_t count = 0;
+        for (const std::string& line : trace.untimed()) {
+            count += line == untimed ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::unique_ptr<AppDelegate> app;
+    engine::TraceCapture trace;
+};
+
+}  // namespace testsupport
