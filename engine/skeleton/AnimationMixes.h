@@ -1,0 +1,24 @@
+// Cross-fade durations between pairs of animations, with a default for the other pairs.
+#pragma once
+
+#include <map>
+#include <utility>
+
+namespace engine {
+
+class Animation;
+
+class AnimationMixes {
+public:
+    void setMix(const Animation* from, const Animation* to, float duration);
+    // The duration set for this pair, or the default mix.
+    float getMix(const Animation* from, const Animation* to) const;
+    float getDefaultMix() const { return _defaultMix; }
+    void setDefaultMix(float duration) { _defaultMix = duration > 0 ? duration : 0; }
+
+private:
+    std::map<std::pair<const Animation*, const Animation*>, float> _mixes;
+    float _defaultMix = 0;
+};
+
+}  // namespace engine
