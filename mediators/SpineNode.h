@@ -5,30 +5,21 @@
 #include <string>
 
 #include "engine/base/Rect.h"
-#include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonNode.h"
 
-// Until the engine's skeleton runtime is in this build, the figure is a node that keeps its
-// track-0 animation state; part swaps answer as a skeleton without skins would.
-class SpineNode : public engine::Node {
+class SpineNode : public engine::SkeletonNode {
 public:
     using CompleteListener = std::function<void(int track, const std::string& animation)>;
 
     static SpineNode* createWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale);
-    bool init(const std::string& skeletonFile, const std::string& atlasFile, float scale);
-    using engine::Node::init;
+    using engine::SkeletonNode::init;
 
-    bool isFlippedX() const { return _flippedX; }
-    void setFlippedX(bool flipped) { _flippedX = flipped; }
-    bool isFlippedY() const { return _flippedY; }
-    void setFlippedY(bool flipped) { _flippedY = flipped; }
-
-    // Track 0 animation control, as the runtime offers it.
-    void setAnimation(int track, const std::string& name, bool loop);
-    void addAnimation(int track, const std::string& name, bool loop, float delay = 0);
-    void setCompleteListener(CompleteListener listener) { _completeListener = std::move(listener); }
-    const std::string& getCurrentAnimation() const { return _current; }
-    bool isCurrentLooping() const { return _currentLoops; }
-    const std::string& getQueuedAnimation() const { return _queued; }
+    // Track 0 completion, by track and animation name.
+    void setCompleteListener(CompleteListener listener);
+    // The animation on a track, or an empty name.
+    std::string getCurrentAnimation(int track = 0) const;
+    // Seconds one play of an animation lasts; 0 when the figure has no such animation.
+    float getAnimationDuration(const std::string& name) const;
 
     // Shows in one slot the attachment the skin has for it; false for an unknown skin or slot.
     bool replacementParts(const std::string& skin, const std::string& slot);
@@ -38,16 +29,5 @@ public:
     // no attachment or an unknown slot.
     bool getSlotArea(const std::string& slot, engine::Rect& area) const;
 
-    const std::string& getSkeletonFile() const { return _skeletonFile; }
     const char* getKindName() const override { return "SpineNode"; }
-
-private:
-    std::string _skeletonFile;
-    std::string _current;
-    std::string _queued;
-    bool _currentLoops = false;
-    bool _queuedLoops = false;
-    bool _flippedX = false;
-    bool _flippedY = false;
-    CompleteListener _completeListener;
 };

@@ -6,6 +6,7 @@
 #include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/scene/LoadingBar.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/SpineNode.h"
