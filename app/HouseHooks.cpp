@@ -1,7 +1,11 @@
 #include "app/HouseHooks.h"
 
+#include "app/GameBGLayer.h"
+#include "app/GameEffectLayer.h"
 #include "app/LayoutOnlyMediator.h"
+#include "app/LogoMediator.h"
 #include "app/UI_chahua.h"
+#include "mediators/ButtonMediator.h"
 #include "street/StreetMediator.h"
 
 namespace tula {
@@ -9,6 +13,8 @@ namespace HouseHooks {
 
 GameMediator* createMediator(houseType house) {
     switch (house) {
+        case houseLogo:
+            return LogoMediator::create();
         case houseStreet:
         case houseStreetReturn:
             return StreetMediator::create();
@@ -17,17 +23,27 @@ GameMediator* createMediator(houseType house) {
     }
 }
 
-void setPageCountOne(GameMediator*) {}
+void setPageCountOne(GameMediator* mediator) {
+    if (auto* activity = dynamic_cast<ButtonMediator*>(mediator)) {
+        activity->setPageMaxNum(1);
+    }
+}
 
-void setCurrentListType(int) {}
+void setCurrentListType(int listType) { DropMediator::_curListType = listType; }
 
-engine::Node* createBackground(houseType) { return nullptr; }
+engine::Node* createBackground(houseType house) { return GameBGLayer::create(house); }
 
-engine::Node* createFreshEffectLayer() { return nullptr; }
+// Each house gets its own layer; the old one goes with the old house.
+engine::Node* createFreshEffectLayer() {
+    GameEffectLayer::_s_instance = nullptr;
+    return GameEffectLayer::getInstance();
+}
 
 engine::Node* createStoryCard() { return UI_chahua::create(); }
 
 void startActivity(houseType) {}
+
+engine::Node* createHiddenStreet() { return StreetMediator::create(); }
 
 engine::Node* createPrintScreen() { return nullptr; }
 

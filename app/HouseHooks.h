@@ -22,6 +22,8 @@ void setCurrentListType(int listType);
 engine::Node* createBackground(houseType house);
 engine::Node* createFreshEffectLayer();
 engine::Node* createStoryCard();
+// The street the logo builds unseen during the splash; null until the street is wired.
+engine::Node* createHiddenStreet();
 // The screenshot panel the menu's photo button opens; null when not wired.
 engine::Node* createPrintScreen();
 // Starts the activity of a house once its story card has gone.

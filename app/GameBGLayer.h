@@ -1,0 +1,44 @@
+// The bottom layer of every house: its background layout, and the fireflies and glows of two houses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/HouseType.h"
+#include "engine/base/Vec2.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Action;
+class Event;
+class Touch;
+}  // namespace engine
+
+class GameBGLayer : public engine::Layer {
+public:
+    // The tag of the loaded background root.
+    static constexpr int kTagBackground = 1;
+
+    static houseType _houseIndex;
+    static GameBGLayer* gameBGLayer;
+
+    static GameBGLayer* create(houseType house);
+    static GameBGLayer* create();
+    ~GameBGLayer() override;
+    bool init() override;
+    void onEnter() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+
+    // The layout and scale rule of a house's background; false for a house without one.
+    static bool backgroundFor(houseType house, std::string& file, int& scaleRule);
+    // The points of a path of the background root, in the root's space; empty when the path is missing.
+    static std::vector<engine::Vec2> pathPoints(engine::Node* root, const std::string& path);
+    // Forever: along the points in d s, wait 3 s, back in d s.
+    static engine::Action* wander(const std::vector<engine::Vec2>& points, float duration);
+
+    const char* getKindName() const override { return "GameBGLayer"; }
+
+private:
+    void addFireflies(engine::Node* root);
+    void addGlows(engine::Node* root);
+};
