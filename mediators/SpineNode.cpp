@@ -14,6 +14,11 @@ SpineNode* SpineNode::createWithFile(const std::string& skeletonFile, const std:
     return createAutoreleased<SpineNode>(skeletonFile, atlasFile, scale);
 }
 
+bool SpineNode::init(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
+    _skeletonFile = skeletonFile;
+    return SkeletonNode::init(skeletonFile, atlasFile, scale);
+}
+
 void SpineNode::setCompleteListener(CompleteListener listener) {
     if (!listener) {
         SkeletonNode::setCompleteListener(nullptr);

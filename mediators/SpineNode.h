@@ -13,6 +13,7 @@ public:
 
     static SpineNode* createWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     using engine::SkeletonNode::init;
+    bool init(const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
     // Track 0 completion, by track and animation name.
     void setCompleteListener(CompleteListener listener);
@@ -29,5 +30,9 @@ public:
     // no attachment or an unknown slot.
     bool getSlotArea(const std::string& slot, engine::Rect& area) const;
 
+    const std::string& getSkeletonFile() const { return _skeletonFile; }
     const char* getKindName() const override { return "SpineNode"; }
+
+private:
+    std::string _skeletonFile;
 };
