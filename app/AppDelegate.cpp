@@ -4,6 +4,7 @@
 
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
+#include "app/HostCall.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
@@ -19,6 +20,7 @@ void AppDelegate::setRandomSeed(int64_t seed) {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    tula::connectHostCallbacks();
     GameOther::setPointSingle();
     engine::logText("appdelegate");
     GameSoundManager::setBGVolume(GameOther::bgVolume);

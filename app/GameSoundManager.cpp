@@ -1,13 +1,13 @@
 #include "app/GameSoundManager.h"
 
-#include "app/AudioService.h"
 #include "engine/base/Log.h"
-
-namespace audio = tula::audio;
+#include "engine/platform/AudioEngine.h"
 
 namespace {
 
 GameSoundManager* currentManager = nullptr;
+
+engine::AudioEngine* audio() { return engine::AudioEngine::getInstance(); }
 
 }  // namespace
 
@@ -25,13 +25,13 @@ GameSoundManager* GameSoundManager::current() { return currentManager; }
 
 void GameSoundManager::playBgSound(const std::string& file) {
     if (!_is_pause_sound) {
-        audio::playMusic(file, true);
+        audio()->playBackgroundMusic(file, true);
     }
 }
 
 void GameSoundManager::playEffect(const std::string& file) {
     if (!_is_pause_sound) {
-        audio::playEffect(file, false);
+        audio()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
     }
 }
 
@@ -45,7 +45,7 @@ void GameSoundManager::playLoopEffect(const std::string& file) {
             return;
         }
     }
-    manager->_loopIds.push_back(audio::playEffect(file, true));
+    manager->_loopIds.push_back(audio()->playEffect(file, true, 1.0f, 0.0f, 1.0f));
     manager->_loopNames.push_back(file);
 }
 
@@ -59,7 +59,7 @@ void GameSoundManager::stopLoopEffect(const std::string& file) {
             unsigned id = manager->_loopIds[i];
             manager->_loopIds.erase(manager->_loopIds.begin() + static_cast<std::ptrdiff_t>(i));
             manager->_loopNames.erase(manager->_loopNames.begin() + static_cast<std::ptrdiff_t>(i));
-            audio::stopEffect(id);
+            audio()->stopEffect(id);
             return;
         }
     }
@@ -70,23 +70,23 @@ void GameSoundManager::stopAllEffect() {
         manager->_loopIds.clear();
         manager->_loopNames.clear();
     }
-    audio::stopAllEffects();
+    audio()->stopAllEffects();
 }
 
-void GameSoundManager::preload(const std::string& file) { audio::preload(file); }
+void GameSoundManager::preload(const std::string& file) { audio()->preloadEffect(file); }
 
-void GameSoundManager::setBGVolume(float volume) { audio::setMusicVolume(volume); }
+void GameSoundManager::setBGVolume(float volume) { audio()->setBackgroundMusicVolume(volume); }
 
-void GameSoundManager::setEffectVolume(float volume) { audio::setEffectsVolume(volume); }
+void GameSoundManager::setEffectVolume(float volume) { audio()->setEffectsVolume(volume); }
 
 void GameSoundManager::pauseSound() {
     _is_pause_sound = true;
-    audio::pauseAll();
+    audio()->pauseAll();
 }
 
 void GameSoundManager::resumeSound() {
     _is_pause_sound = false;
-    audio::resumeAll();
+    audio()->resumeAll();
 }
 
 void GameSoundManager::DidEnterBackground() { pauseSound(); }

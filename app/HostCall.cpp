@@ -1,10 +1,21 @@
 #include "app/HostCall.h"
 
-#include "engine/base/Trace.h"
+#include "app/ADManager.h"
+#include "engine/platform/HostBridge.h"
 
-// Until the engine's host bridge is in this build, calls are traced as the bridge traces them.
 namespace tula {
 
-void callHostStatic(const std::string& method) { engine::Trace::emit("host", method); }
+void callHostStatic(const std::string& method) {
+    engine::HostBridge::getInstance()->callStaticVoidMethod(engine::HostBridge::kActivityClass, method);
+}
+
+void connectHostCallbacks() {
+    engine::HostBridge::Callbacks callbacks;
+    callbacks.cacheRewardDone = [](bool done, int count) { ADManager::cacheRewardDone(done, count); };
+    callbacks.cbclose = [] { ADManager::cbclose(); };
+    callbacks.admobclose = [] { ADManager::admobclose(); };
+    callbacks.bannerCallback = [] { ADManager::bannerCallBack(); };
+    engine::HostBridge::getInstance()->setCallbacks(std::move(callbacks));
+}
 
 }  // namespace tula

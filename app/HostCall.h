@@ -5,9 +5,8 @@
 
 namespace tula {
 
-// The host activity's class path, as the host bridge names it.
-inline constexpr const char* kHostActivityClass = "org/tulagala/game/AppActivity";
-
 void callHostStatic(const std::string& method);
+// Routes the host's native callbacks (rewarded video ready, interstitial closed) to the ad bridge.
+void connectHostCallbacks();
 
 }  // namespace tula

@@ -6,7 +6,7 @@
 #include "app/AdConfig.h"
 #include "engine/base/Random.h"
 #include "engine/base/ResetRegistry.h"
-#include "state/SettingsSeam.h"
+#include "engine/platform/UserDefault.h"
 
 namespace {
 
@@ -24,6 +24,8 @@ void registerReset() {
 }
 
 constexpr int kFirstStartMoney = 300;
+
+engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
 
 }  // namespace
 
@@ -126,36 +128,36 @@ void GameData::drawAlbumOldVector() {
 }
 
 void GameData::getLevelInfo() {
-    level = tula::settings::getInt("level");
-    exp = tula::settings::getInt("exp");
+    level = settings()->getIntegerForKey("level");
+    exp = settings()->getIntegerForKey("exp");
 }
 
 void GameData::setLevelInfo() {
-    tula::settings::setInt("level", level);
-    tula::settings::setInt("exp", exp);
-    tula::settings::flush();
+    settings()->setIntegerForKey("level", level);
+    settings()->setIntegerForKey("exp", exp);
+    settings()->flush();
 }
 
 void GameData::setGongjuData() {
     _GongjuVector.clear();
     for (int i = 0; i < kGongjuCount; ++i) {
-        _GongjuVector.push_back(tula::settings::getBool("gongju" + std::to_string(i)));
+        _GongjuVector.push_back(settings()->getBoolForKey("gongju" + std::to_string(i)));
     }
-    bool wasStartedBefore = tula::settings::getBool("isFirstTimes");
-    tula::settings::setBool("isFirstTimes", true);
-    tula::settings::flush();
-    int money = tula::settings::getInt("money");
+    bool wasStartedBefore = settings()->getBoolForKey("isFirstTimes");
+    settings()->setBoolForKey("isFirstTimes", true);
+    settings()->flush();
+    int money = settings()->getIntegerForKey("money");
     if (!wasStartedBefore && money == 0) {
         money = kFirstStartMoney;
     }
     _Money = money;
-    tula::settings::setInt("money", money);
-    tula::settings::flush();
+    settings()->setIntegerForKey("money", money);
+    settings()->flush();
 }
 
 void GameData::setLaunchTimes() {
-    _LaunchTimes = tula::settings::getInt("launchtimes");
-    tula::settings::setInt("launchtimes", _LaunchTimes);
+    _LaunchTimes = settings()->getIntegerForKey("launchtimes");
+    settings()->setIntegerForKey("launchtimes", _LaunchTimes);
 }
 
 void GameData::initDressupData() {

@@ -1,7 +1,6 @@
 // Node copies: a sprite cloned with its children, and a sprite's picture as an image.
-#include <algorithm>
-
 #include "engine/render/Image.h"
+#include "engine/render/SpritePicture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/LoadingBar.h"
 #include "engine/scene/Sprite.h"
@@ -78,29 +77,6 @@ engine::Sprite* GameOther::cloneSprite(engine::Sprite* sprite) {
     return copy;
 }
 
-// Copies the frame's texels; render textures will draw it once they are in the build.
 engine::Image* GameOther::createImageFromSprite(engine::Sprite* sprite) {
-    engine::Texture2D* texture = sprite ? sprite->getTexture() : nullptr;
-    if (!texture || texture->getPixels().empty()) {
-        return nullptr;
-    }
-    const engine::Rect rect = sprite->getTextureRect();
-    const int x0 = std::max(0, static_cast<int>(rect.origin.x));
-    const int y0 = std::max(0, static_cast<int>(rect.origin.y));
-    const int width = std::min(static_cast<int>(rect.size.width), texture->getPixelsWide() - x0);
-    const int height = std::min(static_cast<int>(rect.size.height), texture->getPixelsHigh() - y0);
-    if (width <= 0 || height <= 0) {
-        return nullptr;
-    }
-    auto* image = new engine::Image();
-    image->init(width, height);
-    const std::vector<uint8_t>& pixels = texture->getPixels();
-    for (int row = 0; row < height; ++row) {
-        const size_t from = (static_cast<size_t>(y0 + row) * texture->getPixelsWide() + x0) * 4;
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(from), width * 4,
-                    image->data().begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(row) * width * 4));
-    }
-    image->setPremultipliedAlpha(texture->hasPremultipliedAlpha());
-    image->autorelease();
-    return image;
+    return engine::createImageFromSprite(sprite);
 }

@@ -1,6 +1,7 @@
 #include "engine/layout/BuiltInNodeKinds.h"
 
 #include "engine/layout/LayoutFields.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/LoadingBar.h"
@@ -37,6 +38,10 @@ Node* makeColourLayer(const LayoutFields& fields) {
 Node* makeLoadingBar(const LayoutFields& fields) {
     return LoadingBar::create(fields.text("picture"), fields.number("percent", 100));
 }
+
+Node* makeParticleSystem(const LayoutFields& fields) {
+    return ParticleSystem::create(fields.text("file"));
+}
 }  // namespace
 
 std::unordered_map<std::string, NodeKindRegistry::Factory> builtInNodeKinds() {
@@ -46,6 +51,7 @@ std::unordered_map<std::string, NodeKindRegistry::Factory> builtInNodeKinds() {
         {"layer", makeLayer},
         {"colourLayer", makeColourLayer},
         {"loadingBar", makeLoadingBar},
+        {"particle", makeParticleSystem},
     };
 }
 

@@ -1,4 +1,4 @@
-// Factories of the node kinds every layout may use: node, sprite, layer, colour layer, loading bar.
+// Factories of the node kinds every layout may use: node, sprite, layer, colour layer, loading bar, particle system.
 #pragma once
 
 #include <string>

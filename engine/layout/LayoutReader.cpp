@@ -22,7 +22,7 @@ Node* emptyDesignNode() {
     return node;
 }
 
-// A kind nobody registered (the particle kind before its module does) becomes a plain node.
+// A kind nobody registered becomes a plain node.
 Node* makeKind(const std::string& kind, const LayoutFields& fields) {
     const NodeKindRegistry::Factory* factory = NodeKindRegistry::find(kind);
     Node* node = factory ? (*factory)(fields) : nullptr;

@@ -16,8 +16,8 @@ public:
     // The reader applies the common fields (name, tag, position, ...) afterwards.
     using Factory = std::function<Node*(const LayoutFields& fields)>;
 
-    // Adds or replaces a kind. The built-in kinds are node, sprite, layer, colourLayer and loadingBar;
-    // the particle module adds "particle".
+    // Adds or replaces a kind. The built-in kinds are node, sprite, layer, colourLayer, loadingBar
+    // and particle.
     static void add(const std::string& kind, Factory factory);
     static void remove(const std::string& kind);
     static bool has(const std::string& kind);

@@ -45,28 +45,25 @@ bool RenderTexture::init(int width, int height) {
     return true;
 }
 
-void RenderTexture::begin() {
-    if (_begun) {
-        return;
-    }
-    _begun = true;
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    _drawing = renderer && renderer->beginTarget(_target.get(), nullptr) ? renderer : nullptr;
-    if (renderer && !_drawing) {
-        renderer->endTarget();
-    }
-}
+void RenderTexture::begin() { start(nullptr); }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     if (_begun) {
         return;
     }
-    _begun = true;
     _clearColor = Color4F(r, g, b, a);
     // The target holds premultiplied colour.
-    Color4F premultiplied(r * a, g * a, b * a, a);
+    const Color4F premultiplied(r * a, g * a, b * a, a);
+    start(&premultiplied);
+}
+
+void RenderTexture::start(const Color4F* clear) {
+    if (_begun) {
+        return;
+    }
+    _begun = true;
     Renderer* renderer = Director::getInstance()->getRenderer();
-    _drawing = renderer && renderer->beginTarget(_target.get(), &premultiplied) ? renderer : nullptr;
+    _drawing = renderer && renderer->beginTarget(_target.get(), clear) ? renderer : nullptr;
     if (renderer && !_drawing) {
         renderer->endTarget();
     }

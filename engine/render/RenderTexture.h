@@ -53,6 +53,8 @@ public:
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
 
 private:
+    void start(const Color4F* clear);
+
     std::unique_ptr<RenderTarget> _target;
     Sprite* _sprite = nullptr;
     // Renderer between begin and end; null when drawing is off.

@@ -15,6 +15,7 @@ public:
 
     // A missing picture shows the checker, like any sprite.
     static LoadingBar* create(const std::string& fileName, float percent = 100);
+    using Sprite::init;
     bool init(const std::string& fileName, float percent);
     const char* getKindName() const override { return "LoadingBar"; }
 

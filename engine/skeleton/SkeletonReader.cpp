@@ -88,6 +88,15 @@ bool readVertices(VertexAttachment& attachment, const std::vector<float>& values
     return at == values.size();
 }
 
+// Bones and slots are found by name, so each needs one of its own.
+std::string uniqueName(const nlohmann::json& map, bool taken, const char* kind) {
+    std::string name = text(map, "name", "");
+    if (name.empty() || taken) {
+        throw SkeletonFileError(std::string(kind) + " without a unique name");
+    }
+    return name;
+}
+
 }  // namespace
 
 void SkeletonReader::read(const Json& root) {
@@ -132,20 +141,9 @@ void SkeletonReader::readBones(const Json& bones) {
     out.reserve(bones.size());
     for (const Json& map : bones) {
         BoneData bone;
-        bone.name = text(map, "name", "");
-        if (bone.name.empty() || _data.findBoneIndex(bone.name) >= 0) {
-            throw SkeletonFileError("bone without a unique name");
-        }
+        bone.name = uniqueName(map, _data.findBoneIndex(text(map, "name", "")) >= 0, "bone");
         bone.index = static_cast<int>(out.size());
-        std::string parent = text(map, "parent", "");
-        if (!parent.empty()) {
-            bone.parentIndex = _data.findBoneIndex(parent);
-            if (bone.parentIndex < 0) {
-                throw SkeletonFileError("parent bone not found: " + parent);
-            }
-        } else if (!out.empty()) {
-            throw SkeletonFileError("second root bone: " + bone.name);
-        }
+        bone.parentIndex = parentOf(map, bone);
         bone.length = number(map, "length", 0) * _scale;
         bone.x = number(map, "x", 0) * _scale;
         bone.y = number(map, "y", 0) * _scale;
@@ -160,6 +158,22 @@ void SkeletonReader::readBones(const Json& bones) {
     }
 }
 
+// Only the first bone may go without a parent, and a parent comes before its children.
+int SkeletonReader::parentOf(const Json& map, const BoneData& bone) const {
+    std::string parent = text(map, "parent", "");
+    if (parent.empty()) {
+        if (bone.index > 0) {
+            throw SkeletonFileError("second root bone: " + bone.name);
+        }
+        return -1;
+    }
+    int index = _data.findBoneIndex(parent);
+    if (index < 0) {
+        throw SkeletonFileError("parent bone not found: " + parent);
+    }
+    return index;
+}
+
 void SkeletonReader::readSlots(const Json& slots) {
     if (!slots.is_array()) {
         return;
@@ -167,10 +181,7 @@ void SkeletonReader::readSlots(const Json& slots) {
     std::vector<SlotData>& out = _data.getSlots();
     for (const Json& map : slots) {
         SlotData slot;
-        slot.name = text(map, "name", "");
-        if (slot.name.empty() || _data.findSlotIndex(slot.name) >= 0) {
-            throw SkeletonFileError("slot without a unique name");
-        }
+        slot.name = uniqueName(map, _data.findSlotIndex(text(map, "name", "")) >= 0, "slot");
         slot.index = static_cast<int>(out.size());
         std::string bone = text(map, "bone", "");
         slot.boneIndex = _data.findBoneIndex(bone);
@@ -297,10 +308,7 @@ std::unique_ptr<Attachment> SkeletonReader::readRegion(const std::string& key, c
 std::unique_ptr<Attachment> SkeletonReader::readMesh(const std::string& key, const std::string& name,
                                                      const Json& map) {
     auto mesh = std::make_unique<MeshAttachment>(key, name);
-    mesh->path = text(map, "path", name);
-    mesh->color = color(map, "color", Color4F());
-    mesh->width = number(map, "width", 0) * _scale;
-    mesh->height = number(map, "height", 0) * _scale;
+    readMeshPicture(*mesh, map);
     std::vector<float> vertices, triangles;
     if (!readFloats(member(map, "uvs"), mesh->regionUVs) || mesh->regionUVs.size() % 2 != 0 ||
         mesh->regionUVs.size() / 2 > kMaxMeshVertices || !readFloats(member(map, "vertices"), vertices) ||
@@ -324,6 +332,13 @@ std::unique_ptr<Attachment> SkeletonReader::readMesh(const std::string& key, con
     return mesh;
 }
 
+void SkeletonReader::readMeshPicture(MeshAttachment& mesh, const Json& map) const {
+    mesh.path = text(map, "path", mesh.getName());
+    mesh.color = color(map, "color", Color4F());
+    mesh.width = number(map, "width", 0) * _scale;
+    mesh.height = number(map, "height", 0) * _scale;
+}
+
 void SkeletonReader::attachRegion(MeshAttachment& mesh) {
     const AtlasRegion* atlasRegion = findRegion(mesh.path);
     mesh.setRegion(atlasRegion, atlasRegion ? &_atlas->getPage(*atlasRegion) : nullptr, _version >= 40);
@@ -332,10 +347,7 @@ void SkeletonReader::attachRegion(MeshAttachment& mesh) {
 std::unique_ptr<Attachment> SkeletonReader::readLinkedMesh(const std::string& key, const std::string& name,
                                                            const Json& map) {
     auto mesh = std::make_unique<MeshAttachment>(key, name);
-    mesh->path = text(map, "path", name);
-    mesh->color = color(map, "color", Color4F());
-    mesh->width = number(map, "width", 0) * _scale;
-    mesh->height = number(map, "height", 0) * _scale;
+    readMeshPicture(*mesh, map);
     _linkedMeshes.push_back({mesh.get(), text(map, "skin", "default"), _slotIndex, text(map, "parent", "")});
     return mesh;
 }

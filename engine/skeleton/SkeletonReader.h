@@ -35,6 +35,7 @@ public:
 private:
     void readMetadata(const Json& root);
     void readBones(const Json& bones);
+    int parentOf(const Json& map, const BoneData& bone) const;
     void readSlots(const Json& slots);
     void readSkins(const Json& skins);
     void readSkin(const std::string& name, const Json& skin);
@@ -47,6 +48,7 @@ private:
     // Linked meshes share the geometry of a mesh that may be read after them.
     void resolveLinkedMeshes();
     const AtlasRegion* findRegion(const std::string& path);
+    void readMeshPicture(MeshAttachment& mesh, const Json& map) const;
     void attachRegion(MeshAttachment& mesh);
 
     struct LinkedMesh {

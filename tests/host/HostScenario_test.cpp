@@ -1,7 +1,13 @@
 // The program itself: a script that starts the app, its trace and answers, and its exit codes.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "HostRun.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -23,7 +29,7 @@ TEST(HostScenario, StartsTheAppAndTracesAsItHappens) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_FALSE(run.out.empty());
     ASSERT_GE(run.out.size(), 2u);
-    EXPECT_EQ(run.out[0], "0.000 host setPointSingle");
+    EXPECT_EQ(run.out[0].rfind("0.000 host setPointSingle", 0), 0u) << run.out[0];
     EXPECT_EQ(run.out[1], "0.000 log appdelegate");
     EXPECT_TRUE(containsLine(run.out, "0.500 callback cacheRewardDone 1 3"));
     EXPECT_TRUE(containsLine(run.out, "0.550 callback cbclose"));
@@ -81,6 +87,28 @@ TEST(HostScenario, BadCommandLineOptionsExitWithTwo) {
     auto run = runHostScript("start\n", "--size 12by3");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("--size wants WxH"), std::string::npos) << run.err;
+}
+
+TEST(HostScenario, SnapshotsDrawTheFrameOffScreenUntraced) {
+    std::string path = "/tmp/tula-host-snapshot-" + std::to_string(getpid()) + ".png";
+    auto run = runHostScript("size 320 200\nstart\nframes 2\nsnapshot " + path + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const std::string& line : run.out) {
+        EXPECT_EQ(line.find(path), std::string::npos) << line;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::RefPtr<engine::Image> image(new engine::Image());
+    image->release();
+    ASSERT_TRUE(image->initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_EQ(image->getWidth(), 320);
+    EXPECT_EQ(image->getHeight(), 200);
+    EXPECT_EQ(image->getPixel(160, 100).a, 255);
+    std::remove(path.c_str());
+
+    auto unwritable = runHostScript("start\nsnapshot /no-such-folder/x.png\n");
+    EXPECT_EQ(unwritable.exitCode, 2);
+    EXPECT_NE(unwritable.err.find("snapshot /no-such-folder/x.png failed"), std::string::npos) << unwritable.err;
 }
 
 }  // namespace

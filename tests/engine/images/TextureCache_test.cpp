@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Trace.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
@@ -17,7 +18,11 @@ protected:
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         cache->removeAllTextures();
     }
-    void TearDown() override { cache->removeAllTextures(); }
+    void TearDown() override {
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        cache->removeAllTextures();
+        AutoreleasePool::getInstance().clear();
+    }
     TextureCache* cache = TextureCache::getInstance();
 };
 

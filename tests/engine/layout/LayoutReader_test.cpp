@@ -6,6 +6,7 @@
 #include "engine/base/Trace.h"
 #include "engine/layout/LayoutFields.h"
 #include "engine/layout/NodeKindRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
@@ -65,15 +66,16 @@ TEST_F(LayoutReaderTest, BuildsEveryKindWithItsFields) {
     EXPECT_FLOAT_EQ(bar->getPercent(), 40);
 
     EXPECT_FLOAT_EQ(root->getChildByName("panel")->getScaleY(), 3);
-    EXPECT_EQ(root->getChildByName("sparkle")->getPosition(), Vec2(5, 6));
-    // The only trace lines: the unregistered particle kind and the missing picture.
-    EXPECT_EQ(trace.untimed(),
-              (std::vector<std::string>{
-                  "log layout: node kind \"particle\" is not available, a plain node stands in",
-                  "missing no_such_picture.png"}));
+    auto* sparkle = dynamic_cast<ParticleSystem*>(root->getChildByName("sparkle"));
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->getFileName(), "sparkle.plist");
+    EXPECT_EQ(sparkle->getPosition(), Vec2(5, 6));
+    // The only trace line: the missing picture.
+    EXPECT_EQ(trace.untimed(), std::vector<std::string>{"missing no_such_picture.png"});
 }
 
 TEST_F(LayoutReaderTest, RegisteredKindsAreMadeByTheirFactory) {
+    const NodeKindRegistry::Factory builtIn = *NodeKindRegistry::find("particle");
     std::string seenFile;
     NodeKindRegistry::add("particle", [&seenFile](const LayoutFields& fields) {
         seenFile = fields.text("file");
@@ -82,12 +84,19 @@ TEST_F(LayoutReaderTest, RegisteredKindsAreMadeByTheirFactory) {
         return node;
     });
     Node* root = LayoutReader::createNode("sample.csb");
-    NodeKindRegistry::remove("particle");
-    EXPECT_EQ(seenFile, "demo.plist");
+    EXPECT_EQ(seenFile, "sparkle.plist");
     // The layout's own name wins over whatever the factory set.
     ASSERT_NE(root->getChildByName("sparkle"), nullptr);
+
+    NodeKindRegistry::remove("particle");
     EXPECT_FALSE(NodeKindRegistry::has("particle"));
     EXPECT_TRUE(NodeKindRegistry::has("loadingBar"));
+    TraceCapture trace;
+    root = LayoutReader::createNode("sample.csb");
+    NodeKindRegistry::add("particle", builtIn);
+    EXPECT_STREQ(root->getChildByName("sparkle")->getKindName(), "Node");
+    EXPECT_TRUE(
+        trace.contains("log layout: node kind \"particle\" is not available, a plain node stands in"));
 }
 
 TEST_F(LayoutReaderTest, RootFieldsOverrideTheEditorDefaults) {

@@ -1,0 +1,25 @@
+// The settings file's format: one JSON object, each key holding a flag, a number or a text.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/platform/SettingValue.h"
+
+namespace engine {
+
+class SettingsFile {
+public:
+    using Values = std::map<std::string, SettingValue>;
+
+    // False (with the reason) for anything but an object of flags, numbers and texts.
+    static bool parse(const std::string& bytes, Values& out, std::string& error);
+    static std::string serialize(const Values& values);
+
+    // Renames a file that cannot be used to a free name beside it ("settings.json.corrupt",
+    // then ".corrupt.1", ...), so it is kept for a person to look at. Returns the new path, or
+    // empty (with the reason) when it could not be moved.
+    static std::string moveAside(const std::string& path, std::string& error);
+};
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/platform/UserDefault.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/base/Trace.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsFile.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+class UserDefaultTest : public ::testing::Test {
+protected:
+    void SetUp() override { store->setFilePath(path); }
+    void TearDown() override { store->forget(); }
+    // What the next start of the app reads.
+    void restart() { store->setFilePath(path); }
+
+    testsupport::TempDir dir;
+    std::string path = dir.file("settings.json");
+    UserDefault* store = UserDefault::getInstance();
+};
+
+TEST_F(UserDefaultTest, EveryTypeSurvivesAFlushAndARestart) {
+    store->setBoolForKey("isFirstTimes", true);
+    store->setIntegerForKey("money", 300);
+    store->setFloatForKey("volume", 0.7f);
+    store->setDoubleForKey("ratio", 1.0 / 3.0);
+    store->setStringForKey("name", "Tula Gala");
+    ASSERT_TRUE(store->flush());
+    restart();
+    EXPECT_TRUE(store->getBoolForKey("isFirstTimes"));
+    EXPECT_EQ(store->getIntegerForKey("money"), 300);
+    EXPECT_EQ(store->getFloatForKey("volume"), 0.7f);
+    EXPECT_EQ(store->getDoubleForKey("ratio"), 1.0 / 3.0);
+    EXPECT_EQ(store->getStringForKey("name"), "Tula Gala");
+}
+
+TEST_F(UserDefaultTest, AbsentOrMismatchedKeysGiveTheDefault) {
+    store->setStringForKey("name", "x");
+    store->setDoubleForKey("ratio", 2.5);
+    EXPECT_EQ(store->getIntegerForKey("level"), 0);
+    EXPECT_FALSE(store->getBoolForKey("gongju3"));
+    EXPECT_EQ(store->getIntegerForKey("level", 7), 7);
+    EXPECT_EQ(store->getIntegerForKey("name", 4), 4);
+    EXPECT_EQ(store->getIntegerForKey("ratio"), 2);
+    EXPECT_EQ(store->getStringForKey("ratio", "none"), "none");
+    EXPECT_FALSE(store->hasKey("level"));
+    store->deleteValueForKey("name");
+    EXPECT_FALSE(store->hasKey("name"));
+}
+
+TEST_F(UserDefaultTest, SetsAndFlushesAreTracedExactly) {
+    TraceCapture trace;
+    store->setIntegerForKey("level", 3);
+    store->setBoolForKey("isFirstTimes", false);
+    store->setFloatForKey("volume", 0.7f);
+    store->setDoubleForKey("big", 12.5);
+    store->setStringForKey("name", "Tula Gala");
+    store->flush();
+    EXPECT_EQ(trace.texts("setting"), (std::vector<std::string>{"level=3", "isFirstTimes=false", "volume=0.7",
+                                                                 "big=12.5", "name=Tula Gala", "flush"}));
+}
+
+TEST_F(UserDefaultTest, ImportedTextsTakeTheirNaturalType) {
+    struct Case {
+        const char* text;
+        const char* printed;
+        int asInteger;
+    };
+    const Case cases[] = {{"true", "true", 1}, {"42", "42", 42},     {"-3", "-3", -3},
+                          {"0.25", "0.25", 0}, {"Tula", "Tula", -1}, {" 5", " 5", -1}};
+    TraceCapture trace;
+    for (const Case& c : cases) {
+        store->importValue("k", c.text);
+        std::string printed;
+        ASSERT_TRUE(store->getValueText("k", printed));
+        EXPECT_EQ(printed, c.printed) << c.text;
+        EXPECT_EQ(store->getIntegerForKey("k", -1), c.asInteger) << c.text;
+    }
+    std::string none;
+    EXPECT_FALSE(store->getValueText("absent", none));
+    EXPECT_TRUE(trace.texts("setting").empty());
+}
+
+TEST_F(UserDefaultTest, NonFiniteNumbersAreRefusedSoTheFileStaysReadable) {
+    TraceCapture trace;
+    store->setDoubleForKey("level", 1.5);
+    store->setDoubleForKey("level", std::nan(""));
+    store->setFloatForKey("other", HUGE_VALF);
+    ASSERT_TRUE(store->flush());
+    restart();
+    EXPECT_EQ(store->getDoubleForKey("level"), 1.5);
+    EXPECT_FALSE(store->hasKey("other"));
+    EXPECT_EQ(trace.texts("log").size(), 2u);
+}
+
+TEST_F(UserDefaultTest, CorruptFilesAreKeptAsideAndTheStoreStartsEmpty) {
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "{\"level\": 3, \"exp\"",          // cut off in the middle
+        "[1, 2, 3]",                       // not an object
+        "{\"level\": null}",               // a value of no type the store has
+        "{\"level\": {\"nested\": true}}",  // nor this
+        "\x89PNG\r\n\x1a\n\0\0garbage"s,   // not text at all
+    };
+    for (const std::string& original : cases) {
+        const std::string& bytes = original;
+        writeFile(path, original);
+        restart();
+        TraceCapture trace;
+        EXPECT_FALSE(store->hasKey("level")) << bytes;
+        ASSERT_EQ(trace.texts("log").size(), 1u) << bytes;
+        EXPECT_NE(trace.texts("log")[0].find("kept as " + path + ".corrupt"), std::string::npos);
+        EXPECT_EQ(readFile(path + ".corrupt"), original);
+        store->setIntegerForKey("level", 1);
+        ASSERT_TRUE(store->flush());
+        EXPECT_EQ(readFile(path + ".corrupt"), original);  // the next flush does not touch it
+        std::remove((path + ".corrupt").c_str());
+    }
+}
+
+TEST_F(UserDefaultTest, ASecondCorruptFileDoesNotReplaceTheFirst) {
+    writeFile(path, "first");
+    restart();
+    store->hasKey("x");
+    writeFile(path, "second");
+    restart();
+    store->hasKey("x");
+    EXPECT_EQ(readFile(path + ".corrupt"), "first");
+    EXPECT_EQ(readFile(path + ".corrupt.1"), "second");
+}
+
+// A crash after the new values were written to the temporary file but before the rename.
+TEST_F(UserDefaultTest, AnInterruptedFlushLeavesTheOldValues) {
+    store->setIntegerForKey("level", 2);
+    ASSERT_TRUE(store->flush());
+    SettingsFile::Values next;
+    next["level"] = SettingValue::ofInteger(5);
+    std::string error;
+    ASSERT_TRUE(AtomicFile::writeSynced(AtomicFile::temporaryPathFor(path), SettingsFile::serialize(next), error));
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("level"), 2);
+    writeFile(AtomicFile::temporaryPathFor(path), "{\"lev");  // half written
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("level"), 2);
+    store->setIntegerForKey("level", 6);
+    ASSERT_TRUE(store->flush());
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("level"), 6);
+}
+
+// Kills a process that flushes without pause at random moments: the file always holds one whole
+// set of values, the old or the new.
+TEST_F(UserDefaultTest, AKilledFlushNeverLeavesABrokenFile) {
+    for (int round = 0; round < 12; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int pass = 0;; ++pass) {
+                for (int key = 0; key < 500; ++key) store->setIntegerForKey("k" + std::to_string(key), pass);
+                store->flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        if (!FileUtils::isFile(path)) continue;  // killed before the first rename
+        SettingsFile::Values values;
+        std::string error;
+        ASSERT_TRUE(SettingsFile::parse(readFile(path), values, error)) << error;
+        ASSERT_EQ(values.size(), 500u);
+        for (const auto& entry : values) EXPECT_EQ(entry.second.integer, values["k0"].integer);
+    }
+}
+
+TEST_F(UserDefaultTest, AFailedFlushKeepsTheValuesInMemory) {
+    writeFile(dir.file("plain"), "a file where a folder should be");
+    store->setFilePath(dir.file("plain/settings.json"));
+    TraceCapture trace;
+    store->setIntegerForKey("level", 4);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(trace.texts("log").size(), 1u);
+    EXPECT_EQ(store->getIntegerForKey("level"), 4);
+}
+
+TEST_F(UserDefaultTest, TheFileLivesInTheDataFolderUnlessToldOtherwise) {
+    store->forget();
+    std::string saved = FileUtils::getInstance().getWritablePath();
+    FileUtils::getInstance().setWritablePath(dir.file("data"));
+    EXPECT_EQ(store->getFilePath(), dir.file("data/settings.json"));
+    store->setIntegerForKey("level", 1);
+    EXPECT_TRUE(store->flush());  // makes the folder
+    EXPECT_TRUE(FileUtils::isFile(dir.file("data/settings.json")));
+    FileUtils::getInstance().setWritablePath(saved);
+}
