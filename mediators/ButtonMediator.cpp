@@ -30,8 +30,6 @@ const bool kResetRegistered = [] {
 
 bool contains(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
 
-bool isShadowName(const std::string& name) { return !name.empty() && name[0] == '_'; }
-
 }  // namespace
 
 ButtonMediator::~ButtonMediator() {

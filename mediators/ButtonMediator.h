@@ -82,6 +82,8 @@ protected:
     int pageMaxNum = 0;
 
 private:
+    // Shadows carry names beginning with "_".
+    static bool isShadowName(const std::string& name) { return !name.empty() && name[0] == '_'; }
     MenuLayer* menuLayer() const;
     void foldMenu(engine::Touch* touch);
     engine::Node* findTouchedItem(engine::Node* page, const engine::Vec2& p) const;

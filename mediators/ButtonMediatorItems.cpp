@@ -13,8 +13,6 @@ constexpr float kShadowFade = 0.1f;
 constexpr float kJumpTime = 0.6f;
 constexpr float kJumpHeight = 10;
 
-bool isShadowName(const std::string& name) { return !name.empty() && name[0] == '_'; }
-
 const std::vector<engine::Node*>& siblingsOf(engine::Node* item) {
     static const std::vector<engine::Node*> none;
     if (!item || !item->getParent()) {

@@ -34,6 +34,11 @@ std::string SpineNode::getCurrentAnimation(int track) const {
     return entry ? entry->getAnimationName() : std::string();
 }
 
+std::string SpineNode::getQueuedAnimation(int track) const {
+    TrackEntry* entry = getCurrent(track);
+    return entry && entry->getNext() ? entry->getNext()->getAnimationName() : std::string();
+}
+
 float SpineNode::getAnimationDuration(const std::string& name) const {
     const Animation* animation = getSkeletonData().findAnimation(name);
     return animation ? animation->getDuration() : 0;

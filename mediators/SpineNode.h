@@ -19,6 +19,8 @@ public:
     void setCompleteListener(CompleteListener listener);
     // The animation on a track, or an empty name.
     std::string getCurrentAnimation(int track = 0) const;
+    // The animation queued after the current one on a track, or an empty name.
+    std::string getQueuedAnimation(int track = 0) const;
     // Seconds one play of an animation lasts; 0 when the figure has no such animation.
     float getAnimationDuration(const std::string& name) const;
 

@@ -6,18 +6,18 @@
 
 namespace engine {
 
-class Animation;
+class SkeletonAnimation;
 
 class AnimationMixes {
 public:
-    void setMix(const Animation* from, const Animation* to, float duration);
+    void setMix(const SkeletonAnimation* from, const SkeletonAnimation* to, float duration);
     // The duration set for this pair, or the default mix.
-    float getMix(const Animation* from, const Animation* to) const;
+    float getMix(const SkeletonAnimation* from, const SkeletonAnimation* to) const;
     float getDefaultMix() const { return _defaultMix; }
     void setDefaultMix(float duration) { _defaultMix = duration > 0 ? duration : 0; }
 
 private:
-    std::map<std::pair<const Animation*, const Animation*>, float> _mixes;
+    std::map<std::pair<const SkeletonAnimation*, const SkeletonAnimation*>, float> _mixes;
     float _defaultMix = 0;
 };
 

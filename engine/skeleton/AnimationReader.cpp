@@ -77,7 +77,7 @@ void AnimationReader::readAll(const Json& animations) {
 }
 
 void AnimationReader::readAnimation(const std::string& name, const Json& map) {
-    auto animation = std::make_unique<Animation>(name);
+    auto animation = std::make_unique<SkeletonAnimation>(name);
     if (const Json* bones = member(map, "bones")) readBoneTimelines(*animation, *bones);
     if (const Json* slots = member(map, "slots")) readSlotTimelines(*animation, *slots);
     if (const Json* events = member(map, "events")) readEventTimeline(*animation, *events);
@@ -85,7 +85,7 @@ void AnimationReader::readAnimation(const std::string& name, const Json& map) {
     _reader.getData().getAnimations().push_back(std::move(animation));
 }
 
-void AnimationReader::readBoneTimelines(Animation& animation, const Json& bones) {
+void AnimationReader::readBoneTimelines(SkeletonAnimation& animation, const Json& bones) {
     if (!bones.is_object()) {
         return;
     }
@@ -100,7 +100,7 @@ void AnimationReader::readBoneTimelines(Animation& animation, const Json& bones)
     }
 }
 
-bool AnimationReader::readBoneTimeline(Animation& animation, int boneIndex, const std::string& type,
+bool AnimationReader::readBoneTimeline(SkeletonAnimation& animation, int boneIndex, const std::string& type,
                                        const Json& keys) {
     auto kind = std::find_if(std::begin(kBoneKinds), std::end(kBoneKinds),
                              [&](const BoneTimelineKind& k) { return type == k.name; });
@@ -126,7 +126,7 @@ bool AnimationReader::readBoneTimeline(Animation& animation, int boneIndex, cons
     return true;
 }
 
-void AnimationReader::readSlotTimelines(Animation& animation, const Json& slots) {
+void AnimationReader::readSlotTimelines(SkeletonAnimation& animation, const Json& slots) {
     if (!slots.is_object()) {
         return;
     }
@@ -145,7 +145,7 @@ void AnimationReader::readSlotTimelines(Animation& animation, const Json& slots)
     }
 }
 
-bool AnimationReader::readColorTimeline(Animation& animation, int slotIndex, const std::string& type,
+bool AnimationReader::readColorTimeline(SkeletonAnimation& animation, int slotIndex, const std::string& type,
                                         const Json& keys) {
     auto kind = std::find_if(std::begin(kColorKinds), std::end(kColorKinds),
                              [&](const ColorTimelineKind& k) { return type == k.name; });
@@ -169,7 +169,7 @@ bool AnimationReader::readColorTimeline(Animation& animation, int slotIndex, con
     return true;
 }
 
-void AnimationReader::readAttachmentTimeline(Animation& animation, int slotIndex, const Json& keys) {
+void AnimationReader::readAttachmentTimeline(SkeletonAnimation& animation, int slotIndex, const Json& keys) {
     if (!keys.is_array() || keys.empty()) {
         return;
     }
@@ -180,7 +180,7 @@ void AnimationReader::readAttachmentTimeline(Animation& animation, int slotIndex
     animation.addTimeline(std::move(timeline));
 }
 
-void AnimationReader::readEventTimeline(Animation& animation, const Json& keys) {
+void AnimationReader::readEventTimeline(SkeletonAnimation& animation, const Json& keys) {
     if (!keys.is_array()) {
         return;
     }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Animation;
+class SkeletonAnimation;
 class CurveFrames;
 class SkeletonReader;
 
@@ -18,12 +18,12 @@ public:
 
 private:
     void readAnimation(const std::string& name, const Json& map);
-    void readBoneTimelines(Animation& animation, const Json& bones);
-    void readSlotTimelines(Animation& animation, const Json& slots);
-    void readEventTimeline(Animation& animation, const Json& keys);
-    bool readBoneTimeline(Animation& animation, int boneIndex, const std::string& type, const Json& keys);
-    bool readColorTimeline(Animation& animation, int slotIndex, const std::string& type, const Json& keys);
-    void readAttachmentTimeline(Animation& animation, int slotIndex, const Json& keys);
+    void readBoneTimelines(SkeletonAnimation& animation, const Json& bones);
+    void readSlotTimelines(SkeletonAnimation& animation, const Json& slots);
+    void readEventTimeline(SkeletonAnimation& animation, const Json& keys);
+    bool readBoneTimeline(SkeletonAnimation& animation, int boneIndex, const std::string& type, const Json& keys);
+    bool readColorTimeline(SkeletonAnimation& animation, int slotIndex, const std::string& type, const Json& keys);
+    void readAttachmentTimeline(SkeletonAnimation& animation, int slotIndex, const Json& keys);
     // Sets the curve of each key's segment from its "curve" field. valueScale converts the
     // values of absolute (4.x) control points into skeleton units.
     void readCurves(CurveFrames& frames, const Json& keys, float valueScale);

@@ -26,7 +26,7 @@ TrackEntry* AnimationState::setAnimation(int track, const std::string& name, boo
     return setAnimation(track, _data->findAnimation(name), loop);
 }
 
-TrackEntry* AnimationState::setAnimation(int track, const Animation* animation, bool loop) {
+TrackEntry* AnimationState::setAnimation(int track, const SkeletonAnimation* animation, bool loop) {
     if (!animation || track < 0 || track >= kMaxTracks) {
         return nullptr;
     }
@@ -44,7 +44,7 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
     return addAnimation(track, _data->findAnimation(name), loop, delay);
 }
 
-TrackEntry* AnimationState::addAnimation(int track, const Animation* animation, bool loop, float delay) {
+TrackEntry* AnimationState::addAnimation(int track, const SkeletonAnimation* animation, bool loop, float delay) {
     if (!animation || track < 0 || track >= kMaxTracks) {
         return nullptr;
     }
@@ -101,8 +101,8 @@ void AnimationState::clearTracks() {
 }
 
 bool AnimationState::setMix(const std::string& from, const std::string& to, float duration) {
-    const Animation* fromAnimation = _data->findAnimation(from);
-    const Animation* toAnimation = _data->findAnimation(to);
+    const SkeletonAnimation* fromAnimation = _data->findAnimation(from);
+    const SkeletonAnimation* toAnimation = _data->findAnimation(to);
     if (!fromAnimation || !toAnimation) {
         return false;
     }

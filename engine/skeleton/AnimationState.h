@@ -25,12 +25,12 @@ public:
     // replaced entry fades out over the mix duration of the pair. Null when the data has no
     // animation of that name (the track is left as it is).
     TrackEntry* setAnimation(int track, const std::string& name, bool loop);
-    TrackEntry* setAnimation(int track, const Animation* animation, bool loop);
+    TrackEntry* setAnimation(int track, const SkeletonAnimation* animation, bool loop);
     // Queues the animation after the last entry of the track. A delay above 0 counts from the
     // start of that entry; 0 or less counts back from its end (its next loop end when it
     // loops), less the mix. On an empty track the animation starts after the delay.
     TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay);
-    TrackEntry* addAnimation(int track, const Animation* animation, bool loop, float delay);
+    TrackEntry* addAnimation(int track, const SkeletonAnimation* animation, bool loop, float delay);
     TrackEntry* getCurrent(int track) const;
     // Ends what the track plays and drops its queue.
     void clearTrack(int track);

@@ -38,7 +38,7 @@ const EventData* SkeletonData::findEvent(const std::string& name) const {
     return nullptr;
 }
 
-const Animation* SkeletonData::findAnimation(const std::string& name) const {
+const SkeletonAnimation* SkeletonData::findAnimation(const std::string& name) const {
     for (const auto& animation : _animations) {
         if (animation->getName() == name) {
             return animation.get();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/BoneData.h"
 #include "engine/skeleton/EventData.h"
@@ -27,15 +27,15 @@ public:
     std::vector<std::unique_ptr<Skin>>& getSkins() { return _skins; }
     const std::vector<std::unique_ptr<Skin>>& getSkins() const { return _skins; }
     std::vector<std::unique_ptr<EventData>>& getEvents() { return _events; }
-    std::vector<std::unique_ptr<Animation>>& getAnimations() { return _animations; }
-    const std::vector<std::unique_ptr<Animation>>& getAnimations() const { return _animations; }
+    std::vector<std::unique_ptr<SkeletonAnimation>>& getAnimations() { return _animations; }
+    const std::vector<std::unique_ptr<SkeletonAnimation>>& getAnimations() const { return _animations; }
 
     // Lookups by name; -1 or null when there is none.
     int findBoneIndex(const std::string& name) const;
     int findSlotIndex(const std::string& name) const;
     Skin* findSkin(const std::string& name) const;
     const EventData* findEvent(const std::string& name) const;
-    const Animation* findAnimation(const std::string& name) const;
+    const SkeletonAnimation* findAnimation(const std::string& name) const;
     // The skin named "default", holding what belongs to no other skin.
     Skin* getDefaultSkin() const { return findSkin("default"); }
 
@@ -54,7 +54,7 @@ private:
     std::vector<SlotData> _slots;
     std::vector<std::unique_ptr<Skin>> _skins;
     std::vector<std::unique_ptr<EventData>> _events;
-    std::vector<std::unique_ptr<Animation>> _animations;
+    std::vector<std::unique_ptr<SkeletonAnimation>> _animations;
     RefPtr<Atlas> _atlas;
 };
 

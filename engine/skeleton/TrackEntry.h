@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/EventData.h"
 
 namespace engine {
@@ -16,12 +16,12 @@ using TrackEventListener = std::function<void(TrackEntry* entry, const SkeletonE
 
 class TrackEntry {
 public:
-    TrackEntry(const Animation& animation, int trackIndex, bool loop)
+    TrackEntry(const SkeletonAnimation& animation, int trackIndex, bool loop)
         : _animation(&animation), _trackIndex(trackIndex), _loop(loop) {}
     TrackEntry(const TrackEntry&) = delete;
     TrackEntry& operator=(const TrackEntry&) = delete;
 
-    const Animation& getAnimation() const { return *_animation; }
+    const SkeletonAnimation& getAnimation() const { return *_animation; }
     const std::string& getAnimationName() const { return _animation->getName(); }
     int getTrackIndex() const { return _trackIndex; }
     bool isLoop() const { return _loop; }
@@ -55,7 +55,7 @@ public:
 private:
     friend class AnimationState;
 
-    const Animation* _animation;
+    const SkeletonAnimation* _animation;
     int _trackIndex;
     bool _loop;
     double _trackTime = 0;

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/GameEffectLayer.h"
-#include "support/AppStart.h"
+#include "support/AppFixture.h"
 
 namespace {
 
 using V = engine::Vec2;
 
-class GameEffectLayerTest : public testsupport::AppStart {};
+class GameEffectLayerTest : public testsupport::AppFixture {};
 
 TEST_F(GameEffectLayerTest, AParticleIsPlacedTurnedAndScaledForTheWindow) {
     director->setWinSize(engine::Size(2048, 1152));  // small scale 1.5

@@ -45,8 +45,8 @@ TEST_F(GameSceneTest, StartUpConfiguresTheEngineThenBuildsTheLogo) {
     const std::vector<std::string> expected = {
         "host setPointSingle",      "log appdelegate",          "music volume 0.70",
         "effect volume 0.70",       "house 1",                  "log initRoomContent 87",
-        "log initRoomContent 91",   "log initRoomContent 225",  "log initRoomContent 234",
-        "log initRoomContent 242",
+        "log initRoomContent 91",   "log ADManager:hideBanner", "host hideAdmobJNI",
+        "log initRoomContent 225",  "log initRoomContent 234",  "log initRoomContent 242",
     };
     EXPECT_EQ(lines, expected);
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
@@ -226,14 +226,16 @@ TEST_F(GameSceneTest, AdActionsComeOnePointEightSecondsAfterTheHouse) {
         {houseKiss, {"host showAdmobJNIBottom"}},
         {houseStreetReturn, {"host showAdmobJNIBottom"}},
         {houseStreet, {}},
-        {houseLogo, {}},
+        {houseLogo, {"host hideAdmobJNI", "host hideAdmobJNI"}},
     };
     for (const auto& c : cases) {
         director->reset();
         trace.clear();
         startAt(c.house);
         wait(1.7);
-        EXPECT_TRUE(trace.texts("host").size() == 1) << c.house << ": only setPointSingle before 1.8 s";
+        size_t shown = 0;
+        for (const std::string& call : trace.texts("host")) shown += call.rfind("show", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(shown, 0u) << c.house << ": nothing shown before 1.8 s";
         wait(0.2);
         std::vector<std::string> calls;
         for (const std::string& line : trace.untimed()) {

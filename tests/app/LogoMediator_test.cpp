@@ -4,11 +4,11 @@
 #include "app/LogoMediator.h"
 #include "engine/events/KeyCode.h"
 #include "engine/scene/Sprite.h"
-#include "support/AppStart.h"
+#include "support/AppFixture.h"
 
 namespace {
 
-class LogoMediatorTest : public testsupport::AppStart {
+class LogoMediatorTest : public testsupport::AppFixture {
 protected:
     engine::Sprite* splash() const {
         engine::Node* logo = GameScene::gameScene->getChildByTag(GameScene::kTagMediator);

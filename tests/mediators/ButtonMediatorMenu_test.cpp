@@ -3,17 +3,17 @@
 
 #include "app/MenuLayer.h"
 #include "engine/events/Touch.h"
-#include "support/AppStart.h"
+#include "support/AppFixture.h"
 #include "tests/mediators/ActivityFixture.h"
 
 namespace {
 
 using V = engine::Vec2;
 
-class ButtonMediatorMenuTest : public testsupport::AppStart {
+class ButtonMediatorMenuTest : public testsupport::AppFixture {
 protected:
     void SetUp() override {
-        AppStart::SetUp();
+        AppFixture::SetUp();
         startAt(houseSlicing);
         menu = GameScene::gameScene->_menuLayer;
         layout = engine::Node::create();

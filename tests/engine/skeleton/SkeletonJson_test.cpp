@@ -58,7 +58,7 @@ TEST(SkeletonJson, ReadsRegionMeshAndBoundingBoxAttachments) {
 
 TEST(SkeletonJson, AnimationDurationIsTheLatestKeyOfAnyTimeline) {
     SkeletonData* data = load(readFixture("demo38.json"));
-    const Animation* idle = data->findAnimation("idle");
+    const SkeletonAnimation* idle = data->findAnimation("idle");
     ASSERT_NE(idle, nullptr);
     EXPECT_FLOAT_EQ(idle->getDuration(), 1.0f);
     ASSERT_NE(idle->getEventTimeline(), nullptr);
@@ -78,7 +78,7 @@ TEST(SkeletonJson, KeysOfSectionsThisRuntimeSkipsStillCountForTheDuration) {
 TEST(SkeletonJson, Reads42InheritKeysAndValueFields) {
     SkeletonData* data = load(readFixture("demo42.json"));
     EXPECT_EQ(data->getBones()[2].inherit, Inherit::NO_SCALE);
-    const Animation* idle = data->findAnimation("idle");
+    const SkeletonAnimation* idle = data->findAnimation("idle");
     ASSERT_NE(idle, nullptr);
     EXPECT_FLOAT_EQ(idle->getDuration(), 1.0f);
     EXPECT_NE(data->findEvent("step"), nullptr);

@@ -1,7 +1,7 @@
 // Sampling bone and slot timelines at their keys and between them.
 #include <gtest/gtest.h>
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/CurveFrames.h"
 #include "engine/skeleton/Skeleton.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
@@ -58,7 +58,7 @@ TEST(Timeline, BoneTimelinesSampleKeysAndCurves) {
     for (const SampleCase& c : kSamples) {
         SkeletonData* data = boneAnimation(c.version, c.timelines);
         Skeleton skeleton(data);
-        const Animation* animation = data->findAnimation("a");
+        const SkeletonAnimation* animation = data->findAnimation("a");
         ASSERT_NE(animation, nullptr) << c.name;
         animation->apply(skeleton, c.time, false, 1);
         const Bone& bone = skeleton.getBones()[1];
@@ -71,7 +71,7 @@ TEST(Timeline, BoneTimelinesSampleKeysAndCurves) {
 TEST(Timeline, EaseInOutIsSlowAtBothEnds) {
     SkeletonData* data = boneAnimation("3.8.99", R"({"rotate":[{"angle":0,"curve":0.25,"c3":0.75},{"time":1,"angle":10}]})");
     Skeleton skeleton(data);
-    const Animation* animation = data->findAnimation("a");
+    const SkeletonAnimation* animation = data->findAnimation("a");
     animation->apply(skeleton, 0.25f, false, 1);
     float early = skeleton.getBones()[1].rotation;
     animation->apply(skeleton, 0.75f, false, 1);
@@ -95,7 +95,7 @@ TEST(Timeline, ScaleMultipliesAndRotationAddsToTheSetupPose) {
 TEST(Timeline, SlotColourAndAttachmentKeys) {
     SkeletonData* data = skeletontest::load(skeletontest::readFixture("demo38.json"));
     Skeleton skeleton(data);
-    const Animation* idle = data->findAnimation("idle");
+    const SkeletonAnimation* idle = data->findAnimation("idle");
     Slot* glow = skeleton.findSlot("glow");
     Slot* head = skeleton.findSlot("head");
     struct Case {
@@ -135,7 +135,7 @@ TEST(Timeline, Alpha42ColourTimelinesTouchOnlyTheirChannels) {
 TEST(Timeline, LoopingWrapsTimeByTheDuration) {
     SkeletonData* data = boneAnimation("3.8.99", R"({"rotate":[{"angle":0},{"time":2,"angle":20}]})");
     Skeleton skeleton(data);
-    const Animation* animation = data->findAnimation("a");
+    const SkeletonAnimation* animation = data->findAnimation("a");
     animation->apply(skeleton, 5, true, 1);
     EXPECT_NEAR(skeleton.getBones()[1].rotation, 10, 1e-4);
     animation->apply(skeleton, 5, false, 1);

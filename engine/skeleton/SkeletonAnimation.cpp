@@ -1,11 +1,11 @@
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-void Animation::addTimeline(std::unique_ptr<Timeline> timeline) {
+void SkeletonAnimation::addTimeline(std::unique_ptr<Timeline> timeline) {
     if (!timeline) {
         return;
     }
@@ -21,11 +21,11 @@ void Animation::addTimeline(std::unique_ptr<Timeline> timeline) {
     _timelines.push_back(std::move(timeline));
 }
 
-bool Animation::hasProperty(uint64_t propertyId) const {
+bool SkeletonAnimation::hasProperty(uint64_t propertyId) const {
     return std::binary_search(_properties.begin(), _properties.end(), propertyId);
 }
 
-float Animation::localTime(float elapsed, bool loop) const {
+float SkeletonAnimation::localTime(float elapsed, bool loop) const {
     if (_duration <= 0) {
         return 0;
     }
@@ -36,14 +36,14 @@ float Animation::localTime(float elapsed, bool loop) const {
     return std::clamp(elapsed, 0.0f, _duration);
 }
 
-void Animation::apply(Skeleton& skeleton, float elapsed, bool loop, float alpha) const {
+void SkeletonAnimation::apply(Skeleton& skeleton, float elapsed, bool loop, float alpha) const {
     float time = localTime(elapsed, loop);
     for (const auto& timeline : _timelines) {
         timeline->apply(skeleton, time, alpha);
     }
 }
 
-void Animation::applyFadingOut(Skeleton& skeleton, float elapsed, bool loop, const Animation& next,
+void SkeletonAnimation::applyFadingOut(Skeleton& skeleton, float elapsed, bool loop, const SkeletonAnimation& next,
                                float mix) const {
     float time = localTime(elapsed, loop);
     for (const auto& timeline : _timelines) {

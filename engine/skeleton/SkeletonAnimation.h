@@ -12,11 +12,11 @@ namespace engine {
 
 class Skeleton;
 
-class Animation {
+class SkeletonAnimation {
 public:
-    explicit Animation(const std::string& name) : _name(name) {}
-    Animation(const Animation&) = delete;
-    Animation& operator=(const Animation&) = delete;
+    explicit SkeletonAnimation(const std::string& name) : _name(name) {}
+    SkeletonAnimation(const SkeletonAnimation&) = delete;
+    SkeletonAnimation& operator=(const SkeletonAnimation&) = delete;
 
     const std::string& getName() const { return _name; }
     float getDuration() const { return _duration; }
@@ -36,7 +36,7 @@ public:
     // Poses as the animation fading out while `next` fades in by mix (0..1): the properties
     // next also animates are set fully (next blends over them), the others fade back towards
     // the setup pose; attachments are left to next.
-    void applyFadingOut(Skeleton& skeleton, float elapsed, bool loop, const Animation& next, float mix) const;
+    void applyFadingOut(Skeleton& skeleton, float elapsed, bool loop, const SkeletonAnimation& next, float mix) const;
 
 private:
     std::string _name;
