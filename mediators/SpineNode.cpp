@@ -40,7 +40,7 @@ std::string SpineNode::getQueuedAnimation(int track) const {
 }
 
 float SpineNode::getAnimationDuration(const std::string& name) const {
-    const Animation* animation = getSkeletonData().findAnimation(name);
+    const SkeletonAnimation* animation = getSkeletonData().findAnimation(name);
     return animation ? animation->getDuration() : 0;
 }
 

@@ -48,8 +48,9 @@ protected:
     }
     void tap(const Vec2& at) { touch(at, at); }
     bool played(const std::string& effect) const {
-        return std::any_of(trace.untimed().begin(), trace.untimed().end(), [&](const std::string& line) {
-            return line.rfind("effect play " + effect, 0) == 0;
+        const std::vector<std::string> lines = trace.untimed();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind("effect play " + effect + " ", 0) == 0;
         });
     }
 };
