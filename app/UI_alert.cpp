@@ -173,7 +173,7 @@ void UI_alert::decorate(const char* holder, const char* skeletonName) {
     }
     SpineNode* skeleton = GameOther::create_skeleton(parent, skeletonName, "donghua", Vec2::ZERO, true);
     skeleton->setAnimation(0, "donghua", false);
-    skeleton->setCompleteListener([skeleton](int, const std::string&) {
+    skeleton->setCompleteListener([skeleton](engine::TrackEntry*) {
         skeleton->setAnimation(0, randomInt(0, 5) == 0 ? "donghua" : "daiji", false);
     });
 }

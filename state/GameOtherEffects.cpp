@@ -114,7 +114,7 @@ SpineNode* GameOther::create_skeleton(engine::Node* parent, const std::string& n
     if (loop) {
         skeleton->setAnimation(0, animation, false);
         skeleton->setCompleteListener(
-            [skeleton, animation](int, const std::string&) { skeleton->setAnimation(0, animation, false); });
+            [skeleton, animation](engine::TrackEntry*) { skeleton->setAnimation(0, animation, false); });
     }
     return skeleton;
 }

@@ -1,6 +1,8 @@
 // Touch hit tests against nodes: content rectangles with their origin at the node's local (0, 0).
 #include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
+#include "engine/skeleton/MeshAttachment.h"
+#include "engine/skeleton/RegionAttachment.h"
 #include "mediators/SpineNode.h"
 #include "state/GameOther.h"
 
@@ -73,7 +75,7 @@ bool GameOther::getIsSkeletonNode(SpineNode* skeleton, engine::Node* node, const
     if (!isTouchable(skeleton) || !node) {
         return false;
     }
-    const engine::Size box = skeleton->getSkeletonBounds().size;
+    const engine::Size box = skeleton->getBoundingBox().size;
     engine::Rect rect(engine::Vec2::ZERO, box);
     if (anchored) {
         rect.origin = engine::Vec2(-box.width * skeleton->getAnchorPoint().x, -box.height * skeleton->getAnchorPoint().y);
@@ -85,16 +87,32 @@ bool GameOther::getIsSkeletonRectNode(SpineNode* skeleton, const engine::Vec2& p
     if (!isTouchable(skeleton)) {
         return false;
     }
-    const engine::Rect box(engine::Vec2::ZERO, skeleton->getSkeletonBounds().size);
+    const engine::Rect box(engine::Vec2::ZERO, skeleton->getBoundingBox().size);
     return fingerSquare(skeleton->convertToNodeSpace(p), a).intersectsRect(box);
 }
 
-bool GameOther::getIsSlotNode(SpineNode* skeleton, const std::string& slot, const engine::Vec2& p) {
-    if (!skeleton) {
+bool GameOther::getIsSlotNode(SpineNode* skeleton, const std::string& slotName, const engine::Vec2& p) {
+    engine::Slot* slot = skeleton ? skeleton->findSlot(slotName) : nullptr;
+    engine::Attachment* attachment = slot ? slot->getAttachment() : nullptr;
+    if (!attachment) {
         return false;
     }
-    engine::Rect area;
-    return skeleton->getSlotArea(slot, area) && area.containsPoint(p);
+    engine::Vec2 centre;
+    engine::Size size;
+    if (attachment->getType() == engine::AttachmentType::REGION) {
+        auto* region = static_cast<engine::RegionAttachment*>(attachment);
+        const engine::Vec2 scale = getNodeToParentScale(skeleton);
+        centre = skeleton->convertToWorldSpace(engine::Vec2(region->x, region->y));
+        size = engine::Size(region->width * scale.x, region->height * scale.y);
+    } else if (attachment->getType() == engine::AttachmentType::MESH) {
+        auto* mesh = static_cast<engine::MeshAttachment*>(attachment);
+        centre = skeleton->convertToWorldSpace(slot->getBone().getWorldPosition());
+        size = engine::Size(mesh->width, mesh->height);
+    } else {
+        return false;
+    }
+    const engine::Rect area(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    return area.containsPoint(p);
 }
 
 bool GameOther::isRewardLock(engine::Node* node) { return node && node->getChildByName("RewardLock"); }

@@ -14,6 +14,7 @@
 #include "engine/scene/LoadingBar.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TableViewCell.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
@@ -442,7 +443,8 @@ void StreetMediator::enterBuilding(int index) {
         GameScene::setLoading(GameScene::gameScene, static_cast<houseType>(house), 0.8f, false);
     } else {
         // A firefly with no house: the street takes touches again once its animation has played.
-        const float duration = building->getAnimationDuration("donghua");
+        const SkeletonAnimation* animation = building->getSkeletonData().findAnimation("donghua");
+        const float duration = animation ? animation->getDuration() : 0;
         scheduleOnce([this](float) { _isTouchEnabled = true; }, duration > 0 ? duration : 1.0f, "fireflyTapDone");
     }
     building->setAnimation(0, "donghua", false);

@@ -387,7 +387,7 @@ void GLQueueDrawer::drawGridMesh(const GridMesh& mesh, const AffineTransform& tr
     }
     const Surface& surface = _surfaces.back();
     _scratch.clear();
-    for (const GridMeshVertex& v : mesh.vertices) {
+    for (const GridVertex& v : mesh.vertices) {
         Vec2 world = transform.apply(v.original);
         _scratch.insert(_scratch.end(),
                         {v.x, v.y, v.z, world.x / surface.pointsWide, world.y / surface.pointsHigh});

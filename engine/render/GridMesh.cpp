@@ -9,7 +9,7 @@ GridMesh GridMesh::makeRegular(const Rect& rect, int columns, int rows) {
     }
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= columns; ++i) {
-            GridMeshVertex v;
+            GridVertex v;
             v.original = Vec2(rect.origin.x + rect.size.width * i / columns,
                               rect.origin.y + rect.size.height * j / rows);
             v.x = v.original.x;

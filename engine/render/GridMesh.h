@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct GridMeshVertex {
+struct GridVertex {
     // Where the vertex sits undeformed, in the grid node's space; picks the picture's texel.
     Vec2 original;
     // Where it is drawn, in the same space; z (towards the viewer) orders overlapping folds.
@@ -17,7 +17,7 @@ struct GridMeshVertex {
 };
 
 struct GridMesh {
-    std::vector<GridMeshVertex> vertices;
+    std::vector<GridVertex> vertices;
     // Triangles over vertices.
     std::vector<uint16_t> indices;
 

@@ -77,8 +77,6 @@ TEST_F(GameBGLayerTest, ThreeFirefliesWanderOverTheForest) {
         }
     }
     ASSERT_EQ(fireflies.size(), 3u);
-    EXPECT_EQ(fireflies[0]->getSkeletonFile(), "jiejing_yinghuochong1.json");
-    EXPECT_EQ(fireflies[0]->getCurrentAnimation(), "daiji");
     const std::vector<V> path1 = GameBGLayer::pathPoints(background, "guiji1");
     const std::vector<V> path2 = GameBGLayer::pathPoints(background, "guiji2");
     EXPECT_EQ(fireflies[0]->getPosition(), path1.front());

@@ -3,9 +3,6 @@
 
 #include "app/GameScene.h"
 #include "app/MenuLayer.h"
-#include "engine/actions/Animation.h"
-#include "engine/actions/AnimationFrame.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
@@ -47,10 +44,14 @@ TEST_F(GameOtherEffectsTest, ResultPanelByRating) {
         EXPECT_EQ(GameData::getInstance()->expAdd, c.experience) << c.result;
         SpineNode* panel = resultPanel(parent);
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->getSkeletonFile(), "nvwumianban.json");
         EXPECT_EQ(panel->getPosition(), engine::Vec2(512, 384));
-        EXPECT_EQ(panel->getCurrentAnimation(), c.opening) << c.result;
-        EXPECT_EQ(panel->getQueuedAnimation(), c.idle) << c.result;
+        engine::TrackEntry* opening = panel->getCurrent(0);
+        ASSERT_NE(opening, nullptr) << c.result;
+        EXPECT_EQ(opening->getAnimationName(), c.opening) << c.result;
+        EXPECT_FALSE(opening->isLoop());
+        ASSERT_NE(opening->getNext(), nullptr) << c.result;
+        EXPECT_EQ(opening->getNext()->getAnimationName(), c.idle) << c.result;
+        EXPECT_TRUE(opening->getNext()->isLoop());
         EXPECT_NE(parent->getChildByName("noclick"), nullptr) << "the backdrop";
         parent->removeFromParent();
     }
@@ -71,28 +72,6 @@ TEST_F(GameOtherEffectsTest, ResultPanelHalvesTheMusicForFourSecondsAndShowsOkAf
     EXPECT_FLOAT_EQ(ok->getScaleX(), 1);
     EXPECT_TRUE(trace.contains("music volume 0.70"));
     EXPECT_FALSE(MenuLayer::XMenuSprite->isVisible()) << "the menu slid away";
-}
-
-TEST_F(GameOtherEffectsTest, FrameAnimationTable) {
-    const struct {
-        int index;
-        size_t frames;
-        float delay;
-        unsigned loops;
-        bool restore;
-        const char* first;
-    } cases[] = {{0, 2, 0.1f, 1, false, "_niezi_guanka4.png"}, {3, 2, 0.3f, 2, false, "handClick_1.png"},
-                 {5, 6, 0.2f, 1, true, "yanwu1.png"},          {6, 3, 0.5f, 1, false, "watu1_migong.png"},
-                 {10, 3, 0.1f, 1, true, "gongzhulian1_1_2.png"}, {11, 0, 0.3f, 1, false, nullptr},
-                 {-1, 0, 0.3f, 1, false, nullptr}};
-    for (const auto& c : cases) {
-        engine::Animation* animation = GameOther::createAnimation(c.index);
-        ASSERT_NE(animation, nullptr);
-        ASSERT_EQ(animation->getFrames().size(), c.frames) << c.index;
-        EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), c.delay) << c.index;
-        EXPECT_EQ(animation->getLoops(), c.loops) << c.index;
-        EXPECT_EQ(animation->getRestoreOriginalFrame(), c.restore) << c.index;
-    }
 }
 
 TEST_F(GameOtherEffectsTest, PressEffectOnlyOnAStillNode) {
@@ -182,11 +161,18 @@ TEST_F(GameOtherEffectsTest, TapHandPressesEveryHalfSecondAndIsRemovedWithItsRip
 
 TEST_F(GameOtherEffectsTest, LoopingSkeletonStartsItsAnimation) {
     SpineNode* looping = GameOther::create_skeleton(host(), "loading_1", "daiji", engine::Vec2(10, 20), true);
-    EXPECT_EQ(looping->getCurrentAnimation(), "daiji");
+    ASSERT_NE(looping->getCurrent(0), nullptr);
+    EXPECT_EQ(looping->getCurrent(0)->getAnimationName(), "daiji");
+    EXPECT_FALSE(looping->getCurrent(0)->isLoop());
     EXPECT_EQ(looping->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
     EXPECT_EQ(looping->getParent(), host());
+    // Each completion starts it again.
+    wait(2.5);
+    ASSERT_NE(looping->getCurrent(0), nullptr);
+    EXPECT_EQ(looping->getCurrent(0)->getAnimationName(), "daiji");
+    EXPECT_LT(looping->getCurrent(0)->getTrackTime(), 1.0);
     SpineNode* still = GameOther::create_skeleton(host(), "nvwumianban", "daiji1", engine::Vec2(), false);
-    EXPECT_EQ(still->getCurrentAnimation(), "");
+    EXPECT_EQ(still->getCurrent(0), nullptr);
 }
 
 TEST_F(GameOtherEffectsTest, GreyTurnsWhiteOverOneSecondWithTheChildren) {

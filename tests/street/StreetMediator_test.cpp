@@ -32,7 +32,7 @@ protected:
     // The point a quarter up the building's skeleton box, in world coordinates.
     Vec2 onBuilding(int index, float up = 0.25f) const {
         SpineNode* building = street()->getBuildings()[index];
-        const engine::Rect bounds = building->getSkeletonBounds();
+        const engine::Rect bounds = building->getBoundingBox();
         return building->convertToWorldSpace(Vec2(bounds.size.width * 0.5f, bounds.size.height * up));
     }
     void touch(const Vec2& from, const Vec2& to) {
@@ -119,7 +119,9 @@ TEST_F(StreetTest, ATapOnABuildingOpensItsHouseAndAScrollOpensNothing) {
         EXPECT_EQ(GameScene::_houseIndex, c.house) << "building " << c.building;
         EXPECT_TRUE(played("enter.mp3"));
         EXPECT_FALSE(street()->isTouchEnabled());
-        EXPECT_EQ(street()->getBuildings()[c.building]->getCurrentAnimation(), "donghua");
+        engine::TrackEntry* playing = street()->getBuildings()[c.building]->getCurrent(0);
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->getAnimationName(), "donghua");
         app.reset();
         director->reset();
         scene = engine::Scene::create();

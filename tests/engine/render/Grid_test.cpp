@@ -21,7 +21,7 @@ public:
         renderer->beginGrid();
         Node::visit(renderer, parentTransform, parentOpacity);
         GridMesh mesh = GridMesh::makeRegular(Rect(0, 0, 64, 48), 4, 4);
-        for (GridMeshVertex& v : mesh.vertices) {
+        for (GridVertex& v : mesh.vertices) {
             v.x += offset.x;
             v.y += offset.y;
             if (fold && v.original.x < 16) {
