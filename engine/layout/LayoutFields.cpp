@@ -11,7 +11,7 @@ namespace {
     throw LayoutError("field \"" + key + "\" must be " + expected);
 }
 
-double finiteNumber(const nlohmann::json& value, const std::string& key) {
+double finiteNumber(const nlohmann::ordered_json& value, const std::string& key) {
     if (!value.is_number())
         wrongType(key, "a number");
     double number = value.get<double>();
@@ -20,7 +20,7 @@ double finiteNumber(const nlohmann::json& value, const std::string& key) {
     return number;
 }
 
-const nlohmann::json& arrayOf(const nlohmann::json& value, size_t count, const std::string& key) {
+const nlohmann::ordered_json& arrayOf(const nlohmann::ordered_json& value, size_t count, const std::string& key) {
     if (!value.is_array() || value.size() != count) {
         wrongType(key, count == 2 ? "an array of two numbers" : "an array of three numbers");
     }
@@ -28,7 +28,7 @@ const nlohmann::json& arrayOf(const nlohmann::json& value, size_t count, const s
 }
 }  // namespace
 
-const nlohmann::json* LayoutFields::find(const std::string& key) const {
+const nlohmann::ordered_json* LayoutFields::find(const std::string& key) const {
     auto it = _object.find(key);
     return (it == _object.end() || it->is_null()) ? nullptr : &*it;
 }
@@ -38,7 +38,7 @@ bool LayoutFields::has(const std::string& key) const {
 }
 
 std::string LayoutFields::text(const std::string& key, const std::string& fallback) const {
-    const nlohmann::json* value = find(key);
+    const nlohmann::ordered_json* value = find(key);
     if (!value)
         return fallback;
     if (!value->is_string())
@@ -47,12 +47,12 @@ std::string LayoutFields::text(const std::string& key, const std::string& fallba
 }
 
 float LayoutFields::number(const std::string& key, float fallback) const {
-    const nlohmann::json* value = find(key);
+    const nlohmann::ordered_json* value = find(key);
     return value ? static_cast<float>(finiteNumber(*value, key)) : fallback;
 }
 
 int LayoutFields::integer(const std::string& key, int fallback) const {
-    const nlohmann::json* value = find(key);
+    const nlohmann::ordered_json* value = find(key);
     if (!value)
         return fallback;
     double number = finiteNumber(*value, key);
@@ -62,7 +62,7 @@ int LayoutFields::integer(const std::string& key, int fallback) const {
 }
 
 bool LayoutFields::flag(const std::string& key, bool fallback) const {
-    const nlohmann::json* value = find(key);
+    const nlohmann::ordered_json* value = find(key);
     if (!value)
         return fallback;
     if (!value->is_boolean())
@@ -71,10 +71,10 @@ bool LayoutFields::flag(const std::string& key, bool fallback) const {
 }
 
 Vec2 LayoutFields::pair(const std::string& key, const Vec2& fallback) const {
-    const nlohmann::json* value = find(key);
+    const nlohmann::ordered_json* value = find(key);
     if (!value)
         return fallback;
-    const nlohmann::json& two = arrayOf(*value, 2, key);
+    const nlohmann::ordered_json& two = arrayOf(*value, 2, key);
     return Vec2(static_cast<float>(finiteNumber(two[0], key)), static_cast<float>(finiteNumber(two[1], key)));
 }
 
@@ -88,10 +88,10 @@ Size LayoutFields::size(const std::string& key, const Size& fallback) const {
 }
 
 Color3B LayoutFields::colour(const std::string& key, const Color3B& fallback) const {
-    const nlohmann::json* value = find(key);
+    const nlohmann::ordered_json* value = find(key);
     if (!value)
         return fallback;
-    const nlohmann::json& three = arrayOf(*value, 3, key);
+    const nlohmann::ordered_json& three = arrayOf(*value, 3, key);
     uint8_t channels[3];
     for (size_t i = 0; i < 3; ++i) {
         double channel = finiteNumber(three[i], key);

@@ -20,7 +20,7 @@ public:
 
 class LayoutFields {
 public:
-    explicit LayoutFields(const nlohmann::json& object) : _object(object) {}
+    explicit LayoutFields(const nlohmann::ordered_json& object) : _object(object) {}
 
     bool has(const std::string& key) const;
     // Each returns fallback when the key is absent and throws LayoutError when its type is wrong.
@@ -34,11 +34,11 @@ public:
     // Three bytes, [r, g, b], each 0-255.
     Color3B colour(const std::string& key, const Color3B& fallback = Color3B::WHITE) const;
 
-    const nlohmann::json& json() const { return _object; }
+    const nlohmann::ordered_json& json() const { return _object; }
 
 private:
-    const nlohmann::json* find(const std::string& key) const;
-    const nlohmann::json& _object;
+    const nlohmann::ordered_json* find(const std::string& key) const;
+    const nlohmann::ordered_json& _object;
 };
 
 }  // namespace engine

@@ -61,18 +61,18 @@ void applyCommonFields(Node* node, const LayoutFields& fields) {
     node->setUserDataString(fields.text("userText", node->getUserDataString()));
 }
 
-Node* buildNode(const nlohmann::json& object, int depth, bool isRoot);
+Node* buildNode(const nlohmann::ordered_json& object, int depth, bool isRoot);
 
-void addChildren(Node* node, const nlohmann::json& object, int depth) {
+void addChildren(Node* node, const nlohmann::ordered_json& object, int depth) {
     auto children = object.find("children");
     if (children == object.end() || children->is_null())
         return;
     if (!children->is_array())
         throw LayoutError("field \"children\" must be an array");
-    for (const nlohmann::json& child : *children) node->addChild(buildNode(child, depth + 1, false));
+    for (const nlohmann::ordered_json& child : *children) node->addChild(buildNode(child, depth + 1, false));
 }
 
-Node* buildNode(const nlohmann::json& object, int depth, bool isRoot) {
+Node* buildNode(const nlohmann::ordered_json& object, int depth, bool isRoot) {
     if (depth > LayoutReader::kMaxDepth)
         throw LayoutError("children nested too deep");
     if (!object.is_object())
@@ -91,7 +91,7 @@ Node* buildNode(const nlohmann::json& object, int depth, bool isRoot) {
 }  // namespace
 
 Node* LayoutReader::createNodeFromText(const std::string& text, std::string& error) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         error = "not valid JSON";
         return nullptr;

@@ -39,8 +39,9 @@ struct DrawLooks {
 
 void appendQuad(const ParticleQuad& q, const DrawLooks& looks, std::vector<Vertex>& out) {
     float half = q.size * 0.5f;
+    // Unturned particles are common and spare the trigonometry.
     float angle = q.rotation * kRadiansPerDegree;
-    float c = std::cos(angle), s = std::sin(angle);
+    float c = angle == 0 ? 1.0f : std::cos(angle), s = angle == 0 ? 0.0f : std::sin(angle);
     // Clockwise rotation of the corner offsets.
     auto corner = [&](float x, float y) { return q.position + Vec2(x * c + y * s, -x * s + y * c); };
     float alpha = q.color.a * looks.opacity / 255.0f;

@@ -94,9 +94,10 @@ std::string ParticleTexture::findNamedFile(const std::string& fileName, const st
         return "";
     std::string folder = folderOf(plistPath);
     std::string beside = folder.empty() ? fileName : FileUtils::joinPath(folder, fileName);
-    if (FileUtils::isFile(beside))
-        return beside;
     const FileUtils& files = FileUtils::getInstance();
+    // The bare name when the pack lookup finds the same file, so sprites share the texture.
+    if (FileUtils::isFile(beside))
+        return files.fullPathForName(fileName) == beside ? fileName : beside;
     if (files.exists(fileName))
         return fileName;
     // Tools often write the folder they exported from; the pack keeps pictures by bare name.

@@ -99,7 +99,8 @@ std::string FileUtils::defaultWritablePath() {
 
 std::string FileUtils::defaultAssetRoot() {
     std::string exe = executableFolder();
-    for (const std::string& candidate : {joinPath(exe, "assets"), joinPath(exe, "../assets")}) {
+    for (const std::string& candidate :
+         {joinPath(exe, "assets"), joinPath(exe, "../assets"), joinPath(exe, "../share/tulagala/assets")}) {
         if (!exe.empty() && looksLikePack(candidate))
             return fs::path(candidate).lexically_normal().string();
     }

@@ -31,7 +31,8 @@ public:
     bool ensureWritablePath() const;
     // $XDG_DATA_HOME/tulagala, else ~/.local/share/tulagala.
     static std::string defaultWritablePath();
-    // The pack found beside the running program, else the build tree's pack.
+    // The pack beside the running program (its folder's or its parent's "assets", or the installed
+    // "../share/tulagala/assets"), else the build tree's pack.
     static std::string defaultAssetRoot();
 
     // Forgets cached lookups (after files appear or vanish).

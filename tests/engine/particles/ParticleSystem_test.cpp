@@ -135,6 +135,20 @@ TEST_F(ParticleSystemTest, AMissingBrokenOrIncompleteFileGivesOneLineAndAnEmptyS
     }
 }
 
+TEST_F(ParticleSystemTest, FindsThePictureBesideTheFileThenInThePack) {
+    TraceCapture trace;
+    Texture2D* beside = ParticleSystem::create("particles/sub/nested.plist")->getTexture();
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->getPixelsWide(), 3);
+    EXPECT_FALSE(beside->isStandIn());
+    // A folder the tool exported from is dropped when only the bare name is in the pack.
+    Texture2D* bare = ParticleSystem::create("exported.plist")->getTexture();
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getName(), "strip.png");
+    EXPECT_EQ(bare, TextureCache::getInstance()->addImage("strip.png")) << "shared with sprites";
+    EXPECT_TRUE(trace.lines().empty());
+}
+
 TEST_F(ParticleSystemTest, UsesTheEmbeddedPictureWhenTheNamedFileIsAbsent) {
     for (const char* name : {"embedded.plist", "embedded_zlib.plist"}) {
         TraceCapture trace;

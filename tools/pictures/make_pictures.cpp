@@ -1,0 +1,84 @@
+// Makes the stand-in pack's pictures from the manifests:
+//   tula_make_pictures OUTPUT_FOLDER FONT.ttf HAND_MADE_FOLDER MANIFEST...
+// A name that is also a hand-made picture is refused: both would be written to the same file.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/PngWriter.h"
+#include "tools/pictures/LabelPainter.h"
+#include "tools/pictures/Manifest.h"
+#include "tools/pictures/ShapePainter.h"
+
+namespace {
+bool readManifests(int count, char** paths, pictures::Manifest& manifest) {
+    for (int i = 0; i < count; ++i) {
+        std::ifstream in(paths[i], std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "tula_make_pictures: cannot read %s\n", paths[i]);
+            return false;
+        }
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        if (!manifest.read(text, paths[i], error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool clashesWithHandMade(const pictures::Manifest& manifest, const std::string& handMade) {
+    bool clash = false;
+    for (const pictures::PictureSpec& spec : manifest.pictures()) {
+        std::error_code ignored;
+        if (std::filesystem::exists(handMade + "/" + spec.name, ignored)) {
+            std::fprintf(stderr, "tula_make_pictures: %s is in a manifest and also hand-made in %s\n",
+                         spec.name.c_str(), handMade.c_str());
+            clash = true;
+        }
+    }
+    return clash;
+}
+
+bool makePicture(const pictures::PictureSpec& spec, pictures::LabelPainter& labels, const std::string& folder) {
+    pictures::Canvas canvas(spec.width, spec.height);
+    pictures::ShapePainter::paint(canvas, spec.shape, spec.colour);
+    labels.paint(canvas, spec.label, spec.colour);
+    engine::Image image;
+    image.init(spec.width, spec.height);
+    image.data() = canvas.rgba;
+    std::string error;
+    if (!engine::writePngFile(image, folder + "/" + spec.name, &error)) {
+        std::fprintf(stderr, "tula_make_pictures: %s: %s\n", spec.name.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: tula_make_pictures OUTPUT_FOLDER FONT.ttf HAND_MADE_FOLDER MANIFEST...\n");
+        return 2;
+    }
+    std::string folder = argv[1];
+    pictures::Manifest manifest;
+    if (!readManifests(argc - 4, argv + 4, manifest) || clashesWithHandMade(manifest, argv[3])) return 1;
+    pictures::LabelPainter labels;
+    std::string error;
+    if (!labels.open(argv[2], error)) {
+        std::fprintf(stderr, "tula_make_pictures: %s\n", error.c_str());
+        return 1;
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    for (const pictures::PictureSpec& spec : manifest.pictures()) {
+        if (!makePicture(spec, labels, folder)) return 1;
+    }
+    std::printf("tula_make_pictures: %zu pictures in %s\n", manifest.pictures().size(), folder.c_str());
+    return 0;
+}
