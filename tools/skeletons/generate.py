@@ -54,6 +54,11 @@ def build(figure, pictures):
 
     def add_region(slot, w, h, colour, shape, skin=None, label=None):
         key = region(name, slot, skin)
+        if label is None and min(w, h) < 60:
+            # Small parts show a short name: two letters of the part and its number.
+            part = slot.split("_")[-1]
+            stem = part.rstrip("0123456789")
+            label = stem[:2] + part[len(stem):]
         regions.append((key, int(w), int(h)))
         pictures.append(f"{key}.png {int(w)}x{int(h)} {shape} {colour} {label or slot}")
         return key
