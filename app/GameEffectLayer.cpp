@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/ResetRegistry.h"
-#include "app/EffectParticle.h"
+#include "engine/particles/ParticleSystem.h"
 #include "state/GameOther.h"
 
 GameEffectLayer* GameEffectLayer::_s_instance = nullptr;
@@ -35,10 +35,10 @@ GameEffectLayer::~GameEffectLayer() {
     }
 }
 
-engine::Node* GameEffectLayer::addParticleSystemQuad(const std::string& file, engine::Node* owner,
-                                                     const engine::Vec2& position, engine::Node* parent, int zOrder,
-                                                     bool flipX, float rotation) {
-    engine::Node* particle = EffectParticle::create(file);
+engine::ParticleSystem* GameEffectLayer::addParticleSystemQuad(const std::string& file, engine::Node* owner,
+                                                               const engine::Vec2& position, engine::Node* parent,
+                                                               int zOrder, bool flipX, float rotation) {
+    engine::ParticleSystem* particle = engine::ParticleSystem::create(file);
     if (parent) {
         parent->addChild(particle);
     } else {
@@ -53,7 +53,8 @@ engine::Node* GameEffectLayer::addParticleSystemQuad(const std::string& file, en
         particle->setScaleX(-particle->getScaleX());
     }
     if (small > 0) {
-        EffectParticle::scaleStartSize(particle, 1 / small);
+        particle->setStartSize(particle->getStartSize() / small);
+        particle->setStartSizeVar(particle->getStartSizeVar() / small);
     }
     // Kept alive while listed, so a particle its parent dropped is never touched after death.
     particle->retain();
@@ -72,11 +73,12 @@ void GameEffectLayer::moveParticleSystemQuad(engine::Node* owner, const engine::
     }
 }
 
-// The particles already out live out their life.
+// The particles already out live out their life; then the system goes.
 void GameEffectLayer::removeParticleSystemQuad(engine::Node* owner) {
     auto it = findFirst(owner);
     if (it != _effects.end()) {
-        EffectParticle::stopEmitting(it->particle);
+        it->particle->stopSystem();
+        it->particle->setAutoRemoveOnFinish(true);
         it->particle->release();
         _effects.erase(it);
     }

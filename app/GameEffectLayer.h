@@ -7,10 +7,14 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 // The owner is only a key: it is never dereferenced.
 struct EFFECTPARTICLE {
     engine::Node* owner;
-    engine::Node* particle;
+    engine::ParticleSystem* particle;
 };
 
 class GameEffectLayer : public engine::Layer {
@@ -21,9 +25,9 @@ public:
     static GameEffectLayer* getInstance();
     ~GameEffectLayer() override;
 
-    engine::Node* addParticleSystemQuad(const std::string& file, engine::Node* owner, const engine::Vec2& position,
-                                        engine::Node* parent = nullptr, int zOrder = 0, bool flipX = false,
-                                        float rotation = 0);
+    engine::ParticleSystem* addParticleSystemQuad(const std::string& file, engine::Node* owner,
+                                                  const engine::Vec2& position, engine::Node* parent = nullptr,
+                                                  int zOrder = 0, bool flipX = false, float rotation = 0);
     void moveParticleSystemQuad(engine::Node* owner, const engine::Vec2& position);
     void removeParticleSystemQuad(engine::Node* owner);
 

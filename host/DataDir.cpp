@@ -6,19 +6,6 @@
 
 namespace host {
 
-std::string defaultDataDir() {
-    namespace fs = std::filesystem;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) {
-        return (fs::path(xdg) / "tulagala").string();
-    }
-    const char* home = std::getenv("HOME");
-    if (home && *home) {
-        return (fs::path(home) / ".local" / "share" / "tulagala").string();
-    }
-    return "tulagala-data";
-}
-
 TemporaryDir::TemporaryDir() {
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -1,12 +1,9 @@
-// The writable data folder: the user's by default, a fresh temporary one for scenario runs.
+// A fresh temporary data folder, so a scenario run starts from an empty settings store.
 #pragma once
 
 #include <string>
 
 namespace host {
-
-// $XDG_DATA_HOME/tulagala, else ~/.local/share/tulagala, else ./tulagala-data.
-std::string defaultDataDir();
 
 // A new empty folder that is removed with everything in it when this object goes.
 class TemporaryDir {

@@ -12,7 +12,7 @@ class HostActivity;
 void configureFiles(const std::string& assetsDir, const std::string& dataDir);
 // Registers the activity's offered methods with the bridge and routes its callbacks to the game.
 void connectHostActivity(HostActivity& activity);
-void disconnectHostActivity();
+void disconnectHostActivity(const HostActivity& activity);
 // Changes whether one method is offered, on the activity and the bridge.
 void setMethodOffered(HostActivity& activity, const std::string& name, bool offered);
 

@@ -13,7 +13,7 @@ public:
     virtual bool capture(const std::string& path, std::string* error) = 0;
 };
 
-// The off-screen capture of this build (EGL surfaceless where the renderer offers it).
+// Draws the running scene with an off-screen GL context made on first use (EGL surfaceless).
 std::unique_ptr<FrameCapture> makeOffscreenCapture();
 
 }  // namespace host

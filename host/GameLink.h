@@ -10,13 +10,11 @@ class Scene;
 
 namespace host {
 
-// Hands the start house and seed to the game before its start-up.
+// Hands the start house and seed (when given) to the game before its start-up.
 void prepareStartUp(AppDelegate& app, const int* house, const long long* seed);
-// After start-up: makes sure the asked seed holds from the first frame on.
-void finishStartUp(const int* house, const long long* seed);
 // The scene host below the running scene: its child "GameScene", else its first child.
 engine::Node* findSceneHost(engine::Scene* running);
-// The scene host's current house index (0 before any house is built).
+// The scene host's current house index.
 int currentHouseIndex();
 
 }  // namespace host

@@ -29,7 +29,6 @@ void GameSession::start() {
     const long long* seed = _setup.seed ? &*_setup.seed : nullptr;
     prepareStartUp(*_app, house, seed);
     _app->applicationDidFinishLaunching();
-    finishStartUp(house, seed);
 }
 
 void GameSession::applySettings() {
@@ -100,7 +99,7 @@ void GameSession::stop() {
     if (!_started) {
         return;
     }
-    disconnectHostActivity();
+    disconnectHostActivity(_activity);
     engine::Director::getInstance()->reset();
     _app.reset();
     _started = false;

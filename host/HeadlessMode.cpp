@@ -1,19 +1,17 @@
 #include "host/HeadlessMode.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <thread>
 
-#include "engine/base/Trace.h"
-#include "engine/platform/Director.h"
 #include "host/DataDir.h"
+#include "host/FramePacer.h"
 #include "host/FrameStats.h"
 #include "host/GameSession.h"
 #include "host/ScenarioRunner.h"
 #include "host/Script.h"
+#include "host/SessionSetup.h"
+#include "host/TraceOutput.h"
 
 namespace host {
 
@@ -23,29 +21,6 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void onStopSignal(int) {
     stopRequested = 1;
-}
-
-void printLine(const std::string& line) {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-void configure(GameSession& session, const HostOptions& options, const std::string& dataDir) {
-    GameSession::Setup& setup = session.setup();
-    setup.size = options.size;
-    setup.seed = options.seed;
-    setup.house = options.house;
-    setup.assetsDir = options.assetsDir;
-    setup.dataDir = dataDir;
-    session.activity().setPicturesDir((std::filesystem::path(dataDir) / "pictures").string());
-}
-
-void reportStats(const HostOptions& options, const FrameStats& stats) {
-    if (options.stats) {
-        auto* director = engine::Director::getInstance();
-        std::fprintf(stderr, "%s\n", stats.summary(director->getTotalFrames(), director->getTime()).c_str());
-    }
 }
 
 int runScript(const HostOptions& options) {
@@ -67,11 +42,11 @@ int runScript(const HostOptions& options) {
         dataDir = scratch->path();
     }
     FrameStats stats;
-    int sink = engine::Trace::addSink(printLine);
     int code = 0;
     {
+        TraceToStdout trace(true);
         GameSession session;
-        configure(session, options, dataDir);
+        configureSession(session, options, dataDir);
         ScenarioRunner runner(session, printLine, makeOffscreenCapture());
         ScriptError error;
         if (!runner.run(script, &error)) {
@@ -81,33 +56,28 @@ int runScript(const HostOptions& options) {
         }
         reportStats(options, stats);
     }
-    engine::Trace::removeSink(sink);
     return code;
 }
 
 // The game on its own at 60 frames a second of wall time, until a signal or the exit dialog's "leave".
 int runFree(const HostOptions& options) {
     std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-    int sink = options.trace ? engine::Trace::addSink(printLine) : 0;
+    TraceToStdout trace(options.trace);
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
     FrameStats stats;
     {
         GameSession session;
-        configure(session, options, dataDir);
+        configureSession(session, options, dataDir);
         session.activity().setAutoclose(3.0);
         session.activity().setRewardReadyAt(3.0);
         session.start();
-        auto next = std::chrono::steady_clock::now();
+        FramePacer pacer;
         while (!stopRequested && !session.activity().isQuitRequested()) {
             session.runFrame();
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
+            pacer.wait();
         }
         reportStats(options, stats);
-    }
-    if (sink) {
-        engine::Trace::removeSink(sink);
     }
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "host/HostActivity.h"
 
-#include <cstdio>
-#include <filesystem>
 
 namespace host {
 
@@ -61,7 +59,11 @@ void HostActivity::callVoid(const std::string& name) {
 }
 
 std::string HostActivity::callString(const std::string& name) {
-    return name == "getSDPictures" ? newPicturePath() : std::string();
+    if (name != "getSDPictures") {
+        return "";
+    }
+    _picturePaths.push_back(_pictures.next());
+    return _picturePaths.back();
 }
 
 void HostActivity::tick(double now) {
@@ -126,27 +128,6 @@ void HostActivity::showPanel(Panel panel) {
 void HostActivity::showNotice(const std::string& text) {
     _notice = text;
     _noticeUntil = _now + kNoticeSeconds;
-}
-
-// A file name not used yet in the pictures folder; the folder is made when missing.
-std::string HostActivity::newPicturePath() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::create_directories(_picturesDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "tulagala: cannot make the pictures folder %s: %s\n", _picturesDir.c_str(),
-                     ec.message().c_str());
-    }
-    for (;; ++_nextPicture) {
-        char name[32];
-        std::snprintf(name, sizeof name, "picture-%04d.png", _nextPicture);
-        fs::path path = fs::path(_picturesDir) / name;
-        if (!fs::exists(path, ec)) {
-            ++_nextPicture;
-            _picturePaths.push_back(path.string());
-            return path.string();
-        }
-    }
 }
 
 }  // namespace host

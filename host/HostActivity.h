@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/PicturePaths.h"
+
 namespace host {
 
 class HostActivity {
@@ -29,8 +31,8 @@ public:
     const std::map<std::string, bool>& offers() const { return _offered; }
 
     void setCallbacks(Callbacks callbacks) { _callbacks = std::move(callbacks); }
-    void setPicturesDir(const std::string& dir) { _picturesDir = dir; }
-    const std::string& getPicturesDir() const { return _picturesDir; }
+    void setPicturesDir(const std::string& dir) { _pictures.setFolder(dir); }
+    const std::string& getPicturesDir() const { return _pictures.folder(); }
     // Interstitials close by themselves this long after showing; negative: never.
     void setAutoclose(double seconds) { _autoclose = seconds; }
     // Reports a rewarded video ready (cached, count 3) at this game time; negative: never.
@@ -64,11 +66,10 @@ public:
 private:
     void showPanel(Panel panel);
     void showNotice(const std::string& text);
-    std::string newPicturePath();
 
     std::map<std::string, bool> _offered;
     Callbacks _callbacks;
-    std::string _picturesDir;
+    PicturePaths _pictures{"", "picture"};
     double _now = 0;
     double _autoclose = -1;
     double _panelShownAt = 0;
@@ -79,7 +80,6 @@ private:
     double _noticeUntil = 0;
     bool _quit = false;
     bool _singleTouch = false;
-    int _nextPicture = 1;
     std::vector<std::string> _picturePaths;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/platform/FileUtils.h"
 #include "host/TextNumbers.h"
 
 namespace host {
@@ -50,6 +51,8 @@ std::string applyValue(HostOptions& o, const std::string& name, const std::strin
         o.house = static_cast<int>(*house);
     } else if (name == "--data-dir") {
         o.dataDir = value;
+    } else if (!engine::FileUtils::isDirectory(value)) {
+        return "--assets wants the folder of an asset pack; \"" + value + "\" is not a folder";
     } else {
         o.assetsDir = value;
     }

@@ -206,7 +206,8 @@ bool ScenarioRunner::print(const ScriptCommand& cmd) {
 bool ScenarioRunner::snapshot(const ScriptCommand& cmd, std::string* error) {
     std::string why;
     if (!_capture || !_capture->capture(cmd.text, &why)) {
-        *error = "snapshot " + cmd.text + " failed: " + (why.empty() ? "no off-screen capture" : why);
+        why = why.empty() ? "no off-screen capture" : why;
+        *error = "snapshot " + cmd.text + " failed: " + why;
         return false;
     }
     return true;

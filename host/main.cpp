@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/DesktopMode.h"
+#include "host/DesktopHost.h"
 #include "host/HeadlessMode.h"
 #include "host/HostOptions.h"
 

@@ -1,12 +1,9 @@
 // Guides and effects: the tap hand, the press effect, particles, skeletons, the result panel, stars, slides.
-#include <nlohmann/json.hpp>
-
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
-#include "engine/layout/LayoutFields.h"
-#include "engine/layout/NodeKindRegistry.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
@@ -20,23 +17,6 @@ constexpr int kTagRipple = 1005;
 constexpr int kTagParticle = 3789;
 constexpr int kTagResultButton = 2000;
 constexpr float kDesignWidth = 1024;
-
-// The particle module registers its node kind with the layout reader; until it is in the build a
-// plain node stands in.
-engine::Node* makeParticleSystem(const std::string& file) {
-    if (const engine::NodeKindRegistry::Factory* factory = engine::NodeKindRegistry::find("particle")) {
-        try {
-            const nlohmann::json fields = {{"file", file}};
-            if (engine::Node* particle = (*factory)(engine::LayoutFields(fields))) {
-                return particle;
-            }
-        } catch (const engine::LayoutError&) {
-        }
-    }
-    engine::Node* standIn = engine::Node::create();
-    standIn->setName(file);
-    return standIn;
-}
 
 engine::Sprite* makeHand(engine::Node* parent, const char* image, int tag, const engine::Vec2& position) {
     engine::Sprite* hand = engine::Sprite::create(image);
@@ -88,7 +68,7 @@ void GameOther::anniuEffect1(engine::Node* node) {
 
 engine::Node* GameOther::create_particle(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                                          float scale, const std::string& sound) {
-    engine::Node* particle = makeParticleSystem(file);
+    engine::Node* particle = engine::ParticleSystem::create(file);
     if (parent) {
         parent->addChild(particle);
     }

@@ -77,6 +77,8 @@ TEST_F(GameBGLayerTest, ThreeFirefliesWanderOverTheForest) {
         }
     }
     ASSERT_EQ(fireflies.size(), 3u);
+    ASSERT_NE(fireflies[0]->getCurrent(0), nullptr);
+    EXPECT_EQ(fireflies[0]->getCurrent(0)->getAnimationName(), "daiji");
     const std::vector<V> path1 = GameBGLayer::pathPoints(background, "guiji1");
     const std::vector<V> path2 = GameBGLayer::pathPoints(background, "guiji2");
     EXPECT_EQ(fireflies[0]->getPosition(), path1.front());

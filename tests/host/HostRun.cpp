@@ -32,13 +32,13 @@ std::string tempPath(const char* suffix) {
 
 }  // namespace
 
-HostRun runHostScript(const std::string& script, const std::string& extraArgs) {
-    std::string scriptPath = tempPath(".txt");
+HostRun runHost(const std::string& args, const std::string& workDir) {
     std::string outPath = tempPath(".out");
     std::string errPath = tempPath(".err");
-    std::ofstream(scriptPath) << script;
-    std::string command = std::string("'") + TULA_HOST_BINARY + "' --headless --script '" + scriptPath +
-                          "' " + extraArgs + " >'" + outPath + "' 2>'" + errPath + "'";
+    std::string command = std::string("'") + TULA_HOST_BINARY + "' " + args + " >'" + outPath + "' 2>'" + errPath + "'";
+    if (!workDir.empty()) {
+        command = "cd '" + workDir + "' && " + command;
+    }
     int status = std::system(command.c_str());
     HostRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -47,9 +47,16 @@ HostRun runHostScript(const std::string& script, const std::string& extraArgs) {
         run.out.push_back(line);
     }
     run.err = readAll(errPath);
-    std::remove(scriptPath.c_str());
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
+    return run;
+}
+
+HostRun runHostScript(const std::string& script, const std::string& extraArgs) {
+    std::string scriptPath = tempPath(".txt");
+    std::ofstream(scriptPath) << script;
+    HostRun run = runHost("--headless --script '" + scriptPath + "' " + extraArgs);
+    std::remove(scriptPath.c_str());
     return run;
 }
 

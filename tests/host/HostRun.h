@@ -12,6 +12,8 @@ struct HostRun {
     std::string err;
 };
 
+// Runs tulagala with these arguments (already quoted for the shell), in workDir when given.
+HostRun runHost(const std::string& args, const std::string& workDir = "");
 // Writes the script to a temporary file and runs: tulagala --headless --script FILE extraArgs.
 HostRun runHostScript(const std::string& script, const std::string& extraArgs = "");
 // Output lines without their time stamp.

@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "HostRun.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
+#include "host/DataDir.h"
 
 namespace {
 
 using hosttest::containsLine;
+using hosttest::runHost;
 using hosttest::runHostScript;
 using hosttest::untimed;
 
@@ -109,6 +113,18 @@ TEST(HostScenario, SnapshotsDrawTheFrameOffScreenUntraced) {
     auto unwritable = runHostScript("start\nsnapshot /no-such-folder/x.png\n");
     EXPECT_EQ(unwritable.exitCode, 2);
     EXPECT_NE(unwritable.err.find("snapshot /no-such-folder/x.png failed"), std::string::npos) << unwritable.err;
+}
+
+TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
+    host::TemporaryDir dir;
+    std::string tour = std::string(TULA_TEST_FIXTURES) + "/../scenarios/tour.txt";
+    auto run = runHost("--headless --script '" + tour + "'", dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* name : {"tour-1-logo.png", "tour-2-street.png", "tour-3-back-key.png"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() + "/" + name)) << name;
+    }
+    EXPECT_TRUE(containsLine(run.out, "> house 7"));
+    EXPECT_TRUE(containsLine(hosttest::untimed(run.out), "host showMessage")) << "the back key on the street";
 }
 
 }  // namespace

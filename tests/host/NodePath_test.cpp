@@ -1,6 +1,7 @@
 // Node paths resolved on a small tree: names, tags, indexes, pictures, "**" and "@@".
 #include <gtest/gtest.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Director.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
@@ -46,7 +47,10 @@ protected:
         popup = named(scene, "popup");
         popup->setTag(1115);
     }
-    void TearDown() override { scene->release(); }
+    void TearDown() override {
+        scene->release();
+        engine::AutoreleasePool::getInstance().clear();
+    }
 
     static Node* named(Node* parent, const char* name, int z = 0) {
         Node* node = Node::create();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/Action.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -9,7 +10,13 @@
 
 namespace {
 
-TEST(NodePrinter, NodeLineShowsWorldValues) {
+// Nodes made by create() are freed with the pool at the end of each test.
+class NodePrinter : public testing::Test {
+protected:
+    ~NodePrinter() override { engine::AutoreleasePool::getInstance().clear(); }
+};
+
+TEST_F(NodePrinter, NodeLineShowsWorldValues) {
     engine::Node* parent = engine::Node::create();
     parent->retain();
     parent->setPosition(100, 50);
@@ -32,7 +39,7 @@ TEST(NodePrinter, NodeLineShowsWorldValues) {
     parent->release();
 }
 
-TEST(NodePrinter, UnrotatedBoxSizeIsExact) {
+TEST_F(NodePrinter, UnrotatedBoxSizeIsExact) {
     engine::Node* node = engine::Node::create();
     node->retain();
     node->setContentSize(engine::Size(30, 40));
@@ -42,12 +49,12 @@ TEST(NodePrinter, UnrotatedBoxSizeIsExact) {
     node->release();
 }
 
-TEST(NodePrinter, MissingNodeSaysNone) {
+TEST_F(NodePrinter, MissingNodeSaysNone) {
     EXPECT_EQ(host::printNode("@**/page", nullptr), "> node @**/page none");
     EXPECT_EQ(host::printTree("@**/page", nullptr), std::vector<std::string>{"> node @**/page none"});
 }
 
-TEST(NodePrinter, TreeIndentsTwoSpacesPerLevel) {
+TEST_F(NodePrinter, TreeIndentsTwoSpacesPerLevel) {
     engine::Scene* scene = engine::Scene::create();
     scene->retain();
     engine::Node* host = engine::Node::create();
@@ -77,7 +84,7 @@ TEST(NodePrinter, TreeIndentsTwoSpacesPerLevel) {
     scene->release();
 }
 
-TEST(NodePrinter, HouseAndSettingAnswers) {
+TEST_F(NodePrinter, HouseAndSettingAnswers) {
     EXPECT_EQ(host::printHouse(21), "> house 21");
     std::string value = "true";
     EXPECT_EQ(host::printSetting("isFirstTimes", &value), "> setting isFirstTimes true");

@@ -1,0 +1,251 @@
+#include "host/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/platform/Director.h"
+#include "engine/render/FrameSnapshot.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/WindowContext.h"
+#include "engine/scene/Scene.h"
+#include "host/DesktopInput.h"
+#include "host/FramePacer.h"
+#include "host/HeadlessMode.h"
+#include "host/SessionSetup.h"
+#include "host/TraceOutput.h"
+
+namespace host {
+
+namespace {
+
+using Code = engine::EventTouch::EventCode;
+
+// The stand-in host reports a rewarded video ready this long after start.
+constexpr double kRewardReadySeconds = 3.0;
+
+}  // namespace
+
+// SDL_Quit, not only the video subsystem, so SDL lets go of the session bus too.
+DesktopHost::SdlVideo::~SdlVideo() {
+    if (started) {
+        SDL_Quit();
+    }
+}
+
+DesktopHost::DesktopHost(const HostOptions& options, const std::string& dataDir)
+    : _options(options), _snapshotPaths(picturesDirIn(dataDir), "snapshot") {
+    configureSession(_session, options, dataDir);
+    activity().setRewardReadyAt(kRewardReadySeconds);
+}
+
+DesktopHost::~DesktopHost() {
+    // The game goes first, then what draws it, then the window.
+    _session.stop();
+    _overlay.reset();
+    _renderer.reset();
+    _window.reset();
+}
+
+bool DesktopHost::open(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = std::string("SDL video: ") + SDL_GetError();
+        return false;
+    }
+    _sdl.started = true;
+    const engine::Size& size = _options.size;
+    _window = engine::WindowContext::create(kWindowTitle, static_cast<int>(size.width),
+                                            static_cast<int>(size.height), error);
+    if (!_window) {
+        return false;
+    }
+    _renderer = engine::GLRenderer::create(_window.get(), error);
+    if (!_renderer) {
+        return false;
+    }
+    _overlay = std::make_unique<HostOverlay>(size);
+    _session.start();
+    auto* director = engine::Director::getInstance();
+    director->setRenderer(_renderer.get());
+    director->setAfterDrawHook([this] { afterDraw(); });
+    return true;
+}
+
+bool DesktopHost::step() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event);
+    }
+    if (_fingerOnGame && activity().getPanel() != HostActivity::Panel::NONE) {
+        cancelTouch();
+    }
+    if (!_quit) {
+        _session.runFrame();
+    }
+    _quit = _quit || activity().isQuitRequested();
+    return !_quit;
+}
+
+int DesktopHost::run() {
+    FramePacer pacer;
+    while (step()) {
+        if (_session.isInBackground()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            pacer.restart();
+        } else {
+            pacer.wait();
+        }
+    }
+    return 0;
+}
+
+void DesktopHost::afterDraw() {
+    _stats.addDrawnFrame(_renderer->getFrameStats());
+    _overlay->refresh(activity());
+    _renderer->drawOverlay(_overlay->getRoot());
+    if (_snapshotAsked) {
+        _snapshotAsked = false;
+        takeSnapshot();
+    }
+    _window->present();
+}
+
+// The game's frame drawn again off screen; the host's stand-ins are not part of it.
+void DesktopHost::takeSnapshot() {
+    auto* director = engine::Director::getInstance();
+    std::string path = _snapshotPaths.next();
+    std::string error;
+    if (!director->getRunningScene() || !engine::writeSnapshot(*_renderer, director->getRunningScene(), path, &error)) {
+        std::fprintf(stderr, "tulagala: snapshot failed: %s\n", error.empty() ? "no scene yet" : error.c_str());
+        return;
+    }
+    _snapshots.push_back(path);
+    std::fprintf(stderr, "tulagala: snapshot written to %s\n", path.c_str());
+}
+
+engine::Vec2 DesktopHost::toGame(int x, int y) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window->getWindow(), &w, &h);
+    return windowToEngine(x, y, engine::Size(static_cast<float>(w), static_cast<float>(h)), _options.size);
+}
+
+void DesktopHost::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            _quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            onWindowEvent(event.window.event);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                onMouseDown(toGame(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            onMouseMove(toGame(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                onMouseUp(toGame(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) {
+                onKey(event.key.keysym.sym, true);
+            }
+            break;
+        case SDL_KEYUP:
+            onKey(event.key.keysym.sym, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopHost::onMouseDown(const engine::Vec2& point) {
+    if (_fingerOnGame || _pressOnHost) {
+        return;
+    }
+    if (_overlay->takesPress(point)) {
+        _pressOnHost = true;
+        return;
+    }
+    _fingerOnGame = true;
+    _lastFinger = point;
+    _session.queueTouch(Code::BEGAN, point);
+}
+
+void DesktopHost::onMouseMove(const engine::Vec2& point) {
+    if (_fingerOnGame) {
+        _lastFinger = point;
+        _session.queueTouch(Code::MOVED, point);
+    }
+}
+
+void DesktopHost::onMouseUp(const engine::Vec2& point) {
+    if (_pressOnHost) {
+        _pressOnHost = false;
+        _overlay->click(activity(), point);
+    } else if (_fingerOnGame) {
+        _fingerOnGame = false;
+        _session.queueTouch(Code::ENDED, point);
+    }
+}
+
+void DesktopHost::cancelTouch() {
+    if (_fingerOnGame) {
+        _fingerOnGame = false;
+        _session.queueTouch(Code::CANCELLED, _lastFinger);
+    }
+}
+
+// The back key goes to a panel that is up (closing it, as on a phone), else to the game.
+void DesktopHost::onKey(int sdlKeycode, bool pressed) {
+    switch (desktopKeyFor(sdlKeycode)) {
+        case DesktopKey::BACK:
+            if (pressed) {
+                _backOnHost = _overlay->back(activity());
+            }
+            if (!_backOnHost) {
+                _session.queueKey(engine::KeyCode::KEY_BACK, pressed);
+            }
+            if (!pressed) {
+                _backOnHost = false;
+            }
+            break;
+        case DesktopKey::SNAPSHOT:
+            _snapshotAsked = _snapshotAsked || pressed;
+            break;
+        case DesktopKey::NONE:
+            break;
+    }
+}
+
+void DesktopHost::onWindowEvent(int windowEvent) {
+    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED) {
+        cancelTouch();
+        _pressOnHost = false;
+        _session.enterBackground();
+    } else if (windowEvent == SDL_WINDOWEVENT_RESTORED) {
+        _session.enterForeground();
+    }
+}
+
+int runDesktop(const HostOptions& options) {
+    std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::string error;
+    {
+        TraceToStdout trace(options.trace);
+        DesktopHost desktop(options, dataDir);
+        if (desktop.open(&error)) {
+            int code = desktop.run();
+            reportStats(options, desktop.stats());
+            return code;
+        }
+    }
+    std::fprintf(stderr, "tulagala: no window (%s); running headless\n", error.c_str());
+    return runHeadless(options);
+}
+
+}  // namespace host

@@ -1,0 +1,88 @@
+// The desktop host: an SDL2 window drawn by the renderer, the mouse as the finger, the host's
+// stand-ins drawn over the game, F12 for a snapshot.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+#include "host/FrameStats.h"
+#include "host/GameSession.h"
+#include "host/HostOptions.h"
+#include "host/HostOverlay.h"
+#include "host/PicturePaths.h"
+
+union SDL_Event;
+
+namespace engine {
+class GLRenderer;
+class WindowContext;
+}  // namespace engine
+
+namespace host {
+
+// The window's title, as the game's start-up names its view.
+constexpr const char* kWindowTitle = "My Game";
+
+class DesktopHost {
+public:
+    DesktopHost(const HostOptions& options, const std::string& dataDir);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Opens the window and runs the game's start-up; false with the reason when no window opens.
+    bool open(std::string* error);
+    // Handles the waiting events, then runs one frame, drawn and shown. False once the host
+    // should quit (the window closed, or the exit dialog's "leave").
+    bool step();
+    // Steps at 60 frames a second until quit; returns the exit code.
+    int run();
+
+    void handleEvent(const SDL_Event& event);
+    GameSession& session() { return _session; }
+    HostActivity& activity() { return _session.activity(); }
+    const HostOverlay& overlay() const { return *_overlay; }
+    // The snapshots F12 wrote, in order.
+    const std::vector<std::string>& getSnapshots() const { return _snapshots; }
+    const FrameStats& stats() const { return _stats; }
+
+private:
+    struct SdlVideo {
+        bool started = false;
+        ~SdlVideo();
+    };
+
+    void afterDraw();
+    void takeSnapshot();
+    void onMouseDown(const engine::Vec2& point);
+    void onMouseMove(const engine::Vec2& point);
+    void onMouseUp(const engine::Vec2& point);
+    void onKey(int sdlKeycode, bool pressed);
+    void onWindowEvent(int windowEvent);
+    // A finger on the game is lifted as cancelled (a panel came up, the window went away).
+    void cancelTouch();
+    engine::Vec2 toGame(int x, int y) const;
+
+    HostOptions _options;
+    SdlVideo _sdl;
+    std::unique_ptr<engine::WindowContext> _window;
+    std::unique_ptr<engine::GLRenderer> _renderer;
+    std::unique_ptr<HostOverlay> _overlay;
+    GameSession _session;
+    PicturePaths _snapshotPaths;
+    std::vector<std::string> _snapshots;
+    FrameStats _stats;
+    bool _quit = false;
+    bool _snapshotAsked = false;
+    bool _fingerOnGame = false;
+    bool _pressOnHost = false;
+    bool _backOnHost = false;
+    engine::Vec2 _lastFinger;
+};
+
+// Returns the exit code; runs headless when no window can be opened.
+int runDesktop(const HostOptions& options);
+
+}  // namespace host

@@ -1,0 +1,22 @@
+// What both modes do with the options before the game starts, and the figures at exit.
+#pragma once
+
+#include <string>
+
+#include "host/HostOptions.h"
+
+namespace host {
+
+class FrameStats;
+class GameSession;
+
+// The data folder of a run that names none: the user's data folder.
+std::string defaultDataDir();
+// The pictures folder inside a data folder.
+std::string picturesDirIn(const std::string& dataDir);
+// Size, seed, house, assets and data folder from the options; pictures go to the data folder's.
+void configureSession(GameSession& session, const HostOptions& options, const std::string& dataDir);
+// With --stats: the frame figures on standard error.
+void reportStats(const HostOptions& options, const FrameStats& stats);
+
+}  // namespace host

@@ -1,0 +1,243 @@
+// The desktop mode in a real window on a virtual X display: a click, the stand-ins, F12, leaving.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
+#include "host/DataDir.h"
+#include "host/DesktopHost.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+// SDL's session-bus link and the X11 GL driver keep a few allocations for the process's life,
+// which the leak checker cannot tell from ours; it looks away while the window lives.
+using SystemLibraryLeaks = __lsan::ScopedDisabler;
+#else
+struct SystemLibraryLeaks {
+    SystemLibraryLeaks() {}
+};
+#endif
+
+namespace {
+
+std::string findXvfb() {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t colon = dirs.find(':', start);
+        std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        std::string candidate = dir + "/Xvfb";
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+        if (colon == std::string::npos) {
+            break;
+        }
+        start = colon + 1;
+    }
+    return "";
+}
+
+// An X server of its own for the test, on the display number it picks.
+class VirtualDisplay {
+public:
+    bool start(const std::string& program) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return false;
+        }
+        _pid = fork();
+        if (_pid == 0) {
+            close(fds[0]);
+            std::string fd = std::to_string(fds[1]);
+            execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // The server writes the number, then a newline; closing the pipe before the newline kills it.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(fds[0]);
+        if (_pid < 0 || number.empty()) {
+            return false;
+        }
+        _display = ":" + number;
+        return true;
+    }
+    ~VirtualDisplay() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    const std::string& name() const { return _display; }
+
+private:
+    pid_t _pid = -1;
+    std::string _display;
+};
+
+struct TouchLog {
+    std::vector<engine::Vec2> began;
+    int ended = 0;
+    int cancelled = 0;
+};
+
+void listenToTouches(engine::Scene* scene, TouchLog* log) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [log](engine::Touch* touch, engine::Event*) {
+        log->began.push_back(touch->getLocation());
+        return true;
+    };
+    listener->onTouchEnded = [log](engine::Touch*, engine::Event*) { ++log->ended; };
+    listener->onTouchCancelled = [log](engine::Touch*, engine::Event*) { ++log->cancelled; };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+}
+
+void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void pushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void pushWindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+}
+
+void click(host::DesktopHost& desktop, int x, int y) {
+    pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    desktop.step();
+    pushMouse(SDL_MOUSEBUTTONUP, x, y);
+    desktop.step();
+}
+
+// Where a button of the overlay is, in window pixels (y from the top).
+SDL_Point windowPointOf(const host::HostOverlay& overlay, host::HostOverlay::Button button, int height) {
+    for (int y = 0; y < height; y += 2) {
+        for (int x = 0; x < 640; x += 2) {
+            if (overlay.buttonAt(engine::Vec2(static_cast<float>(x), static_cast<float>(y))) == button) {
+                return SDL_Point{x + 3, height - (y + 3)};
+            }
+        }
+    }
+    return SDL_Point{-1, -1};
+}
+
+TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
+    std::string xvfb = findXvfb();
+    if (xvfb.empty()) {
+        GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb): the desktop window is not tested here";
+    }
+    VirtualDisplay display;
+    ASSERT_TRUE(display.start(xvfb)) << "Xvfb did not start";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+
+    host::TemporaryDir data;
+    host::HostOptions options;
+    options.size = engine::Size(320, 240);
+    std::string error;
+    {
+        // The window's life, start to end; the overlay and the game are leak-checked headless.
+        SystemLibraryLeaks ignored;
+        host::DesktopHost desktop(options, data.path());
+        ASSERT_TRUE(desktop.open(&error)) << error;
+        desktop.step();
+        TouchLog touches;
+        listenToTouches(engine::Director::getInstance()->getRunningScene(), &touches);
+        desktop.activity().callVoid("showAdmobJNIBottom");
+        desktop.step();
+
+        // A click in the game is a touch at the same place, y from the bottom.
+        click(desktop, 100, 40);
+        ASSERT_EQ(touches.began.size(), 1u);
+        EXPECT_FLOAT_EQ(touches.began[0].x, 100.5f);
+        EXPECT_FLOAT_EQ(touches.began[0].y, 199.5f);
+        EXPECT_EQ(touches.ended, 1);
+        // The banner strip takes its own clicks.
+        click(desktop, 100, 236);
+        EXPECT_EQ(touches.began.size(), 1u);
+
+        pushKey(SDL_KEYDOWN, SDLK_F12);
+        pushKey(SDL_KEYUP, SDLK_F12);
+        desktop.step();
+        ASSERT_EQ(desktop.getSnapshots().size(), 1u);
+        std::string picture = desktop.getSnapshots()[0];
+        EXPECT_EQ(std::filesystem::path(picture).parent_path(), std::filesystem::path(data.path()) / "pictures");
+        engine::Image image;
+        ASSERT_TRUE(image.initWithImageFile(picture, &error)) << error;
+        ASSERT_EQ(image.getWidth(), 320);
+        ASSERT_EQ(image.getHeight(), 240);
+        // The game's frame, the logo's splash over the window: sky, sun and grass where the splash
+        // picture has them; the banner strip over the grass is the host's, not in the picture.
+        engine::Image splash;
+        ASSERT_TRUE(splash.initWithImageFile("Default.png", &error)) << error;
+        const SDL_Point spots[] = {{16, 8}, {237, 62}, {40, 230}, {300, 236}};
+        for (const SDL_Point& spot : spots) {
+            engine::Color4B shown = image.getPixel(spot.x, spot.y);
+            engine::Color4B expected = splash.getPixel(spot.x * 1024 / 320, spot.y * 768 / 240);
+            EXPECT_NEAR(shown.r, expected.r, 12) << spot.x << "," << spot.y;
+            EXPECT_NEAR(shown.g, expected.g, 12) << spot.x << "," << spot.y;
+            EXPECT_NEAR(shown.b, expected.b, 12) << spot.x << "," << spot.y;
+            EXPECT_EQ(shown.a, 255);
+        }
+
+        // Minimising is the background, restoring the foreground.
+        pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        desktop.step();
+        EXPECT_TRUE(desktop.session().isInBackground());
+        pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        desktop.step();
+        EXPECT_FALSE(desktop.session().isInBackground());
+
+        // A second of play, then the exit dialog's "leave" ends the loop.
+        for (int i = 0; i < 50; ++i) {
+            desktop.step();
+        }
+        desktop.activity().callVoid("showMessage");
+        desktop.step();
+        SDL_Point leave = windowPointOf(desktop.overlay(), host::HostOverlay::Button::LEAVE, 240);
+        ASSERT_GE(leave.x, 0);
+        pushMouse(SDL_MOUSEBUTTONDOWN, leave.x, leave.y);
+        EXPECT_TRUE(desktop.step());
+        pushMouse(SDL_MOUSEBUTTONUP, leave.x, leave.y);
+        EXPECT_FALSE(desktop.step());
+        EXPECT_EQ(touches.began.size(), 1u);
+    }
+}
+
+}  // namespace
