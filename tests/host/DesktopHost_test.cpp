@@ -102,7 +102,7 @@ struct TouchLog {
     std::vector<int> keysReleased;
 };
 
-void listenToTouches(engine::Scene* scene, TouchLog* log) {
+void listenToTouches(TouchLog* log) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [log](engine::Touch* touch, engine::Event*) {
         log->began.push_back(touch->getLocation());
@@ -112,9 +112,11 @@ void listenToTouches(engine::Scene* scene, TouchLog* log) {
     listener->onTouchCancelled = [log](engine::Touch*, engine::Event*) { ++log->cancelled; };
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [log](engine::KeyCode code, engine::Event*) { log->keysReleased.push_back(static_cast<int>(code)); };
+    // Asked before every node of the game, which may claim and swallow the touch itself.
+    listener->setSwallowTouches(false);
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, scene);
-    dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
+    dispatcher->addEventListenerWithFixedPriority(listener, -1);
+    dispatcher->addEventListenerWithFixedPriority(keys, -1);
 }
 
 void pushMouse(Uint32 type, int x, int y) {
@@ -184,7 +186,7 @@ TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
         ASSERT_TRUE(desktop.open(&error)) << error;
         desktop.step();
         TouchLog touches;
-        listenToTouches(engine::Director::getInstance()->getRunningScene(), &touches);
+        listenToTouches(&touches);
         desktop.activity().callVoid("showAdmobJNIBottom");
         desktop.step();
 
