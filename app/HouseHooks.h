@@ -26,6 +26,8 @@ engine::Node* createStoryCard();
 engine::Node* createHiddenStreet();
 // The screenshot panel the menu's photo button opens; null when not wired.
 engine::Node* createPrintScreen();
+// Starts the activity of a house once its story card has gone.
+void startActivity(houseType house);
 // A rewarded video became ready while in this house.
 void rewardVideoReady(houseType house);
 
