@@ -38,7 +38,9 @@ engine::Node* createHiddenStreet() { return nullptr; }
 
 engine::Node* createPrintScreen() { return nullptr; }
 
-void rewardVideoReady(houseType) {}
+void refreshListRewardIcons() {}
+
+void addRewardIcons(houseType) {}
 
 void dressUpButtonsHide() {}
 void dressUpButtonsShow() {}
