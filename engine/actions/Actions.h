@@ -24,6 +24,7 @@
 #include "engine/actions/JumpTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
+#include "engine/actions/PageTurn3D.h"
 #include "engine/actions/Place.h"
 #include "engine/actions/PointArray.h"
 #include "engine/actions/RemoveSelf.h"

@@ -164,7 +164,7 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
         return;
     }
     AffineTransform transform = parentTransform * getNodeToParentTransform();
-    uint8_t opacity = static_cast<uint8_t>(static_cast<unsigned>(_opacity) * parentOpacity / 255);
+    uint8_t opacity = displayedOpacityUnder(parentOpacity);
     if (s_visitHook) {
         s_visitHook(this, renderer, transform, opacity);
         return;
@@ -187,20 +187,6 @@ void ClippingNode::visitStencil(Renderer* renderer, const AffineTransform& trans
                                 uint8_t displayedOpacity) {
     if (_stencil) {
         _stencil->visit(renderer, transform, displayedOpacity);
-    }
-}
-
-void ClippingNode::visitContent(Renderer* renderer, const AffineTransform& transform,
-                                uint8_t displayedOpacity) {
-    uint8_t passed = _cascadeOpacity ? displayedOpacity : 255;
-    sortAllChildren();
-    size_t i = 0;
-    for (; i < _children.size() && _children[i]->getLocalZOrder() < 0; ++i) {
-        _children[i]->visit(renderer, transform, passed);
-    }
-    draw(renderer, transform, displayedOpacity);
-    for (; i < _children.size(); ++i) {
-        _children[i]->visit(renderer, transform, passed);
     }
 }
 

@@ -45,7 +45,7 @@ public:
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
     // For the hook: draws the stencil tree, and the node with its children, under transform.
     void visitStencil(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);
-    void visitContent(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);
+    using Node::visitContent;
 
 private:
     void visitClipped(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity);

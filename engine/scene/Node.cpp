@@ -464,7 +464,14 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
         return;
     }
     AffineTransform transform = parentTransform * getNodeToParentTransform();
-    uint8_t opacity = static_cast<uint8_t>(static_cast<unsigned>(_opacity) * parentOpacity / 255);
+    visitContent(renderer, transform, displayedOpacityUnder(parentOpacity));
+}
+
+uint8_t Node::displayedOpacityUnder(uint8_t parentOpacity) const {
+    return static_cast<uint8_t>(static_cast<unsigned>(_opacity) * parentOpacity / 255);
+}
+
+void Node::visitContent(Renderer* renderer, const AffineTransform& transform, uint8_t opacity) {
     uint8_t passed = _cascadeOpacity ? opacity : 255;
     sortAllChildren();
     size_t i = 0;

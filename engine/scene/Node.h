@@ -184,6 +184,10 @@ public:
 
 protected:
     void setDirty() { _transformDirty = true; }
+    // Own opacity times the opacity a parent passes down.
+    uint8_t displayedOpacityUnder(uint8_t parentOpacity) const;
+    // Draws this node and its children in draw order; transform is node-to-world.
+    void visitContent(Renderer* renderer, const AffineTransform& transform, uint8_t opacity);
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, size_t index, bool cleanup);
 

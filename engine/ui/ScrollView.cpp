@@ -8,6 +8,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/ScrollOffsetAnimation.h"
 #include "engine/ui/ScrollViewDelegate.h"
 
@@ -15,17 +16,11 @@ namespace engine {
 
 namespace {
 
-ScrollView::ClipHook s_clipHook = nullptr;
-
 double gameTime() {
     return Director::getInstance()->getTime();
 }
 
 }  // namespace
-
-void ScrollView::setClipHook(ClipHook hook) {
-    s_clipHook = hook;
-}
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     return createAutoreleased<ScrollView>(viewSize, container);
@@ -170,16 +165,36 @@ bool ScrollView::containsWorldPoint(const Vec2& worldPoint) const {
 }
 
 void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) {
-    bool clip = _clippingToBounds && s_clipHook && isVisible();
-    Rect worldRect;
-    if (clip) {
-        worldRect = getWorldBoundingBox();
-        s_clipHook(renderer, worldRect, true);
+    if (!_clippingToBounds || !_visible) {
+        Node::visit(renderer, parentTransform, parentOpacity);
+        return;
     }
-    Node::visit(renderer, parentTransform, parentOpacity);
-    if (clip) {
-        s_clipHook(renderer, worldRect, false);
+    AffineTransform transform = parentTransform * getNodeToParentTransform();
+    uint8_t opacity = displayedOpacityUnder(parentOpacity);
+    if (!renderer->beginClip(1, false)) {
+        visitContent(renderer, transform, opacity);
+        return;
     }
+    markViewRect(renderer, transform);
+    renderer->beginClipContent();
+    visitContent(renderer, transform, opacity);
+    renderer->endClip();
+}
+
+void ScrollView::markViewRect(Renderer* renderer, const AffineTransform& transform) const {
+    const Size& size = getViewSize();
+    const Color4B white(255, 255, 255, 255);
+    const Vertex quad[4] = {{Vec2(0, 0), white, Vec2(0, 1)},
+                            {Vec2(size.width, 0), white, Vec2(1, 1)},
+                            {Vec2(size.width, size.height), white, Vec2(1, 0)},
+                            {Vec2(0, size.height), white, Vec2(0, 0)}};
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    Triangles triangles;
+    triangles.vertices = quad;
+    triangles.vertexCount = 4;
+    triangles.indices = indices;
+    triangles.indexCount = 6;
+    renderer->drawTriangles(nullptr, BlendFunc::ALPHA_PREMULTIPLIED, triangles, transform);
 }
 
 void ScrollView::onEnter() {

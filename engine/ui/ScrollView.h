@@ -14,7 +14,7 @@ class ScrollView : public Node {
 public:
     enum class Direction { NONE, HORIZONTAL, VERTICAL, BOTH };
 
-    // Inertia loses this share of its speed every 1/60 s.
+    // Inertia keeps this share of its speed every 1/60 s.
     static constexpr float kDecelerationPerFrame = 0.95f;
     // Inertia ends below this speed, in points per second.
     static constexpr float kMinInertiaSpeed = 60.0f;
@@ -86,15 +86,13 @@ public:
     // Whether the world point lies inside the visible window.
     bool containsWorldPoint(const Vec2& worldPoint) const;
 
+    // A view that clips to its bounds shows its content only inside its window.
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
     void onEnter() override;
     // Inertia, once per frame while the content is thrown.
     void update(float dt) override;
     void onExit() override;
 
-    // Called around the visit of a view that clips; begin true before, false after.
-    using ClipHook = void (*)(Renderer* renderer, const Rect& worldRect, bool begin);
-    static void setClipHook(ClipHook hook);
 
 protected:
     virtual bool onTouchBegan(Touch* touch);
@@ -110,6 +108,7 @@ protected:
     void startDeceleration();
     void decelerate(float dt);
     void relocateContainer();
+    void markViewRect(Renderer* renderer, const AffineTransform& transform) const;
 
     Node* _container = nullptr;
     ScrollViewDelegate* _delegate = nullptr;

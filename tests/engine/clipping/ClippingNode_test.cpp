@@ -1,11 +1,13 @@
 #include "engine/scene/ClippingNode.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RecordingRenderer.h"
 
 namespace {
 
@@ -93,32 +95,31 @@ TEST_F(ClippingNodeTest, ShowsChildrenWhereTheStencilPassesTheAlphaTest) {
     }
 }
 
-struct RecordingRenderer : Renderer {
-    int draws = 0;
-    void drawScene(Scene*) override {}
-    void drawTriangles(Texture2D*, const BlendFunc&, const Triangles&, const AffineTransform&) override {
-        ++draws;
-    }
-};
-
-ClippingNode* s_hooked = nullptr;
-AffineTransform s_hookTransform;
-
-TEST_F(ClippingNodeTest, HandsTheStencilAndContentToTheRendererHook) {
+TEST_F(ClippingNodeTest, HandsTheRendererTheStencilThenTheClippedContent) {
     ClippingNode* clipper = ClippingNode::create(halfClearSprite());
-    clipper->setPosition(10, 20);
-    Node* child = Node::create();
-    clipper->addChild(child);
+    clipper->setAlphaThreshold(0.25f);
+    clipper->setInverted(true);
+    clipper->addChild(halfClearSprite());
+    clipper->addChild(halfClearSprite());
     scene->addChild(clipper);
-    ClippingNode::setVisitHook([](ClippingNode* node, Renderer*, const AffineTransform& transform, uint8_t) {
-        s_hooked = node;
-        s_hookTransform = transform;
-    });
-    RecordingRenderer renderer;
+    testsupport::RecordingRenderer renderer;
     scene->visit(&renderer, AffineTransform::IDENTITY, 255);
-    ClippingNode::setVisitHook(nullptr);
-    EXPECT_EQ(s_hooked, clipper);
-    EXPECT_EQ(s_hookTransform.apply(Vec2(0, 0)), Vec2(10, 20));
+    const std::vector<std::string> expected = {"clip 0.25 inverted", "triangles", "clip content",
+                                               "triangles", "triangles", "clip end"};
+    EXPECT_EQ(renderer.calls, expected);
+}
+
+TEST_F(ClippingNodeTest, WithoutAStencilShowsAllWhenInvertedAndNothingOtherwise) {
+    ClippingNode* clipper = ClippingNode::create();
+    clipper->addChild(halfClearSprite());
+    scene->addChild(clipper);
+    testsupport::RecordingRenderer plain;
+    scene->visit(&plain, AffineTransform::IDENTITY, 255);
+    EXPECT_TRUE(plain.calls.empty());
+    clipper->setInverted(true);
+    testsupport::RecordingRenderer inverted;
+    scene->visit(&inverted, AffineTransform::IDENTITY, 255);
+    EXPECT_EQ(inverted.calls, std::vector<std::string>{"triangles"});
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+#include "engine/tilemap/TMXReader.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/tilemap/TMXAttributes.h"
+#include "engine/tilemap/TMXObjectReader.h"
+#include "engine/tilemap/TMXPropertyReader.h"
+#include "engine/tilemap/TMXTileData.h"
+#include "engine/tilemap/TMXTilesetReader.h"
+
+namespace engine {
+
+namespace {
+
+// Groups nest; deeper than this is taken for a broken file.
+constexpr int kMaxGroupDepth = 64;
+
+// What enclosing groups hand down to the layers inside them.
+struct GroupState {
+    Vec2 offset;
+    float opacity = 1;
+    bool visible = true;
+};
+
+std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
+class DocumentReader {
+public:
+    DocumentReader(const std::string& folder, const TMXReader::SourceLoader& loader, TMXMapInfo& map,
+                   TMXReadReport& report)
+        : _folder(folder), _loader(loader), _map(map), _report(report) {}
+
+    void readMap(const pugi::xml_node& root) {
+        _map.orientation = root.attribute("orientation") ? root.attribute("orientation").value() : "orthogonal";
+        if (_map.orientation != "orthogonal") {
+            warn("orientation \"" + _map.orientation + "\" is laid out as orthogonal");
+        }
+        _map.mapSize.width = static_cast<float>(std::max(0, readIntAttribute(root, "width", 0)));
+        _map.mapSize.height = static_cast<float>(std::max(0, readIntAttribute(root, "height", 0)));
+        _map.tileSize.width = std::max(0.0f, readFloatAttribute(root, "tilewidth", 0));
+        _map.tileSize.height = std::max(0.0f, readFloatAttribute(root, "tileheight", 0));
+        _infinite = readFlagAttribute(root, "infinite", false);
+        if (_infinite) {
+            warn("infinite maps are not supported; their layers are left empty");
+        }
+        _map.properties = readTMXProperties(root);
+        for (const pugi::xml_node& tileset : root.children("tileset")) {
+            readTileset(tileset);
+        }
+        std::stable_sort(_map.tilesets.begin(), _map.tilesets.end(),
+                         [](const TMXTilesetInfo& a, const TMXTilesetInfo& b) { return a.firstGid < b.firstGid; });
+        readLayers(root, GroupState(), 0);
+    }
+
+private:
+    void warn(const std::string& text) { _report.warnings.push_back(text); }
+
+    void readTileset(const pugi::xml_node& element) {
+        TMXTilesetInfo info;
+        info.firstGid = std::max<uint32_t>(1, readGidAttribute(element, "firstgid"));
+        std::string source = element.attribute("source").value();
+        if (source.empty()) {
+            readTMXTileset(element, _folder, info, _map.tileProperties);
+        } else {
+            readExternalTileset(source, info);
+        }
+        _map.tilesets.push_back(std::move(info));
+    }
+
+    // A tileset that cannot be read stays in the list with no tiles, so its gids show nothing.
+    void readExternalTileset(const std::string& source, TMXTilesetInfo& info) {
+        info.name = source;
+        std::string text, found;
+        if (!_loader || !_loader(resolveAgainstFolder(_folder, source), text, found)) {
+            _report.unreadableFiles.push_back(source);
+            return;
+        }
+        pugi::xml_document document;
+        pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+        pugi::xml_node root = document.child("tileset");
+        if (!parsed || !root) {
+            _report.unreadableFiles.push_back(source);
+            warn("tileset " + source + " is broken: " + (parsed ? "no <tileset> element" : parsed.description()));
+            return;
+        }
+        readTMXTileset(root, folderOf(found), info, _map.tileProperties);
+    }
+
+    void readLayers(const pugi::xml_node& parent, const GroupState& state, int depth) {
+        for (const pugi::xml_node& child : parent.children()) {
+            std::string kind = child.name();
+            if (kind == "layer") {
+                readTileLayer(child, state);
+            } else if (kind == "objectgroup") {
+                readObjectGroup(child, state);
+            } else if (kind == "group") {
+                readGroup(child, state, depth);
+            }
+        }
+    }
+
+    void readGroup(const pugi::xml_node& group, const GroupState& state, int depth) {
+        if (depth >= kMaxGroupDepth) {
+            warn("groups nest too deep; the inner ones are left out");
+            return;
+        }
+        readLayers(group, inner(group, state), depth + 1);
+    }
+
+    static GroupState inner(const pugi::xml_node& element, const GroupState& outer) {
+        GroupState state;
+        state.offset = outer.offset + Vec2(readFloatAttribute(element, "offsetx", 0),
+                                           readFloatAttribute(element, "offsety", 0));
+        state.opacity = outer.opacity * readFloatAttribute(element, "opacity", 1);
+        state.visible = outer.visible && readFlagAttribute(element, "visible", true);
+        return state;
+    }
+
+    void readTileLayer(const pugi::xml_node& element, const GroupState& outer) {
+        GroupState state = inner(element, outer);
+        TMXLayerInfo layer;
+        layer.name = element.attribute("name").value();
+        layer.layerSize.width = static_cast<float>(std::max(0, readIntAttribute(element, "width", 0)));
+        layer.layerSize.height = static_cast<float>(std::max(0, readIntAttribute(element, "height", 0)));
+        if (!element.attribute("width")) layer.layerSize.width = _map.mapSize.width;
+        if (!element.attribute("height")) layer.layerSize.height = _map.mapSize.height;
+        layer.opacity = state.opacity;
+        layer.visible = state.visible;
+        layer.offset = state.offset;
+        layer.properties = readTMXProperties(element);
+        if (!_infinite) {
+            readLayerData(element.child("data"), layer);
+        }
+        _map.layers.push_back(std::move(layer));
+    }
+
+    void readLayerData(const pugi::xml_node& data, TMXLayerInfo& layer) {
+        auto cells = static_cast<size_t>(layer.getWidth()) * static_cast<size_t>(layer.getHeight());
+        if (cells > TMXReader::MAX_LAYER_CELLS) {
+            warn("layer " + layer.name + " is too large; it is left empty");
+            return;
+        }
+        std::string encoding = data.attribute("encoding").value();
+        std::string error;
+        bool decoded = encoding.empty() ? readTileElements(data, cells, layer.tiles, error)
+                                        : decodeTileData(encoding, data.attribute("compression").value(),
+                                                         data.text().get(), cells, layer.tiles, error);
+        if (!decoded) {
+            layer.tiles.clear();
+            warn("layer " + layer.name + ": " + error + "; it is left empty");
+        }
+    }
+
+    // The oldest form: one <tile gid="..."/> per cell.
+    static bool readTileElements(const pugi::xml_node& data, size_t cells, std::vector<uint32_t>& gids,
+                                 std::string& error) {
+        for (const pugi::xml_node& tile : data.children("tile")) {
+            if (gids.size() == cells) {
+                error = "too many tiles in tile data";
+                return false;
+            }
+            gids.push_back(readGidAttribute(tile, "gid"));
+        }
+        if (gids.size() != cells) {
+            error = "too few tiles in tile data";
+            return false;
+        }
+        return true;
+    }
+
+    void readObjectGroup(const pugi::xml_node& element, const GroupState& outer) {
+        TMXObjectGroup group = readTMXObjectGroup(element, outer.offset, _map.getPixelSize().height);
+        group.opacity *= outer.opacity;
+        group.visible = group.visible && outer.visible;
+        _map.objectGroups.push_back(std::move(group));
+    }
+
+    std::string _folder;
+    const TMXReader::SourceLoader& _loader;
+    TMXMapInfo& _map;
+    TMXReadReport& _report;
+    bool _infinite = false;
+};
+
+}  // namespace
+
+bool TMXReader::parse(const std::string& xml, const std::string& folder, const SourceLoader& loader,
+                      TMXMapInfo& map, TMXReadReport& report, std::string& error) {
+    map = TMXMapInfo();
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
+    if (!parsed) {
+        error = parsed.description();
+        return false;
+    }
+    pugi::xml_node root = document.child("map");
+    if (!root) {
+        error = "no <map> element";
+        return false;
+    }
+    DocumentReader(folder, loader, map, report).readMap(root);
+    return true;
+}
+
+bool TMXReader::loadBesideOrFromAssets(const std::string& path, std::string& text, std::string& foundPath) {
+    FileUtils& files = FileUtils::getInstance();
+    std::vector<uint8_t> bytes;
+    if (FileUtils::isFile(path) && FileUtils::readFile(path, bytes)) {
+        foundPath = path;
+    } else {
+        foundPath = files.fullPathForName(std::filesystem::path(path).filename().string());
+        if (foundPath.empty() || !FileUtils::readFile(foundPath, bytes)) {
+            return false;
+        }
+    }
+    text.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool TMXReader::load(const std::string& name, TMXMapInfo& map) {
+    map = TMXMapInfo();
+    std::string path = FileUtils::getInstance().fullPathForName(name);
+    std::vector<uint8_t> bytes;
+    if (path.empty() || !FileUtils::readFile(path, bytes)) {
+        traceMissing(name);
+        return false;
+    }
+    return read(name, std::string(bytes.begin(), bytes.end()), folderOf(path), map);
+}
+
+bool TMXReader::read(const std::string& name, const std::string& xml, const std::string& folder, TMXMapInfo& map) {
+    TMXReadReport report;
+    std::string error;
+    if (!parse(xml, folder, loadBesideOrFromAssets, map, report, error)) {
+        std::fprintf(stderr, "tulagala: tile map %s is broken: %s\n", name.c_str(), error.c_str());
+        traceMissing(name);
+        map = TMXMapInfo();
+        return false;
+    }
+    for (const std::string& file : report.unreadableFiles) {
+        traceMissing(file);
+    }
+    for (const std::string& warning : report.warnings) {
+        logText("TMX " + name + ": " + warning);
+    }
+    return true;
+}
+
+}  // namespace engine
