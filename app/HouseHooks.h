@@ -30,6 +30,8 @@ engine::Node* createPrintScreen();
 void refreshListRewardIcons();
 // The running activity marks its still-locked items (the spa and the corset lacing).
 void addRewardIcons(houseType house);
+// Starts the activity of a house once its story card has gone.
+void startActivity(houseType house);
 
 // The menu bar's calls into the dress-up and the activities.
 void dressUpButtonsHide();
