@@ -47,7 +47,9 @@ engine::Node* createHiddenStreet() { return StreetMediator::create(); }
 
 engine::Node* createPrintScreen() { return nullptr; }
 
-void rewardVideoReady(houseType) {}
+void refreshListRewardIcons() {}
+
+void addRewardIcons(houseType) {}
 
 void dressUpButtonsHide() {}
 void dressUpButtonsShow() {}
