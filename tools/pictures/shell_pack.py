@@ -64,20 +64,19 @@ def splash(width, height):
     return pixel
 
 
-def firefly_sheet(size):
-    """The firefly's atlas page: its glow on the left half, its body with wings on the right."""
-    half = size // 2
-    glow = soft_disc(half, (255, 250, 150), 0.2)
+def firefly_sheet(cell, gutter):
+    """The firefly's atlas page: its glow, then its body with wings, a transparent gutter between."""
+    glow = soft_disc(cell, (255, 250, 150), 0.2)
+    body_left = cell + gutter
 
     def pixel(x, y):
-        if x < half and y < half:
+        if x < cell:
             return glow(x, y)
-        if x >= half and y < half:
-            cx, cy = half + half / 2, half / 2
-            if math.hypot((x - cx) / 6, (y - cy - 4) / 10) < 1:
-                return (90, 70, 40, 255)
-            if math.hypot((x - cx + 9) / 9, (y - cy + 6) / 6) < 1 or math.hypot((x - cx - 9) / 9, (y - cy + 6) / 6) < 1:
-                return (220, 235, 255, 200)
+        cx, cy = body_left + cell / 2, cell / 2
+        if math.hypot((x - cx) / 6, (y - cy - 4) / 10) < 1:
+            return (90, 70, 40, 255)
+        if math.hypot((x - cx + 9) / 9, (y - cy + 6) / 6) < 1 or math.hypot((x - cx - 9) / 9, (y - cy + 6) / 6) < 1:
+            return (220, 235, 255, 200)
         return (0, 0, 0, 0)
 
     return pixel
@@ -102,35 +101,39 @@ FIREFLY_TINTS = {1: "fff7a0ff", 2: "c8ffb0ff", 3: "ffe0a0ff"}
 
 FIREFLY_ATLAS = """
 jiejing_yinghuochong.png
-\tsize: 64, 64
+\tsize: 72, 32
 \tfilter: Linear, Linear
 glow
 \tbounds: 0, 0, 32, 32
 body
-\tbounds: 32, 0, 32, 32
+\tbounds: 40, 0, 32, 32
 """
 
 
 def firefly_skeleton(index, tint):
-    """A body with wings that bobs and a glow that pulses, both in the idle animation "daiji"."""
+    """A body with wings that bobs and a glow that pulses, both in the idle animation "daiji"; a tap on
+    the street plays "donghua", a loop-the-loop."""
     half = 0.5 + 0.1 * index
     whole = 1 + 0.2 * index
     return {
-        "skeleton": {"hash": "jiejing_yinghuochong%d" % index, "spine": "3.8.99", "x": -16, "y": -16,
-                     "width": 32, "height": 38},
+        "skeleton": {"hash": "jiejing_yinghuochong%d" % index, "spine": "3.8.99", "x": -32, "y": -32,
+                     "width": 64, "height": 64},
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
         "slots": [
             {"name": "glow", "bone": "body", "attachment": "glow", "color": tint, "blend": "additive"},
             {"name": "body", "bone": "body", "attachment": "body"},
         ],
         "skins": [{"name": "default", "attachments": {
-            "glow": {"glow": {"width": 32, "height": 32}},
+            "glow": {"glow": {"width": 64, "height": 64}},
             "body": {"body": {"y": 4, "width": 32, "height": 32}},
         }}],
         "animations": {"daiji": {
             "bones": {"body": {"translate": [{}, {"time": half, "y": 6}, {"time": whole}]}},
             "slots": {"glow": {"color": [{"color": tint}, {"time": half, "color": tint[:6] + "50"},
                                          {"time": whole, "color": tint}]}},
+        }, "donghua": {
+            "bones": {"body": {"rotate": [{}, {"time": 0.5, "angle": 180}, {"time": 1, "angle": 360}],
+                               "translate": [{}, {"time": 0.5, "y": 20}, {"time": 1}]}},
         }},
     }
 
@@ -189,7 +192,7 @@ def main():
     glows = {1: (255, 240, 160), 2: (190, 220, 255), 3: (255, 190, 230), 4: (200, 255, 200)}
     for index, colour in glows.items():
         write_png(os.path.join(images, "guang%d_danvwu.png" % index), 96, 96, soft_disc(96, colour))
-    write_png(os.path.join(skeletons, "jiejing_yinghuochong.png"), 64, 64, firefly_sheet(64))
+    write_png(os.path.join(skeletons, "jiejing_yinghuochong.png"), 72, 32, firefly_sheet(32, 8))
     for index, tint in FIREFLY_TINTS.items():
         name = os.path.join(skeletons, "jiejing_yinghuochong%d" % index)
         with open(name + ".json", "w") as out:

@@ -112,6 +112,7 @@ TEST_F(UserDefaultTest, CorruptFilesAreKeptAsideAndTheStoreStartsEmpty) {
         "[1, 2, 3]",                       // not an object
         "{\"level\": null}",               // a value of no type the store has
         "{\"level\": {\"nested\": true}}",  // nor this
+        "{\"level\": 1e999}",              // beyond a double
         "\x89PNG\r\n\x1a\n\0\0garbage"s,   // not text at all
     };
     for (const std::string& original : cases) {
