@@ -72,16 +72,16 @@ def street():
 def street_ui():
     top = TITLE
     children = [
-        sprite("hua_level_bg", "hua_level_bg.png", 170, 720),
-        {"kind": "loadingBar", "name": "hua_level", "picture": "hua_level.png", "position": [170, 720],
+        sprite("hua_level_bg", "hua_level_bg.png", 600, 720),
+        {"kind": "loadingBar", "name": "hua_level", "picture": "hua_level.png", "position": [600, 720],
          "percent": 0},
-        sprite("bg_level", "bg_level.png", 60, 720, children=[sprite("level_number", "n0_level.png", 30, 30)]),
+        sprite("bg_level", "bg_level.png", 460, 720, children=[sprite("level_number", "n0_level.png", 30, 30)]),
         sprite("slideleft", "slideleft.png", 900, 384),
         node("giftbox", 880, 560),
         node("giftboxwupin", 880, 600),
         node("biaotidonghua", 75, 800),
-        sprite("button1_2_start", "button1_2_start.png", 482, top + 220),
-        sprite("button1_1_start", "button1_1_start.png", 482, top + 220),
+        sprite("button1_2_start", "button1_2_start.png", 482, top + 270),
+        sprite("button1_1_start", "button1_1_start.png", 482, top + 270),
     ]
     return layout("jiejing_ui", children)
 

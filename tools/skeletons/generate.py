@@ -8,7 +8,8 @@ those pages. Run it again after changing figures.json and commit what it writes.
 A figure:
   name        file stem ("jiejing_chengbao")
   size        [w, h] of the body
-  colour      picture colour name of the body; shape: picture shape (box)
+  colour      picture colour name of the body; shape: picture shape (box); label: what the body
+              picture says (the name)
   centred     true: the body is centred on the origin; false (default): its bottom-left corner is
   body        false: no body slot
   slots       [{name, rect: [x, y, w, h], colour, shape, hidden, root}] decorations, each on its
@@ -64,7 +65,8 @@ def build(figure, pictures):
         return key
 
     if figure.get("body", True):
-        key = add_region("body", width, height, figure.get("colour", "sky"), figure.get("shape", "box"), label=name)
+        key = add_region("body", width, height, figure.get("colour", "sky"), figure.get("shape", "box"),
+                         label=figure.get("label", name))
         slots.append({"name": "body", "bone": "root", "attachment": "body"})
         default["body"] = {"body": {"name": key, "x": left + width / 2, "y": bottom + height / 2,
                                     "width": width, "height": height}}
@@ -94,8 +96,9 @@ def build(figure, pictures):
         attachments = {}
         for slot, colour in parts.items():
             base = default[slot][slot]
+            label = figure.get("label", name) if slot == "body" else slot
             key = add_region(slot, base["width"], base["height"], colour, figure.get("shape", "box"), skin,
-                             f"{slot} {skin}")
+                             f"{label} {skin}")
             copy = dict(base)
             copy["name"] = key
             attachments[slot] = {slot: copy}
