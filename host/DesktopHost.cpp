@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/render/FrameSnapshot.h"
 #include "engine/render/GLRenderer.h"
@@ -42,6 +43,7 @@ DesktopHost::DesktopHost(const HostOptions& options, const std::string& dataDir)
 DesktopHost::~DesktopHost() {
     // The game goes first, then what draws it, then the window.
     _session.stop();
+    engine::AudioEngine::getInstance()->closeDevice();
     _overlay.reset();
     _renderer.reset();
     _window.reset();
@@ -64,6 +66,7 @@ bool DesktopHost::open(std::string* error) {
         return false;
     }
     _overlay = std::make_unique<HostOverlay>(size);
+    engine::AudioEngine::getInstance()->openDevice();  // stays silent when there is no audio device
     _session.start();
     auto* director = engine::Director::getInstance();
     director->setRenderer(_renderer.get());
