@@ -4,6 +4,8 @@
 #include "app/HostCall.h"
 #include "app/HouseHooks.h"
 #include "engine/base/Log.h"
+#include "mediators/ButtonMediator.h"
+#include "mediators/DropMediator.h"
 
 bool ADManager::_isRewardCacheDone = false;
 int ADManager::rewardCount = 0;
@@ -52,7 +54,20 @@ void ADManager::cacheRewardDone(bool done, int count) {
         _isRewardCacheDone = false;
         return;
     }
-    tula::HouseHooks::rewardVideoReady(GameScene::_houseIndex);
+    if (GameScene::_houseIndex == houseDressUp) {
+        refreshDressUpListBadges();
+    }
+    if (ButtonMediator::instance) {
+        tula::HouseHooks::addRewardIcons(GameScene::_houseIndex);
+    }
+}
+
+// The dress-up's two reward-lockable item lists get their badges, the hair list last.
+void ADManager::refreshDressUpListBadges() {
+    DropMediator::_curListType = kDressUpRewardListA;
+    tula::HouseHooks::refreshListRewardIcons();
+    DropMediator::_curListType = kDressUpRewardListB;
+    tula::HouseHooks::refreshListRewardIcons();
 }
 
 void ADManager::cbclose() {

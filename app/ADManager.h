@@ -28,4 +28,10 @@ public:
 
     // Whether the house shows its banner at the top of the screen.
     static bool isTopBannerHouse(int house);
+
+private:
+    // The dress-up's item lists that carry reward badges.
+    static constexpr int kDressUpRewardListA = 32;
+    static constexpr int kDressUpRewardListB = 35;
+    static void refreshDressUpListBadges();
 };

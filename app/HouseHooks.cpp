@@ -4,16 +4,23 @@
 #include "app/GameEffectLayer.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "app/UI_chahua.h"
 #include "mediators/ButtonMediator.h"
+#include "street/StreetMediator.h"
 
 namespace tula {
 namespace HouseHooks {
 
 GameMediator* createMediator(houseType house) {
-    if (house == houseLogo) {
-        return LogoMediator::create();
+    switch (house) {
+        case houseLogo:
+            return LogoMediator::create();
+        case houseStreet:
+        case houseStreetReturn:
+            return StreetMediator::create();
+        default:
+            return LayoutOnlyMediator::create();
     }
-    return LayoutOnlyMediator::create();
 }
 
 void setPageCountOne(GameMediator* mediator) {
@@ -32,13 +39,17 @@ engine::Node* createFreshEffectLayer() {
     return GameEffectLayer::getInstance();
 }
 
-engine::Node* createStoryCard() { return nullptr; }
+engine::Node* createStoryCard() { return UI_chahua::create(); }
 
-engine::Node* createHiddenStreet() { return nullptr; }
+void startActivity(houseType) {}
+
+engine::Node* createHiddenStreet() { return StreetMediator::create(); }
 
 engine::Node* createPrintScreen() { return nullptr; }
 
-void rewardVideoReady(houseType) {}
+void refreshListRewardIcons() {}
+
+void addRewardIcons(houseType) {}
 
 void dressUpButtonsHide() {}
 void dressUpButtonsShow() {}

@@ -26,8 +26,12 @@ engine::Node* createStoryCard();
 engine::Node* createHiddenStreet();
 // The screenshot panel the menu's photo button opens; null when not wired.
 engine::Node* createPrintScreen();
-// A rewarded video became ready while in this house.
-void rewardVideoReady(houseType house);
+// The open item list refreshes its reward badges (for DropMediator::_curListType).
+void refreshListRewardIcons();
+// The running activity marks its still-locked items (the spa and the corset lacing).
+void addRewardIcons(houseType house);
+// Starts the activity of a house once its story card has gone.
+void startActivity(houseType house);
 
 // The menu bar's calls into the dress-up and the activities.
 void dressUpButtonsHide();

@@ -18,11 +18,10 @@ constexpr int kTagParticle = 3789;
 constexpr int kTagResultButton = 2000;
 constexpr float kDesignWidth = 1024;
 
-engine::Sprite* makeHand(engine::Node* parent, const char* image, int tag, const engine::Vec2& position) {
+engine::Sprite* makeHand(engine::Node* parent, const char* image, int tag) {
     engine::Sprite* hand = engine::Sprite::create(image);
     hand->setName("handClick_1");
     hand->setTag(tag);
-    hand->setPosition(position);
     hand->setScale(GameOther::getWindowSmallScale());
     parent->addChild(hand, 101);
     return hand;
@@ -34,13 +33,14 @@ void GameOther::clickHandFunc(engine::Node* parent, engine::Node* target, float 
     if (!parent || !target) {
         return;
     }
-    engine::Vec2 world = target->getParent() ? target->getParent()->convertToWorldSpace(target->getPosition())
-                                             : target->getPosition();
-    engine::Sprite* probe = engine::Sprite::create("handClick_1.png");
-    const engine::Size size = probe->getContentSize();
-    engine::Vec2 position(world.x + fx * size.width * 0.5f, world.y - fy * size.height * 0.5f);
-    engine::Sprite* open = makeHand(parent, "handClick_1.png", kTagOpenHand, position);
-    engine::Sprite* pressed = makeHand(parent, "handClick_2.png", kTagPressedHand, position);
+    const engine::Vec2 world = target->getParent() ? target->getParent()->convertToWorldSpace(target->getPosition())
+                                                   : target->getPosition();
+    engine::Sprite* open = makeHand(parent, "handClick_1.png", kTagOpenHand);
+    engine::Sprite* pressed = makeHand(parent, "handClick_2.png", kTagPressedHand);
+    const engine::Size size = open->getContentSize();
+    const engine::Vec2 position(world.x + fx * size.width * 0.5f, world.y - fy * size.height * 0.5f);
+    open->setPosition(position);
+    pressed->setPosition(position);
     pressed->setVisible(false);
     auto press = engine::CallFunc::create([parent, open, pressed] {
         pressed->setVisible(true);

@@ -27,7 +27,7 @@ bool drawSnapshot(Renderer& renderer, Node* root, Image* image, std::string* err
     const Size& win = Director::getInstance()->getWinSize();
     RenderTarget target;
     if (!target.init(static_cast<int>(win.width), static_cast<int>(win.height))) {
-        return fail(error, "empty window size");
+        return fail(error, "window size out of range");
     }
     const Color4F black(0, 0, 0, 1);
     bool drawing = renderer.beginTarget(&target, &black);

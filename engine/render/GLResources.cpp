@@ -182,6 +182,10 @@ bool GLResources::prepareTarget(RenderTarget* target) {
     target->adoptGL(_id, framebuffer, renderbuffer);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        // Nothing can be drawn into it or read from it; the next use tries again.
+        target->releaseGL();
+    }
     return complete;
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 RenderTarget::~RenderTarget() { releaseGL(); }
 
 bool RenderTarget::init(int width, int height) {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {
         return false;
     }
     releaseGL();

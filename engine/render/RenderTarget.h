@@ -16,7 +16,12 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    // Sizes the target; the GL side is made by the renderer on first use. False for an empty size.
+    // Larger targets are refused: GL ES devices rarely draw into more, and reading one back would
+    // take gigabytes.
+    static constexpr int MAX_SIDE = 8192;
+
+    // Sizes the target; the GL side is made by the renderer on first use. False for an empty size
+    // or a side over MAX_SIDE.
     bool init(int width, int height);
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }

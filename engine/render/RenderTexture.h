@@ -18,7 +18,8 @@ class Texture2D;
 
 class RenderTexture : public Node {
 public:
-    // RGBA8 with depth 24 and stencil 8, width x height pixels. Null for an empty size.
+    // RGBA8 with depth 24 and stencil 8, width x height pixels. Null for an empty size or a side
+    // over RenderTarget::MAX_SIDE.
     static RenderTexture* create(int width, int height);
     RenderTexture();
     ~RenderTexture() override;

@@ -3,6 +3,7 @@
 
 #include "app/ADManager.h"
 #include "app/GameScene.h"
+#include "mediators/DropMediator.h"
 #include "state/GameData.h"
 #include "support/AppFixture.h"
 
@@ -56,6 +57,16 @@ TEST_F(ADManagerTest, RewardReportsSwitchTheLocksForLaterBadges) {
     GameData::setRewardLockSprite(late);
     EXPECT_NE(early->getChildByName("RewardLock"), nullptr) << "existing badges stay";
     EXPECT_EQ(late->getChildByName("RewardLock"), nullptr);
+}
+
+TEST_F(ADManagerTest, ARewardReportInTheDressUpLeavesTheHairList) {
+    startAt(houseDressUp);
+    DropMediator::_curListType = 3;
+    ADManager::cacheRewardDone(true, 2);
+    EXPECT_EQ(DropMediator::_curListType, 35);
+    DropMediator::_curListType = 3;
+    ADManager::cacheRewardDone(false, 0);
+    EXPECT_EQ(DropMediator::_curListType, 3);
 }
 
 }  // namespace

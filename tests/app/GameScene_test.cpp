@@ -48,6 +48,9 @@ TEST_F(GameSceneTest, StartUpConfiguresTheEngineThenBuildsTheLogo) {
         "log initRoomContent 91",   "log ADManager:hideBanner", "host hideAdmobJNI",
         "log initRoomContent 225",  "log initRoomContent 234",  "log initRoomContent 242",
     };
+    // The logo's hidden street follows; it is the street's to trace.
+    ASSERT_GE(lines.size(), expected.size());
+    lines.resize(expected.size());
     EXPECT_EQ(lines, expected);
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
     EXPECT_FALSE(director->isDisplayStats());
@@ -227,8 +230,8 @@ TEST_F(GameSceneTest, AdActionsComeOnePointEightSecondsAfterTheHouse) {
         {houseSpa, {"host showAdmobJNITop"}},
         {houseKiss, {"host showAdmobJNIBottom"}},
         {houseStreetReturn, {"host showAdmobJNIBottom"}},
-        {houseStreet, {}},
-        {houseLogo, {"host hideAdmobJNI", "host hideAdmobJNI"}},
+        {houseStreet, {"host hideAdmobJNI"}},
+        {houseLogo, {"host hideAdmobJNI", "host hideAdmobJNI", "host hideAdmobJNI"}},
     };
     for (const auto& c : cases) {
         director->reset();

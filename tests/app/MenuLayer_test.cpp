@@ -25,6 +25,7 @@ protected:
 
 TEST_F(MenuLayerTest, ToggleOpensTheColumnAndClosesIt) {
     startAt(houseKiss);
+    passStoryCard();
     MenuLayer* menu = host()->_menuLayer;
     EXPECT_FALSE(menu->isOpen());
     EXPECT_TRUE(MenuLayer::XMenuSprite->isVisible());
@@ -45,6 +46,7 @@ TEST_F(MenuLayerTest, ToggleOpensTheColumnAndClosesIt) {
 
 TEST_F(MenuLayerTest, ACloseCallOnAClosedMenuLeavesItClosed) {
     startAt(houseKiss);
+    passStoryCard();
     MenuLayer* menu = host()->_menuLayer;
     engine::Touch* nowhere = nullptr;
     EXPECT_FALSE(menu->menuButton(nowhere, true, true, true));
@@ -57,6 +59,7 @@ TEST_F(MenuLayerTest, ACloseCallOnAClosedMenuLeavesItClosed) {
 
 TEST_F(MenuLayerTest, SoundOffThenOnBringsTheMusicBackAtPointFour) {
     startAt(houseKiss);
+    passStoryCard();
     openMenu();
     trace.clear();
     tapButton(MenuLayer::soundMenuSprite);
@@ -81,6 +84,8 @@ TEST_F(MenuLayerTest, HomeLeadsToTheStreetAndFromTheReturnStreetToItsFirstEntry)
     for (const auto& c : cases) {
         director->reset();
         startAt(c.from);
+        passStoryCard();
+        GameScene::setMenuButtonVisiable(true);  // the first visit shows it only after the opening pan
         openMenu();
         tapButton(MenuLayer::homeMenuSprite);
         EXPECT_EQ(GameScene::_houseIndex, c.to) << c.from;
@@ -89,6 +94,7 @@ TEST_F(MenuLayerTest, HomeLeadsToTheStreetAndFromTheReturnStreetToItsFirstEntry)
 
 TEST_F(MenuLayerTest, RestartRebuildsTheHouseAndResetsTheDressUpChoices) {
     startAt(houseDressUp);
+    passStoryCard();
     GameData::getInstance()->setHairIndex(3);
     openMenu();
     tapButton(MenuLayer::refreshMenuSprite);
@@ -100,6 +106,7 @@ TEST_F(MenuLayerTest, RestartRebuildsTheHouseAndResetsTheDressUpChoices) {
 
 TEST_F(MenuLayerTest, RestartDoesNothingWhileTheDressUpPresents) {
     startAt(houseDressUp);
+    passStoryCard();
     GameScene::_houseIndex = houseDressUpShow;
     openMenu();
     tapButton(MenuLayer::refreshMenuSprite);
@@ -118,6 +125,7 @@ TEST_F(MenuLayerTest, NextButtonLocksTheMenuAndLeadsOnByHouse) {
     for (const auto& c : cases) {
         director->reset();
         startAt(c.from);
+        passStoryCard();
         tapButton(MenuLayer::_backMenuSprite);
         EXPECT_TRUE(host()->_menuLayer->isLocked()) << c.from;
         EXPECT_EQ(GameScene::_houseIndex, c.to) << c.from;
@@ -126,6 +134,7 @@ TEST_F(MenuLayerTest, NextButtonLocksTheMenuAndLeadsOnByHouse) {
 
 TEST_F(MenuLayerTest, AfterNextInTheSpaNoButtonResponds) {
     startAt(houseSpa);
+    passStoryCard();
     tapButton(MenuLayer::_backMenuSprite);
     EXPECT_EQ(GameScene::_houseIndex, houseSpa);
     tap(centreOf(MenuLayer::XMenuSprite));

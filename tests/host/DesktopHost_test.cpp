@@ -101,7 +101,7 @@ struct TouchLog {
     int cancelled = 0;
 };
 
-void listenToTouches(engine::Scene* scene, TouchLog* log) {
+void listenToTouches(TouchLog* log) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [log](engine::Touch* touch, engine::Event*) {
         log->began.push_back(touch->getLocation());
@@ -109,7 +109,9 @@ void listenToTouches(engine::Scene* scene, TouchLog* log) {
     };
     listener->onTouchEnded = [log](engine::Touch*, engine::Event*) { ++log->ended; };
     listener->onTouchCancelled = [log](engine::Touch*, engine::Event*) { ++log->cancelled; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    // Asked before every node of the game, which may claim and swallow the touch itself.
+    listener->setSwallowTouches(false);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
 }
 
 void pushMouse(Uint32 type, int x, int y) {
@@ -178,7 +180,7 @@ TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
         ASSERT_TRUE(desktop.open(&error)) << error;
         desktop.step();
         TouchLog touches;
-        listenToTouches(engine::Director::getInstance()->getRunningScene(), &touches);
+        listenToTouches(&touches);
         desktop.activity().callVoid("showAdmobJNIBottom");
         desktop.step();
 

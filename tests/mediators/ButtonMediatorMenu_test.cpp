@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         startAt(houseSlicing);
+        passStoryCard();
         menu = GameScene::gameScene->_menuLayer;
         layout = engine::Node::create();
         engine::Node* page = engine::Node::create();

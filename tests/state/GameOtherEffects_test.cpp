@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "app/MenuLayer.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
@@ -220,6 +221,15 @@ TEST_F(GameOtherEffectsTest, CloneCopiesTheSpriteAndTwoLevelsOfChildren) {
     ASSERT_NE(bowCopy, nullptr);
     EXPECT_FALSE(bowCopy->isVisible());
     EXPECT_NE(bowCopy->getChildByName("dot"), nullptr);
+}
+
+TEST_F(GameOtherEffectsTest, ASpritesPictureComesBackAsAnImageOfItsSize) {
+    engine::Sprite* button = engine::Sprite::create("anniu3.png");
+    engine::Image* image = GameOther::createImageFromSprite(button);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getWidth(), static_cast<int>(button->getContentSize().width));
+    EXPECT_EQ(image->getHeight(), static_cast<int>(button->getContentSize().height));
+    EXPECT_EQ(GameOther::createImageFromSprite(nullptr), nullptr);
 }
 
 }  // namespace

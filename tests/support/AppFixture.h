@@ -51,6 +51,10 @@ protected:
     GameScene* host() const { return GameScene::gameScene; }
     // Advances the game by whole frames, as the scenario runner's `wait` does.
     void wait(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
+    // Waits until the house's story card (which takes every touch while it is up) has gone.
+    void passStoryCard() {
+        if (host()->getChildByTag(GameScene::kTagStoryCard)) wait(9.1);
+    }
 
     void pressKey(engine::KeyCode code) {
         director->queueKey(code, true);

@@ -111,7 +111,8 @@ body
 
 
 def firefly_skeleton(index, tint):
-    """A body with wings that bobs and a glow that pulses, both in the idle animation "daiji"."""
+    """A body with wings that bobs and a glow that pulses, both in the idle animation "daiji"; a tap on
+    the street plays "donghua", a loop-the-loop."""
     half = 0.5 + 0.1 * index
     whole = 1 + 0.2 * index
     return {
@@ -130,6 +131,9 @@ def firefly_skeleton(index, tint):
             "bones": {"body": {"translate": [{}, {"time": half, "y": 6}, {"time": whole}]}},
             "slots": {"glow": {"color": [{"color": tint}, {"time": half, "color": tint[:6] + "50"},
                                          {"time": whole, "color": tint}]}},
+        }, "donghua": {
+            "bones": {"body": {"rotate": [{}, {"time": 0.5, "angle": 180}, {"time": 1, "angle": 360}],
+                               "translate": [{}, {"time": 0.5, "y": 20}, {"time": 1}]}},
         }},
     }
 

@@ -133,6 +133,13 @@ TEST_F(RenderTextureTest, ShowsItsPictureUprightAsANodeAndAsASpritesTexture) {
     }
 }
 
+TEST_F(RenderTextureTest, RefusesEmptyAndHugeSizes) {
+    EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
+    EXPECT_EQ(RenderTexture::create(10, -1), nullptr);
+    EXPECT_EQ(RenderTexture::create(100000, 100000), nullptr);
+    EXPECT_NE(RenderTexture::create(1, 1), nullptr);
+}
+
 TEST_F(RenderTextureTest, WithoutAGlRendererHoldsItsClearColour) {
     director->setRenderer(nullptr);
     RenderTexture* target = RenderTexture::create(8, 4);

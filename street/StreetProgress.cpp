@@ -1,0 +1,277 @@
+// The street's progression: hearts flying to the level bar, levels, and gift boxes that open
+// decorations of the buildings.
+#include <algorithm>
+
+#include "app/GameScene.h"
+#include "app/GameSoundManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/scheduler/Scheduler.h"
+#include "engine/scene/LoadingBar.h"
+#include "engine/scene/Sprite.h"
+#include "mediators/SpineNode.h"
+#include "state/GameData.h"
+#include "state/GameOther.h"
+#include "street/StreetMediator.h"
+#include "street/StreetTables.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kTopLevel = 5;
+constexpr float kBarStep = 3;
+constexpr float kBarTick = 0.05f;
+const char* const kHuaUpdateKey = "huaUpdate";
+
+std::string levelPicture(int level) { return "n" + std::to_string(level) + "_level.png"; }
+
+Vec2 worldPosition(Node* node) {
+    if (!node || !node->getParent()) {
+        return Vec2::ZERO;
+    }
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+// The heart's rise: a scale to the window's scale with an overshoot and a hop in place.
+ActionInterval* riseAction() {
+    return Spawn::create(EaseBackOut::create(ScaleTo::create(0.5, GameOther::getWindowSmallScale())),
+                         JumpBy::create(0.5, Vec2::ZERO, 100, 1));
+}
+
+}  // namespace
+
+// Hearts -----------------------------------------------------------------------------------------
+
+void StreetMediator::showGift() {
+    GameData* data = GameData::getInstance();
+    if (data->expAdd <= 0) {
+        return;
+    }
+    const int lastHouse = GameScene::gameScene ? GameScene::gameScene->_lastHouseIndex : -1;
+    const street::HeartStart start = street::heartStartFor(lastHouse);
+    Node* street = getReaderUINode();
+    const Vec2 local(start.x - kOpeningOffset, start.y);
+    const Vec2 startPoint = street ? street->convertToWorldSpace(local) : local;
+    const Vec2 target = worldPosition(uiChild("bg_level"));
+    for (int i = 0; i < data->expAdd; ++i) {
+        sendHeart(i, startPoint, target);
+    }
+    levelUp();
+    data->expAdd = 0;
+}
+
+void StreetMediator::sendHeart(int index, const Vec2& start, const Vec2& target) {
+    Sprite* heart = Sprite::create("piaoxin_jiejing.png");
+    heart->setScale(0);
+    Vec2 position = start;
+    const float width = heart->getContentSize().width;
+    if (index == 1) {
+        position.x -= width;
+    } else if (index == 2) {
+        position.x += width;
+    }
+    heart->setPosition(position);
+    GameSoundManager::playEffect("liftbutton.mp3");
+    const double wait = 0.3 * index;
+    const std::vector<Vec2> path = {position, target};
+    heart->runAction(Sequence::create(DelayTime::create(wait), riseAction(), CardinalSplineTo::create(1.5, path, 0),
+                                      CallFunc::create([] { GameSoundManager::playEffect("getheart.mp3"); }),
+                                      FadeOut::create(0.2)));
+    Node* trail = GameOther::create_particle(this, "tuowei.plist", position, GameOther::getWindowSmallScale(), "");
+    trail->setLocalZOrder(0);
+    trail->runAction(Sequence::create(DelayTime::create(wait), riseAction(), CardinalSplineTo::create(1.5, path, 0),
+                                      RemoveSelf::create()));
+    addChild(heart);
+}
+
+// Experience and level ---------------------------------------------------------------------------
+
+void StreetMediator::levelUp() {
+    GameData* data = GameData::getInstance();
+    if (randomInt(0, 1) == 0) {
+        _isTouchEnabled = false;
+        scheduleOnce([this](float) { showGiftBox(); }, 3, "showGiftBox");
+    }
+    data->exp += data->expAdd;
+    data->setLevelInfo();
+    schedule([this](float dt) { huaUpdate(dt); }, kBarTick, Scheduler::REPEAT_FOREVER, 2, kHuaUpdateKey);
+    if (data->level >= kTopLevel || data->level >= static_cast<int>(data->levelExpVector.size())) {
+        return;
+    }
+    const int threshold = data->levelExpVector[data->level];
+    _levelPercentTarget = static_cast<float>(std::min(100, data->exp * 100 / threshold));
+    if (data->exp >= threshold) {
+        data->exp -= threshold;
+        data->level += 1;
+        data->setLevelInfo();
+        if (data->level != kTopLevel) {
+            _levelPercentCarry = static_cast<float>(data->exp * 100 / data->levelExpVector[data->level]);
+        }
+    }
+}
+
+void StreetMediator::huaUpdate(float) {
+    LoadingBar* bar = levelBar();
+    if (!bar) {
+        unschedule(kHuaUpdateKey);
+        return;
+    }
+    const float percent = bar->getPercent();
+    if (_isLevelCarry) {
+        if (percent < _levelPercentCarry) {
+            bar->setPercent(percent + kBarStep);
+        } else {
+            _isLevelCarry = false;
+            _levelPercentCarry = 0;
+            unschedule(kHuaUpdateKey);
+        }
+        return;
+    }
+    if (percent < _levelPercentTarget) {
+        bar->setPercent(percent + kBarStep);
+        return;
+    }
+    if (percent < 100) {
+        return;
+    }
+    celebrateLevel();
+    if (GameData::getInstance()->level <= 4) {
+        bar->setPercent(0);
+    }
+    if (_levelPercentCarry != 0) {
+        _isLevelCarry = true;
+    } else {
+        unschedule(kHuaUpdateKey);
+    }
+}
+
+void StreetMediator::celebrateLevel() {
+    Node* badge = uiChild("bg_level");
+    if (!badge) {
+        return;
+    }
+    const Size size = badge->getContentSize();
+    GameOther::create_particle(badge, "correct01.plist", Vec2(size.width * 0.5f, size.height * 0.5f), 0.5f, "");
+    GameSoundManager::playEffect("levelup.mp3");
+    const std::string picture = levelPicture(GameData::getInstance()->level);
+    Sprite* number = Sprite::create(picture);
+    auto* shown = badge->getChildren().empty() ? nullptr : dynamic_cast<Sprite*>(badge->getChildren().front());
+    badge->addChild(number);
+    number->setPosition(shown ? shown->getPosition() : Vec2::ZERO);
+    number->setScale(0);
+    number->runAction(Sequence::create(
+        Spawn::create(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5, 2)),
+                                       EaseBackOut::create(ScaleTo::create(0.3, 1))),
+                      JumpBy::create(0.8, Vec2::ZERO, 25, 1)),
+        CallFunc::create([shown, number, picture] {
+            if (shown) {
+                shown->setTexture(picture);
+            }
+            number->setVisible(false);
+        })));
+}
+
+// Gift boxes -------------------------------------------------------------------------------------
+
+void StreetMediator::showGiftBox() {
+    GameData* data = GameData::getInstance();
+    if (data->giftBoxNames.empty()) {
+        _isTouchEnabled = true;
+        return;
+    }
+    SpineNode* box = GameOther::create_skeleton(uiChild("giftbox"), "jiejing_hezi", "donghua", Vec2::ZERO, false);
+    box->setAnimation(0, "donghua", false);
+
+    const int drawn = randomInt(0, static_cast<int>(data->giftBoxNames.size()) - 1);
+    const std::string name = data->giftBoxNames[drawn];
+    data->giftBoxNames.erase(data->giftBoxNames.begin() + drawn);
+
+    Sprite* gift = Sprite::create(name + ".png");
+    addChild(gift);
+    const Vec2 rest = worldPosition(uiChild("giftboxwupin"));
+    gift->setPosition(rest - Vec2(0, 200));
+    gift->setScale(0);
+    gift->runAction(Sequence::create(
+        DelayTime::create(1.5),
+        EaseBackOut::create(
+            Spawn::create(MoveTo::create(1.5, rest), ScaleTo::create(1.5, GameOther::getWindowSmallScale()))),
+        DelayTime::create(1), CallFunc::create([this, box] {
+            box->runAction(ScaleTo::create(0.5, 0));
+            _isTouchEnabled = true;
+        })));
+    if (name == street::kFireflyGift) {
+        flyFireflyGift(gift);
+    } else {
+        flyGiftToDecoration(gift, name);
+    }
+}
+
+void StreetMediator::flyGiftToDecoration(Sprite* gift, const std::string& name) {
+    const street::Decoration* decoration = street::decorationForGift(name);
+    if (!decoration) {
+        return;
+    }
+    SpineNode* building = _buildings[decoration->building];
+    Vec2 target = Vec2::ZERO;
+    if (engine::Slot* slot = building->findSlot(decoration->targetSlot)) {
+        target = slot->getBone().getWorldPosition();
+    }
+    if (building->getParent()) {
+        target += building->getParent()->getPosition();
+    }
+    target.x -= kOpeningOffset;
+    if (Node* street = getReaderUINode()) {
+        target = street->convertToWorldSpace(target);
+    }
+    std::vector<int>& bits = GameData::getInstance()->giftBoxStateVector;
+    if (decoration->building < static_cast<int>(bits.size())) {
+        bits[decoration->building] |= decoration->bit;
+    }
+    const int index = decoration->building;
+    const std::vector<std::string> slots = decoration->slots;
+    gift->runAction(Sequence::create(DelayTime::create(4), MoveTo::create(0.5, target),
+                                     CallFunc::create([this, index, slots, target] {
+                                         setDecorationAlpha(index, slots, 1);
+                                         GameOther::create_particle(this, "correct01.plist", target, 1,
+                                                                    "buttonclothes.mp3");
+                                     }),
+                                     FadeOut::create(0.2)));
+}
+
+void StreetMediator::flyFireflyGift(Sprite* gift) {
+    gift->runAction(Sequence::create(DelayTime::create(4), ScaleTo::create(0.5, 0),
+                                     CallFunc::create([this] { startFireflyPaths(); }), FadeOut::create(0.2)));
+}
+
+void StreetMediator::startFireflyPaths() {
+    struct Path {
+        const char* guide;
+        double before;
+        double duration;
+    };
+    const Path paths[] = {{"guiji1", 0, 20}, {"guiji2", 5, 23}, {"guiji3", 0, 25}};
+    for (int i = 0; i < 3; ++i) {
+        SpineNode* firefly = _buildings[street::kFirstFirefly + i];
+        firefly->setVisible(true);
+        Node* guide = streetChild(paths[i].guide);
+        Node* parent = firefly->getParent();
+        if (!guide || !parent || guide->getChildren().empty()) {
+            continue;
+        }
+        std::vector<Vec2> points;
+        for (Node* child : guide->getChildren()) {
+            points.push_back(parent->convertToNodeSpace(guide->convertToWorldSpace(child->getPosition())));
+        }
+        std::vector<Vec2> back(points.rbegin(), points.rend());
+        firefly->setPosition(points.front());
+        std::vector<Action*> steps;
+        if (paths[i].before > 0) {
+            steps.push_back(DelayTime::create(paths[i].before));
+        }
+        steps.push_back(CardinalSplineTo::create(paths[i].duration, points, 0));
+        steps.push_back(DelayTime::create(3));
+        steps.push_back(CardinalSplineTo::create(paths[i].duration, back, 0));
+        firefly->runAction(RepeatForever::create(Sequence::create(steps)));
+    }
+}

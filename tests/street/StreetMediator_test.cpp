@@ -1,0 +1,220 @@
+// The street: its opening view and start button, scrolling, building taps, hearts, levels and gifts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/LoadingBar.h"
+#include "mediators/SpineNode.h"
+#include "state/GameData.h"
+#include "street/StreetMediator.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+using engine::EventTouch;
+using engine::Vec2;
+
+class StreetTest : public testsupport::AppFixture {
+protected:
+    StreetMediator* street() const {
+        return dynamic_cast<StreetMediator*>(host()->getChildByTag(GameScene::kTagMediator));
+    }
+    engine::Node* ui(const char* name) const {
+        for (engine::Node* child : street()->getChildren()) {
+            if (engine::Node* found = child->getChildByName(name)) return found;
+        }
+        return nullptr;
+    }
+    Vec2 centreOf(engine::Node* node) const {
+        const engine::Rect box = node->getWorldBoundingBox();
+        return Vec2(box.getMidX(), box.getMidY());
+    }
+    // The point a quarter up the building's skeleton box, in world coordinates.
+    Vec2 onBuilding(int index, float up = 0.25f) const {
+        SpineNode* building = street()->getBuildings()[index];
+        const engine::Rect bounds = building->getBoundingBox();
+        return building->convertToWorldSpace(Vec2(bounds.size.width * 0.5f, bounds.size.height * up));
+    }
+    void touch(const Vec2& from, const Vec2& to) {
+        director->queueTouch(EventTouch::EventCode::BEGAN, from);
+        frames(1);
+        if (!(to == from)) {
+            director->queueTouch(EventTouch::EventCode::MOVED, (from + to) * 0.5f);
+            director->queueTouch(EventTouch::EventCode::MOVED, to);
+            frames(1);
+        }
+        director->queueTouch(EventTouch::EventCode::ENDED, to);
+        frames(1);
+    }
+    void tap(const Vec2& at) { touch(at, at); }
+    bool played(const std::string& effect) const {
+        const std::vector<std::string> lines = trace.untimed();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.rfind("effect play " + effect + " ", 0) == 0;
+        });
+    }
+};
+
+TEST_F(StreetTest, ScrollsOnlyWhenMoreThan400WiderThanTheWindow) {
+    struct Case {
+        float width;
+        bool scrolls;
+        float startOffset;
+    };
+    // The street is 2560 wide at the window's height scale of 1.
+    const Case cases[] = {{1024, true, 47.79f}, {2159, true, 47.79f}, {2160, false, 30}, {2400, false, 30}};
+    for (const Case& c : cases) {
+        startAt(houseStreetReturn, c.width, 768);
+        ASSERT_NE(street(), nullptr);
+        EXPECT_EQ(street()->getStreetWidth() > 0, c.scrolls) << c.width;
+        EXPECT_FLOAT_EQ(street()->getStartButtonOffsetX(), c.startOffset) << c.width;
+        EXPECT_EQ(street()->getTableView()->isScrollEnabled(), c.scrolls) << "a later visit scrolls at once";
+        app.reset();
+        director->reset();
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+    }
+}
+
+TEST_F(StreetTest, TheStartButtonIsTakenOnceAfterItHasGrownAndPansDownToTheStreet) {
+    startAt(houseStreet);
+    engine::Node* button = ui("button1_1_start");
+    ASSERT_NE(button, nullptr);
+    wait(3.0);
+    EXPECT_FALSE(street()->isStartButtonReady()) << "still growing";
+    tap(centreOf(button));
+    EXPECT_FALSE(played("buttonup.mp3"));
+    wait(0.5);
+    ASSERT_TRUE(street()->isStartButtonReady());
+    EXPECT_FALSE(street()->getTableView()->isScrollEnabled());
+    tap(centreOf(button));
+    EXPECT_TRUE(played("buttonup.mp3"));
+    EXPECT_FALSE(street()->isTouchEnabled());
+    wait(3.9);
+    EXPECT_EQ(GameScene::_houseIndex, houseStreet) << "the pan lasts 1 s + 3 s";
+    wait(0.2);
+    EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn);
+    EXPECT_TRUE(street()->isTouchEnabled());
+    EXPECT_TRUE(street()->getTableView()->isScrollEnabled());
+    trace.clear();
+    tap(centreOf(button));
+    EXPECT_FALSE(played("buttonup.mp3")) << "the start button is taken once";
+}
+
+TEST_F(StreetTest, ATapOnABuildingOpensItsHouseAndAScrollOpensNothing) {
+    struct Case {
+        int building;
+        float up;
+        houseType house;
+    };
+    const Case cases[] = {{0, 0.25f, houseSpa}, {0, 0.75f, houseDressUp}, {1, 0.5f, houseFindItems},
+                          {4, 0.5f, houseTable}, {7, 0.5f, houseAlbum}};
+    for (const Case& c : cases) {
+        startAt(houseStreetReturn);
+        wait(0.5);
+        touch(onBuilding(c.building, c.up), onBuilding(c.building, c.up) + Vec2(30, 0));
+        EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn) << "a drag of 30 in x is a scroll";
+        EXPECT_TRUE(street()->isTouchEnabled());
+        tap(onBuilding(c.building, c.up));
+        EXPECT_EQ(GameScene::_houseIndex, c.house) << "building " << c.building;
+        EXPECT_TRUE(played("enter.mp3"));
+        EXPECT_FALSE(street()->isTouchEnabled());
+        engine::TrackEntry* playing = street()->getBuildings()[c.building]->getCurrent(0);
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->getAnimationName(), "donghua");
+        app.reset();
+        director->reset();
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        trace.clear();
+    }
+}
+
+TEST_F(StreetTest, FirefliesAreHiddenUntilTheirGiftAndAHouselessOneGivesTheTouchesBack) {
+    startAt(houseStreetReturn);
+    wait(0.5);
+    SpineNode* firefly = street()->getBuildings()[9];
+    EXPECT_FALSE(firefly->isVisible());
+    tap(onBuilding(9, 0.5f));
+    EXPECT_FALSE(played("enter.mp3")) << "hidden fireflies cannot be tapped";
+    firefly->setVisible(true);
+    tap(onBuilding(9, 0.5f));
+    EXPECT_TRUE(played("enter.mp3"));
+    EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn);
+    EXPECT_FALSE(street()->isTouchEnabled());
+    wait(1.5);
+    EXPECT_TRUE(street()->isTouchEnabled()) << "the street takes touches again";
+}
+
+TEST_F(StreetTest, TheBackgroundFollowsTheStreetOneToOne) {
+    startAt(houseStreetReturn);
+    engine::Node* background = host()->getChildByTag(GameScene::kTagBackground)->getChildByTag(998);
+    ASSERT_NE(background, nullptr);
+    const float before = background->getPositionX();
+    const Vec2 offset = street()->getTableView()->getContentOffset();
+    street()->getTableView()->setContentOffset(offset - Vec2(300, 0));
+    EXPECT_FLOAT_EQ(background->getPositionX(), before - 300);
+}
+
+class StreetProgressTest : public StreetTest {
+protected:
+    engine::LoadingBar* bar() const { return dynamic_cast<engine::LoadingBar*>(ui("hua_level")); }
+};
+
+TEST_F(StreetProgressTest, NoPendingHeartsMeanNoFlightNoLevelAndNoGift) {
+    startAt(houseStreetReturn);
+    GameData::getInstance()->expAdd = 0;
+    wait(6);
+    EXPECT_FALSE(played("liftbutton.mp3"));
+    EXPECT_EQ(GameData::getInstance()->level, 0);
+    EXPECT_TRUE(street()->isTouchEnabled());
+}
+
+TEST_F(StreetProgressTest, TwoHeartsAtLevelZeroFillTheBarRaiseTheLevelAndCarryOver) {
+    GameData* data = GameData::getInstance();
+    startAt(houseStreetReturn);
+    data->level = 0;
+    data->exp = 2;
+    data->expAdd = 2;
+    wait(2.0);
+    EXPECT_TRUE(played("liftbutton.mp3"));
+    EXPECT_EQ(data->level, 1);
+    EXPECT_EQ(data->exp, 1);
+    EXPECT_EQ(data->expAdd, 0);
+    float highest = 0;
+    bool emptied = false;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        frames(1);
+        highest = std::max(highest, bar()->getPercent());
+        emptied = emptied || (highest >= 100 && bar()->getPercent() == 0);
+    }
+    EXPECT_FLOAT_EQ(highest, 100);
+    EXPECT_TRUE(emptied);
+    EXPECT_TRUE(played("levelup.mp3"));
+    EXPECT_FLOAT_EQ(bar()->getPercent(), 12) << "1 x 100 / 8 in whole numbers";
+}
+
+TEST_F(StreetProgressTest, AGiftOpensItsDecorationOnceAndAnEmptyListOnlyGivesTouchesBack) {
+    startAt(houseStreetReturn);
+    GameData* data = GameData::getInstance();
+    data->giftBoxNames = {"castletop_giftbox"};
+    StreetMediator* mediator = street();
+    engine::Slot* slot = mediator->getBuildings()[0]->findSlot("chengbao_zhuangshi1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FLOAT_EQ(slot->color.a, 0) << "closed decorations are hidden";
+    mediator->showGiftBox();
+    EXPECT_TRUE(data->giftBoxNames.empty());
+    EXPECT_EQ(data->giftBoxStateVector[0] & 2, 2) << "the bit is set as the flight starts";
+    wait(4.4);
+    EXPECT_FLOAT_EQ(slot->color.a, 0);
+    wait(0.2);
+    EXPECT_FLOAT_EQ(slot->color.a, 1);
+    EXPECT_TRUE(mediator->isTouchEnabled());
+
+    const size_t boxes = ui("giftbox")->getChildrenCount();
+    mediator->showGiftBox();  // nothing left to give
+    EXPECT_EQ(ui("giftbox")->getChildrenCount(), boxes);
+    EXPECT_TRUE(mediator->isTouchEnabled());
+}
+
+}  // namespace
