@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/platform/AudioEngine.h"
 #include "engine/platform/Director.h"
 #include "engine/render/FrameSnapshot.h"
 #include "engine/render/GLRenderer.h"
@@ -40,8 +41,11 @@ DesktopHost::DesktopHost(const HostOptions& options, const std::string& dataDir)
 }
 
 DesktopHost::~DesktopHost() {
-    // The game goes first, then what draws it, then the window.
+    // The game goes first, then what plays and draws it, then the window.
     _session.stop();
+    if (_audioOpen) {
+        engine::AudioEngine::getInstance()->closeDevice();
+    }
     _overlay.reset();
     _renderer.reset();
     _window.reset();
@@ -64,6 +68,8 @@ bool DesktopHost::open(std::string* error) {
         return false;
     }
     _overlay = std::make_unique<HostOverlay>(size);
+    // Without an audio device the game stays silent; its sounds are traced either way.
+    _audioOpen = engine::AudioEngine::getInstance()->openDevice();
     _session.start();
     auto* director = engine::Director::getInstance();
     director->setRenderer(_renderer.get());

@@ -75,6 +75,7 @@ private:
     std::vector<std::string> _snapshots;
     FrameStats _stats;
     bool _quit = false;
+    bool _audioOpen = false;
     bool _snapshotAsked = false;
     bool _fingerOnGame = false;
     bool _pressOnHost = false;

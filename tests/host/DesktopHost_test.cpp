@@ -99,6 +99,7 @@ struct TouchLog {
     std::vector<engine::Vec2> began;
     int ended = 0;
     int cancelled = 0;
+    std::vector<int> keysReleased;
 };
 
 void listenToTouches(TouchLog* log) {
@@ -109,9 +110,13 @@ void listenToTouches(TouchLog* log) {
     };
     listener->onTouchEnded = [log](engine::Touch*, engine::Event*) { ++log->ended; };
     listener->onTouchCancelled = [log](engine::Touch*, engine::Event*) { ++log->cancelled; };
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [log](engine::KeyCode code, engine::Event*) { log->keysReleased.push_back(static_cast<int>(code)); };
     // Asked before every node of the game, which may claim and swallow the touch itself.
     listener->setSwallowTouches(false);
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithFixedPriority(listener, -1);
+    dispatcher->addEventListenerWithFixedPriority(keys, -1);
 }
 
 void pushMouse(Uint32 type, int x, int y) {
@@ -168,6 +173,7 @@ TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
     setenv("DISPLAY", display.name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 
     host::TemporaryDir data;
     host::HostOptions options;
@@ -225,6 +231,19 @@ TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
         pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
         desktop.step();
         EXPECT_FALSE(desktop.session().isInBackground());
+
+        // Escape is the game's back key, unless a panel is up: then it closes the panel.
+        pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+        pushKey(SDL_KEYUP, SDLK_ESCAPE);
+        desktop.step();
+        EXPECT_EQ(touches.keysReleased, std::vector<int>{6});
+        desktop.activity().callVoid("showMessage");
+        desktop.step();
+        pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+        pushKey(SDL_KEYUP, SDLK_BACKSPACE);
+        desktop.step();
+        EXPECT_EQ(desktop.activity().getPanel(), host::HostActivity::Panel::NONE);
+        EXPECT_EQ(touches.keysReleased.size(), 1u);
 
         // A second of play, then the exit dialog's "leave" ends the loop.
         for (int i = 0; i < 50; ++i) {
