@@ -120,11 +120,34 @@ TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
     std::string tour = std::string(TULA_TEST_FIXTURES) + "/../scenarios/tour.txt";
     auto run = runHost("--headless --script '" + tour + "'", dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    for (const char* name : {"tour-1-logo.png", "tour-2-street.png", "tour-3-back-key.png"}) {
+    for (const char* name : {"tour-1-logo.png", "tour-2-title.png", "tour-3-street.png", "tour-4-scrolled.png",
+                             "tour-5-story-card.png", "tour-6-back-on-the-street.png", "tour-7-exit-dialog.png"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() + "/" + name)) << name;
     }
-    EXPECT_TRUE(containsLine(run.out, "> house 7"));
+    // Logo, title view, street after the pan, the mushroom house, back to the street, the title view.
+    std::vector<std::string> houses;
+    for (const std::string& line : run.out) {
+        if (line.rfind("> house ", 0) == 0) houses.push_back(line.substr(8));
+    }
+    EXPECT_EQ(houses, (std::vector<std::string>{"7", "10", "23", "10", "7"}));
     EXPECT_TRUE(containsLine(hosttest::untimed(run.out), "host showMessage")) << "the back key on the street";
+
+    // The title view shows the orange start button; the street shows the castle's peach second skin.
+    auto pixel = [&](const char* name, int x, int y) {
+        std::ifstream in(dir.path() + "/" + name, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::RefPtr<engine::Image> image(new engine::Image());
+        image->release();
+        EXPECT_TRUE(image->initWithImageData(bytes.data(), bytes.size())) << name;
+        return image->getHeight() > 0 ? image->getPixel(x, image->getHeight() - 1 - y) : engine::Color4B();
+    };
+    const engine::Color4B start = pixel("tour-2-title.png", 530, 340);
+    EXPECT_GT(start.r, 200);
+    EXPECT_LT(start.b, 80) << "orange";
+    const engine::Color4B castle = pixel("tour-3-street.png", 400, 180);
+    EXPECT_GT(castle.r, 220);
+    EXPECT_GT(castle.g, 190);
+    EXPECT_LT(castle.b, 190) << "peach";
 }
 
 TEST(HostScenario, TheStandInHostAnswersThroughTheBridgeAndSeedsTheSettingsStore) {

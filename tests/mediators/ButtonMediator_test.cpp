@@ -79,6 +79,8 @@ TEST_F(ButtonMediatorTest, ATapHopsOnceAndASecondTapDuringTheHopIsRefused) {
     EXPECT_EQ(count("tap cup"), 1);
     EXPECT_EQ(count("jump cup"), 1);
     ASSERT_NE(cup->getActionByTag(ButtonMediator::kTagJump), nullptr);
+    ASSERT_FALSE(trace.texts("effect").empty());
+    EXPECT_EQ(trace.texts("effect").back().rfind("play jump.mp3 ", 0), 0u);
     wait(0.2);
     EXPECT_EQ(shadow->getOpacity(), 0);
     EXPECT_GT(cup->getPositionY(), 200);

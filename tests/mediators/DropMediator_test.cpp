@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScene.h"
+#include "engine/particles/ParticleSystem.h"
 #include "mediators/DropIconRules.h"
 #include "tests/mediators/ActivityFixture.h"
 
@@ -198,6 +199,60 @@ TEST_F(DropMediatorTest, AListIconIsVisibleAtOnceAndShrinksToTheSmallScale) {
     EXPECT_FLOAT_EQ(icon->getRotation(), 10);
     wait(0.2);
     EXPECT_FLOAT_EQ(icon->getScaleX(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using testsupport::ActivityFixture;
+
+class DropParticleTest : public ActivityFixture {
+protected:
+    engine::ParticleSystem* onlyParticle(engine::Node* parent) {
+        engine::ParticleSystem* found = nullptr;
+        for (engine::Node* child : parent->getChildren()) {
+            if (auto* particle = dynamic_cast<engine::ParticleSystem*>(child)) {
+                EXPECT_EQ(found, nullptr);
+                found = particle;
+            }
+        }
+        return found;
+    }
+    size_t soundsPlayed(const std::string& file) {
+        size_t n = 0;
+        for (const std::string& line : trace.texts("effect")) n += line.rfind("play " + file, 0) == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(DropParticleTest, SparklesAndStarsComeFromTheirFilesAtZ100) {
+    director->setWinSize(engine::Size(2048, 1536));
+    engine::Node* parent = engine::Node::create();
+    scene->addChild(parent);
+    activity->yanhuaParticleEffect(parent, engine::Vec2(10, 20), false);
+    engine::ParticleSystem* sparkles = onlyParticle(parent);
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_EQ(sparkles->getFileName(), "dressup.plist");
+    EXPECT_EQ(sparkles->getLocalZOrder(), 100);
+    EXPECT_FLOAT_EQ(sparkles->getScaleX(), 2);
+    EXPECT_EQ(sparkles->getPosition(), engine::Vec2(10, 20));
+    EXPECT_EQ(soundsPlayed("buttonclothes.mp3"), 0u);
+    activity->yanhuaParticleEffect(parent, engine::Vec2(10, 20), true);
+    EXPECT_EQ(soundsPlayed("buttonclothes.mp3"), 1u);
+
+    engine::Node* other = engine::Node::create();
+    scene->addChild(other);
+    activity->circleParticleEffect(other, engine::Vec2(5, 5), 0.5f);
+    engine::ParticleSystem* stars = onlyParticle(other);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->getFileName(), "bigstar_android.plist");
+    EXPECT_FLOAT_EQ(stars->getScaleX(), 0.5f);
+    EXPECT_EQ(stars->getLocalZOrder(), 100);
+    EXPECT_EQ(soundsPlayed("buttonclothes.mp3"), 2u);
+    for (const std::string& missing : trace.texts("missing")) {
+        EXPECT_EQ(missing.find(".p"), std::string::npos) << "the pack lacks " << missing;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Random.h"
 #include "engine/scene/LoadingBar.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
@@ -211,10 +212,23 @@ TEST_F(StreetProgressTest, AGiftOpensItsDecorationOnceAndAnEmptyListOnlyGivesTou
     EXPECT_FLOAT_EQ(slot->color.a, 1);
     EXPECT_TRUE(mediator->isTouchEnabled());
 
+}
+
+TEST_F(StreetProgressTest, AfterAllGiftsADrawnGiftBoxOnlyGivesTheTouchesBack) {
+    startAt(houseStreetReturn);
+    GameData* data = GameData::getInstance();
+    data->giftBoxNames.clear();
     const size_t boxes = ui("giftbox")->getChildrenCount();
-    mediator->showGiftBox();  // nothing left to give
-    EXPECT_EQ(ui("giftbox")->getChildrenCount(), boxes);
-    EXPECT_TRUE(mediator->isTouchEnabled());
+    // Find a seed whose coin toss draws a gift box: the street stops taking touches at once.
+    for (int seed = 0; seed < 64 && street()->isTouchEnabled(); ++seed) {
+        engine::Random::getInstance().seed(seed);
+        data->expAdd = 1;
+        street()->showGift();
+    }
+    ASSERT_FALSE(street()->isTouchEnabled());
+    wait(3.1);
+    EXPECT_TRUE(street()->isTouchEnabled());
+    EXPECT_EQ(ui("giftbox")->getChildrenCount(), boxes) << "no box opens";
 }
 
 }  // namespace
