@@ -1,5 +1,8 @@
 #include "app/MenuLayer.h"
 
+#include <iterator>
+#include <vector>
+
 #include "app/ADManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
@@ -203,12 +206,14 @@ void MenuLayer::closeMenuWith(bool withSound) {
         button->runAction(engine::MoveTo::create(0.2f, home));
     }
     // When the last move ends the four buttons go; a menu opened again meanwhile keeps its own.
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([buttons] {
+    // The buttons are held until then, so a second close before the first ends stays harmless.
+    std::vector<engine::RefPtr<engine::Sprite>> closing(std::begin(buttons), std::end(buttons));
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([closing] {
                                            engine::Sprite** members[] = {&homeMenuSprite, &soundMenuSprite,
                                                                          &refreshMenuSprite, &photoMenuSprite};
-                                           for (int i = 0; i < 4; ++i) {
-                                               buttons[i]->removeFromParent();
-                                               if (*members[i] == buttons[i]) {
+                                           for (size_t i = 0; i < closing.size(); ++i) {
+                                               closing[i]->removeFromParent();
+                                               if (*members[i] == closing[i].get()) {
                                                    *members[i] = nullptr;
                                                }
                                            }

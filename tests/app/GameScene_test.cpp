@@ -185,6 +185,28 @@ TEST_F(GameSceneTest, MenuBarPerHouse) {
     }
 }
 
+TEST_F(GameSceneTest, StoryCardExactlyInItsHouses) {
+    const std::vector<int> withCard = {5, 18, 19, 21, 23, 25, 26, 28};
+    for (int house : {1, 5, 7, 10, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}) {
+        director->reset();
+        startAt(static_cast<houseType>(house));
+        const bool expected = std::find(withCard.begin(), withCard.end(), house) != withCard.end();
+        EXPECT_EQ(host()->getChildByTag(GameScene::kTagStoryCard) != nullptr, expected) << house;
+    }
+}
+
+TEST_F(GameSceneTest, AHouseOutsideTheTableStillGetsItsLayers) {
+    startAt(static_cast<houseType>(12));
+    EXPECT_EQ(host()->getChildByTag(GameScene::kTagMediator), nullptr);
+    EXPECT_NE(host()->getChildByTag(GameScene::kTagBackground), nullptr);
+    EXPECT_NE(host()->getChildByTag(GameScene::kTagLayoutRoot), nullptr);
+    EXPECT_NE(host()->getChildByTag(GameScene::kTagMenu), nullptr);
+    EXPECT_NE(host()->getChildByTag(GameScene::kTagEffectLayer), nullptr);
+    EXPECT_EQ(MenuLayer::_backMenuSprite, nullptr);
+    wait(2.5);
+    EXPECT_EQ(timeOf("log ADManager:showBanner"), -1);
+}
+
 TEST_F(GameSceneTest, PraiseVoicesAreTheEightFilesWithEqualChance) {
     startAt(houseTable);
     trace.clear();

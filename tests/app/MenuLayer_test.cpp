@@ -10,6 +10,7 @@
 
 namespace {
 
+// The houses used here have no story card, which would take the touches while it shows.
 class MenuLayerTest : public testsupport::AppFixture {
 protected:
     void openMenu() {
@@ -24,7 +25,7 @@ protected:
 };
 
 TEST_F(MenuLayerTest, ToggleOpensTheColumnAndClosesIt) {
-    startAt(houseKiss);
+    startAt(houseArchery);
     passStoryCard();
     MenuLayer* menu = host()->_menuLayer;
     EXPECT_FALSE(menu->isOpen());
@@ -44,8 +45,20 @@ TEST_F(MenuLayerTest, ToggleOpensTheColumnAndClosesIt) {
     EXPECT_TRUE(MenuLayer::XMenuSprite->isVisible());
 }
 
+TEST_F(MenuLayerTest, ClosingTwiceBeforeTheButtonsAreGoneIsHarmless) {
+    startAt(houseArchery);
+    openMenu();
+    MenuLayer* menu = host()->_menuLayer;
+    menu->closeMenu();
+    frames(3);
+    tap(centreOf(MenuLayer::XMenuSprite));
+    wait(0.5);
+    EXPECT_EQ(MenuLayer::homeMenuSprite, nullptr);
+    EXPECT_EQ(MenuLayer::soundMenuSprite, nullptr);
+}
+
 TEST_F(MenuLayerTest, ACloseCallOnAClosedMenuLeavesItClosed) {
-    startAt(houseKiss);
+    startAt(houseArchery);
     passStoryCard();
     MenuLayer* menu = host()->_menuLayer;
     engine::Touch* nowhere = nullptr;
@@ -58,7 +71,7 @@ TEST_F(MenuLayerTest, ACloseCallOnAClosedMenuLeavesItClosed) {
 }
 
 TEST_F(MenuLayerTest, SoundOffThenOnBringsTheMusicBackAtPointFour) {
-    startAt(houseKiss);
+    startAt(houseArchery);
     passStoryCard();
     openMenu();
     trace.clear();
@@ -80,7 +93,7 @@ TEST_F(MenuLayerTest, SoundOffThenOnBringsTheMusicBackAtPointFour) {
 TEST_F(MenuLayerTest, HomeLeadsToTheStreetAndFromTheReturnStreetToItsFirstEntry) {
     const struct {
         houseType from, to;
-    } cases[] = {{houseKiss, houseStreetReturn}, {houseStreetReturn, houseStreet}, {houseStreet, houseStreetReturn}};
+    } cases[] = {{houseArchery, houseStreetReturn}, {houseStreetReturn, houseStreet}, {houseStreet, houseStreetReturn}};
     for (const auto& c : cases) {
         director->reset();
         startAt(c.from);
