@@ -1,5 +1,6 @@
 #include "engine/tilemap/TMXTileData.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/layout/Base64.h"
@@ -117,7 +118,8 @@ bool decodeTileData(const std::string& encoding, const std::string& compression,
     gids.clear();
     bool decoded = false;
     if (encoding == "csv") {
-        gids.reserve(cellCount);
+        // Each value takes at least two characters with its comma; short text reserves little.
+        gids.reserve(std::min(cellCount, text.size() / 2 + 1));
         decoded = decodeCsv(text, cellCount, gids, error);
     } else if (encoding == "base64") {
         decoded = decodeBase64Data(compression, text, cellCount, gids, error);
