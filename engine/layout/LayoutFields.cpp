@@ -1,7 +1,5 @@
 #include "engine/layout/LayoutFields.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 
 namespace engine {
@@ -11,26 +9,28 @@ namespace {
     throw LayoutError("field \"" + key + "\" must be " + expected);
 }
 
-double finiteNumber(const nlohmann::ordered_json& value, const std::string& key) {
-    if (!value.is_number())
-        wrongType(key, "a number");
-    double number = value.get<double>();
+double finiteNumber(double number, const std::string& key) {
     if (!std::isfinite(number) || std::fabs(number) > 1e9)
         wrongType(key, "a finite number");
     return number;
 }
 
-const nlohmann::ordered_json& arrayOf(const nlohmann::ordered_json& value, size_t count, const std::string& key) {
-    if (!value.is_array() || value.size() != count) {
+double finiteNumber(const LayoutValue& value, const std::string& key) {
+    if (value.kind != LayoutValue::Kind::NUMBER)
+        wrongType(key, "a number");
+    return finiteNumber(value.number, key);
+}
+
+const LayoutValue& arrayOf(const LayoutValue& value, size_t count, const std::string& key) {
+    if (value.kind != LayoutValue::Kind::NUMBERS || value.count != count || !value.numeric) {
         wrongType(key, count == 2 ? "an array of two numbers" : "an array of three numbers");
     }
     return value;
 }
 }  // namespace
 
-const nlohmann::ordered_json* LayoutFields::find(const std::string& key) const {
-    auto it = _object.find(key);
-    return (it == _object.end() || it->is_null()) ? nullptr : &*it;
+const LayoutValue* LayoutFields::find(const std::string& key) const {
+    return _object.lastValue(key);
 }
 
 bool LayoutFields::has(const std::string& key) const {
@@ -38,21 +38,21 @@ bool LayoutFields::has(const std::string& key) const {
 }
 
 std::string LayoutFields::text(const std::string& key, const std::string& fallback) const {
-    const nlohmann::ordered_json* value = find(key);
+    const LayoutValue* value = find(key);
     if (!value)
         return fallback;
-    if (!value->is_string())
+    if (value->kind != LayoutValue::Kind::TEXT)
         wrongType(key, "text");
-    return value->get<std::string>();
+    return value->text;
 }
 
 float LayoutFields::number(const std::string& key, float fallback) const {
-    const nlohmann::ordered_json* value = find(key);
+    const LayoutValue* value = find(key);
     return value ? static_cast<float>(finiteNumber(*value, key)) : fallback;
 }
 
 int LayoutFields::integer(const std::string& key, int fallback) const {
-    const nlohmann::ordered_json* value = find(key);
+    const LayoutValue* value = find(key);
     if (!value)
         return fallback;
     double number = finiteNumber(*value, key);
@@ -62,20 +62,20 @@ int LayoutFields::integer(const std::string& key, int fallback) const {
 }
 
 bool LayoutFields::flag(const std::string& key, bool fallback) const {
-    const nlohmann::ordered_json* value = find(key);
+    const LayoutValue* value = find(key);
     if (!value)
         return fallback;
-    if (!value->is_boolean())
+    if (value->kind != LayoutValue::Kind::FLAG)
         wrongType(key, "true or false");
-    return value->get<bool>();
+    return value->flag;
 }
 
 Vec2 LayoutFields::pair(const std::string& key, const Vec2& fallback) const {
-    const nlohmann::ordered_json* value = find(key);
+    const LayoutValue* value = find(key);
     if (!value)
         return fallback;
-    const nlohmann::ordered_json& two = arrayOf(*value, 2, key);
-    return Vec2(static_cast<float>(finiteNumber(two[0], key)), static_cast<float>(finiteNumber(two[1], key)));
+    const LayoutValue& two = arrayOf(*value, 2, key);
+    return Vec2(static_cast<float>(finiteNumber(two.items[0], key)), static_cast<float>(finiteNumber(two.items[1], key)));
 }
 
 Size LayoutFields::size(const std::string& key, const Size& fallback) const {
@@ -88,13 +88,13 @@ Size LayoutFields::size(const std::string& key, const Size& fallback) const {
 }
 
 Color3B LayoutFields::colour(const std::string& key, const Color3B& fallback) const {
-    const nlohmann::ordered_json* value = find(key);
+    const LayoutValue* value = find(key);
     if (!value)
         return fallback;
-    const nlohmann::ordered_json& three = arrayOf(*value, 3, key);
+    const LayoutValue& three = arrayOf(*value, 3, key);
     uint8_t channels[3];
     for (size_t i = 0; i < 3; ++i) {
-        double channel = finiteNumber(three[i], key);
+        double channel = finiteNumber(three.items[i], key);
         if (channel < 0 || channel > 255)
             wrongType(key, "three numbers from 0 to 255");
         channels[i] = static_cast<uint8_t>(std::lround(channel));

@@ -1,14 +1,13 @@
 // The fields of one node in a layout file, read with types checked; node-kind factories read them.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <stdexcept>
 #include <string>
 
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/layout/LayoutDocument.h"
 
 namespace engine {
 
@@ -20,7 +19,7 @@ public:
 
 class LayoutFields {
 public:
-    explicit LayoutFields(const nlohmann::ordered_json& object) : _object(object) {}
+    explicit LayoutFields(const LayoutObject& object) : _object(object) {}
 
     bool has(const std::string& key) const;
     // Each returns fallback when the key is absent and throws LayoutError when its type is wrong.
@@ -34,11 +33,9 @@ public:
     // Three bytes, [r, g, b], each 0-255.
     Color3B colour(const std::string& key, const Color3B& fallback = Color3B::WHITE) const;
 
-    const nlohmann::ordered_json& json() const { return _object; }
-
 private:
-    const nlohmann::ordered_json* find(const std::string& key) const;
-    const nlohmann::ordered_json& _object;
+    const LayoutValue* find(const std::string& key) const;
+    const LayoutObject& _object;
 };
 
 }  // namespace engine

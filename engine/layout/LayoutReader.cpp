@@ -1,13 +1,12 @@
 #include "engine/layout/LayoutReader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/layout/BuiltInNodeKinds.h"
+#include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutFields.h"
 #include "engine/layout/NodeKindRegistry.h"
 #include "engine/platform/FileUtils.h"
@@ -61,22 +60,7 @@ void applyCommonFields(Node* node, const LayoutFields& fields) {
     node->setUserDataString(fields.text("userText", node->getUserDataString()));
 }
 
-Node* buildNode(const nlohmann::ordered_json& object, int depth, bool isRoot);
-
-void addChildren(Node* node, const nlohmann::ordered_json& object, int depth) {
-    auto children = object.find("children");
-    if (children == object.end() || children->is_null())
-        return;
-    if (!children->is_array())
-        throw LayoutError("field \"children\" must be an array");
-    for (const nlohmann::ordered_json& child : *children) node->addChild(buildNode(child, depth + 1, false));
-}
-
-Node* buildNode(const nlohmann::ordered_json& object, int depth, bool isRoot) {
-    if (depth > LayoutReader::kMaxDepth)
-        throw LayoutError("children nested too deep");
-    if (!object.is_object())
-        throw LayoutError("a node must be an object");
+Node* buildNode(const LayoutObject& object, bool isRoot) {
     LayoutFields fields(object);
     Node* node = makeKind(fields.text("kind", "node"), fields);
     if (isRoot) {
@@ -85,19 +69,17 @@ Node* buildNode(const nlohmann::ordered_json& object, int depth, bool isRoot) {
         node->setContentSize(Size(kLayoutDesignWidth, kLayoutDesignHeight));
     }
     applyCommonFields(node, fields);
-    addChildren(node, object, depth);
+    for (const LayoutObject& child : object.children) node->addChild(buildNode(child, false));
     return node;
 }
 }  // namespace
 
 Node* LayoutReader::createNodeFromText(const std::string& text, std::string& error) {
-    nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        error = "not valid JSON";
+    LayoutObject document;
+    if (!LayoutDocument::parse(text, kMaxDepth, document, error))
         return nullptr;
-    }
     try {
-        return buildNode(document, 0, true);
+        return buildNode(document, true);
     } catch (const std::exception& failure) {
         error = failure.what();
         return nullptr;
