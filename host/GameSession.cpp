@@ -8,7 +8,9 @@
 
 namespace host {
 
-GameSession::GameSession() = default;
+GameSession::GameSession() {
+    _activity.setClock([] { return engine::Director::getInstance()->getTime(); });
+}
 
 GameSession::~GameSession() {
     stop();

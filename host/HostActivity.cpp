@@ -66,17 +66,17 @@ std::string HostActivity::callString(const std::string& name) {
     return _picturePaths.back();
 }
 
-void HostActivity::tick(double now) {
-    _now = now;
-    if (_rewardReadyAt >= 0 && now + 1e-6 >= _rewardReadyAt) {
+void HostActivity::tick(double time) {
+    _now = time;
+    if (_rewardReadyAt >= 0 && hasCome(_rewardReadyAt)) {
         _rewardReadyAt = -1;
         deliverCacheRewardDone(true, kRewardCount);
     }
     bool interstitial = _panel == Panel::ADMOB_INTERSTITIAL || _panel == Panel::CHARTBOOST_INTERSTITIAL;
-    if (interstitial && _autoclose >= 0 && now + 1e-6 >= _panelShownAt + _autoclose) {
+    if (interstitial && _autoclose >= 0 && hasCome(_panelShownAt + _autoclose)) {
         closePanel();
     }
-    if (!_notice.empty() && now >= _noticeUntil) {
+    if (!_notice.empty() && hasCome(_noticeUntil)) {
         _notice.clear();
     }
 }
@@ -122,12 +122,12 @@ void HostActivity::deliverAdmobclose() {
 
 void HostActivity::showPanel(Panel panel) {
     _panel = panel;
-    _panelShownAt = _now;
+    _panelShownAt = now();
 }
 
 void HostActivity::showNotice(const std::string& text) {
     _notice = text;
-    _noticeUntil = _now + kNoticeSeconds;
+    _noticeUntil = now() + kNoticeSeconds;
 }
 
 }  // namespace host

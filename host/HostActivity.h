@@ -42,8 +42,11 @@ public:
     void callVoid(const std::string& name);
     std::string callString(const std::string& name);
 
+    // The game clock, read when the game shows something (panels and notices are timed from then);
+    // without one, the time of the last tick.
+    void setClock(std::function<double()> clock) { _clock = std::move(clock); }
     // Runs the host's own timers on the game clock.
-    void tick(double now);
+    void tick(double time);
     // The child closes the panel shown; an interstitial's close sends its callback.
     void closePanel();
     // The exit dialog's two answers.
@@ -64,11 +67,15 @@ public:
     const std::vector<std::string>& getWrittenPaths() const { return _picturePaths; }
 
 private:
+    double now() const { return _clock ? _clock() : _now; }
+    // Whether the last tick reached this game time (within the engine's tolerance).
+    bool hasCome(double moment) const { return _now + 1e-6 >= moment; }
     void showPanel(Panel panel);
     void showNotice(const std::string& text);
 
     std::map<std::string, bool> _offered;
     Callbacks _callbacks;
+    std::function<double()> _clock;
     PicturePaths _pictures{"", "picture"};
     double _now = 0;
     double _autoclose = -1;

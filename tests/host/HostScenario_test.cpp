@@ -173,4 +173,14 @@ TEST(HostScenario, TheStandInHostAnswersThroughTheBridgeAndSeedsTheSettingsStore
     EXPECT_FALSE(containsLine(untimed(run.out), "setting level=3"));
 }
 
+TEST(HostScenario, AutocloseClosesTheInterstitialThatLongAfterTheGameShowedIt) {
+    // The dress-up shows the top banner and the AdMob interstitial 1.8 s after it is built.
+    auto run = runHostScript("house 5\nhost autoclose 2\nwait 4\nhost autoclose off\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(containsLine(run.out, "1.800 host showAdmobInterstitialAdJNI"));
+    EXPECT_TRUE(containsLine(run.out, "3.800 callback admobclose"));
+    auto without = runHostScript("house 5\nwait 6\n");
+    EXPECT_FALSE(containsLine(untimed(without.out), "callback admobclose")) << "scripts close nothing by default";
+}
+
 }  // namespace
