@@ -33,7 +33,7 @@ TEST(HostScenario, StartsTheAppAndTracesAsItHappens) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_FALSE(run.out.empty());
     ASSERT_GE(run.out.size(), 2u);
-    EXPECT_EQ(run.out[0].rfind("0.000 host setPointSingle", 0), 0u) << run.out[0];
+    EXPECT_EQ(run.out[0], "0.000 host setPointSingle");
     EXPECT_EQ(run.out[1], "0.000 log appdelegate");
     EXPECT_TRUE(containsLine(run.out, "0.500 callback cacheRewardDone 1 3"));
     EXPECT_TRUE(containsLine(run.out, "0.550 callback cbclose"));
