@@ -13,7 +13,6 @@ struct HouseInfo {
     LayoutNodeCall layoutCall;
     bool pageCountOne;
     const char* music;  // empty for none
-    bool hasMenu;
     bool nextButton;
     HouseAdAction adAction;
 };

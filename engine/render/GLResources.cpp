@@ -12,9 +12,10 @@ namespace engine {
 
 namespace {
 
+// Outlives every renderer, static ones included.
 std::vector<GLResources*>& liveResources() {
-    static std::vector<GLResources*> live;
-    return live;
+    static auto* live = new std::vector<GLResources*>();
+    return *live;
 }
 
 uint64_t nextId = 1;

@@ -1,10 +1,10 @@
 #include "engine/render/RenderTexture.h"
 
-#include "engine/platform/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SharedOffscreenRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 
@@ -62,7 +62,7 @@ void RenderTexture::start(const Color4F* clear) {
         return;
     }
     _begun = true;
-    Renderer* renderer = Director::getInstance()->getRenderer();
+    Renderer* renderer = pictureRenderer();
     _drawing = renderer && renderer->beginTarget(_target.get(), clear) ? renderer : nullptr;
     if (renderer && !_drawing) {
         renderer->endTarget();
@@ -94,7 +94,7 @@ void RenderTexture::drawNode(Node* node) {
 Image* RenderTexture::newImage() const {
     auto* image = new Image();
     image->autorelease();
-    Renderer* renderer = Director::getInstance()->getRenderer();
+    Renderer* renderer = pictureRenderer();
     if (renderer && renderer->readPixels(_target.get(), image)) {
         PngCodec::unpremultiply(image->data());
         image->setPremultipliedAlpha(false);

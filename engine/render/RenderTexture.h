@@ -26,7 +26,8 @@ public:
     bool init(int width, int height);
     const char* getKindName() const override { return "RenderTexture"; }
 
-    // Starts drawing into the picture with the director's renderer; keeps what it holds.
+    // Starts drawing into the picture with the director's renderer (or, where the director has
+    // none, the shared off-screen one); keeps what it holds.
     void begin();
     // The same, after clearing the picture to the colour (straight alpha, 0..1).
     void beginWithClear(float r, float g, float b, float a);
@@ -38,7 +39,7 @@ public:
     void drawNode(Node* node);
 
     // The picture read back, straight alpha, rows from the top; autoreleased, never null. Where
-    // nothing can be drawn (no GL renderer) it holds the last clear colour.
+    // nothing can be drawn (drawing off, or no GL at all) it holds the last clear colour.
     Image* newImage() const;
     // Writes the picture as PNG to path and traces "file PATH". False when it cannot be written.
     bool saveToFile(const std::string& path, std::string* error = nullptr) const;

@@ -9,9 +9,11 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/tilemap/TMXAttributes.h"
+#include "engine/tilemap/TMXChunks.h"
 #include "engine/tilemap/TMXObjectReader.h"
 #include "engine/tilemap/TMXPropertyReader.h"
 #include "engine/tilemap/TMXTileData.h"
+#include "engine/tilemap/TMXTileElements.h"
 #include "engine/tilemap/TMXTilesetReader.h"
 
 namespace engine {
@@ -47,7 +49,7 @@ public:
         _map.tileSize.height = std::max(0.0f, readFloatAttribute(root, "tileheight", 0));
         _infinite = readFlagAttribute(root, "infinite", false);
         if (_infinite) {
-            warn("infinite maps are not supported; their layers are left empty");
+            coverEveryChunk(root);
         }
         _map.properties = readTMXProperties(root);
         for (const pugi::xml_node& tileset : root.children("tileset")) {
@@ -60,6 +62,18 @@ public:
 
 private:
     void warn(const std::string& text) { _report.warnings.push_back(text); }
+
+    // An infinite map becomes a fixed one over all its chunks, its top-left chunk tile cell (0, 0).
+    void coverEveryChunk(const pugi::xml_node& root) {
+        _chunkBounds = findChunkBounds(root, kMaxGroupDepth);
+        if (static_cast<uint64_t>(_chunkBounds.width * _chunkBounds.height) > TMXReader::MAX_LAYER_CELLS) {
+            warn("the chunks of this infinite map cover too large an area; its layers are left empty");
+            _chunkBounds = TMXTileRect();
+            _chunksTooLarge = true;
+        }
+        _map.mapSize.width = static_cast<float>(_chunkBounds.width);
+        _map.mapSize.height = static_cast<float>(_chunkBounds.height);
+    }
 
     void readTileset(const pugi::xml_node& element) {
         TMXTilesetInfo info;
@@ -128,19 +142,20 @@ private:
         layer.name = element.attribute("name").value();
         layer.layerSize.width = static_cast<float>(std::max(0, readIntAttribute(element, "width", 0)));
         layer.layerSize.height = static_cast<float>(std::max(0, readIntAttribute(element, "height", 0)));
-        if (!element.attribute("width")) layer.layerSize.width = _map.mapSize.width;
-        if (!element.attribute("height")) layer.layerSize.height = _map.mapSize.height;
+        if (!element.attribute("width") || _infinite) layer.layerSize.width = _map.mapSize.width;
+        if (!element.attribute("height") || _infinite) layer.layerSize.height = _map.mapSize.height;
         layer.opacity = state.opacity;
         layer.visible = state.visible;
         layer.offset = state.offset;
         layer.properties = readTMXProperties(element);
-        if (!_infinite) {
-            readLayerData(element.child("data"), layer);
-        }
+        readLayerData(element.child("data"), layer);
         _map.layers.push_back(std::move(layer));
     }
 
     void readLayerData(const pugi::xml_node& data, TMXLayerInfo& layer) {
+        if (_chunksTooLarge) {
+            return;
+        }
         auto cells = static_cast<size_t>(layer.getWidth()) * static_cast<size_t>(layer.getHeight());
         if (cells > TMXReader::MAX_LAYER_CELLS) {
             warn("layer " + layer.name + " is too large; it is left empty");
@@ -148,34 +163,21 @@ private:
         }
         std::string encoding = data.attribute("encoding").value();
         std::string error;
-        bool decoded = encoding.empty() ? readTileElements(data, cells, layer.tiles, error)
-                                        : decodeTileData(encoding, data.attribute("compression").value(),
-                                                         data.text().get(), cells, layer.tiles, error);
+        bool decoded = _infinite          ? readChunks(data, _chunkBounds, layer.tiles, error)
+                       : encoding.empty() ? readTileElements(data, cells, layer.tiles, error)
+                                          : decodeTileData(encoding, data.attribute("compression").value(),
+                                                           data.text().get(), cells, layer.tiles, error);
         if (!decoded) {
             layer.tiles.clear();
             warn("layer " + layer.name + ": " + error + "; it is left empty");
         }
     }
 
-    // The oldest form: one <tile gid="..."/> per cell.
-    static bool readTileElements(const pugi::xml_node& data, size_t cells, std::vector<uint32_t>& gids,
-                                 std::string& error) {
-        for (const pugi::xml_node& tile : data.children("tile")) {
-            if (gids.size() == cells) {
-                error = "too many tiles in tile data";
-                return false;
-            }
-            gids.push_back(readGidAttribute(tile, "gid"));
-        }
-        if (gids.size() != cells) {
-            error = "too few tiles in tile data";
-            return false;
-        }
-        return true;
-    }
-
     void readObjectGroup(const pugi::xml_node& element, const GroupState& outer) {
-        TMXObjectGroup group = readTMXObjectGroup(element, outer.offset, _map.getPixelSize().height);
+        // Objects of infinite maps are placed from the map's origin, which need not be its top-left.
+        Vec2 origin(static_cast<float>(_chunkBounds.left) * _map.tileSize.width,
+                    static_cast<float>(_chunkBounds.top) * _map.tileSize.height);
+        TMXObjectGroup group = readTMXObjectGroup(element, outer.offset - origin, _map.getPixelSize().height);
         group.opacity *= outer.opacity;
         group.visible = group.visible && outer.visible;
         _map.objectGroups.push_back(std::move(group));
@@ -186,6 +188,8 @@ private:
     TMXMapInfo& _map;
     TMXReadReport& _report;
     bool _infinite = false;
+    TMXTileRect _chunkBounds;
+    bool _chunksTooLarge = false;
 };
 
 }  // namespace

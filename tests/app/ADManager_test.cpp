@@ -3,6 +3,7 @@
 
 #include "app/ADManager.h"
 #include "app/GameScene.h"
+#include "engine/platform/HostBridge.h"
 #include "mediators/DropMediator.h"
 #include "state/GameData.h"
 #include "support/AppFixture.h"
@@ -26,6 +27,27 @@ TEST_F(ADManagerTest, BannerSitsAtTheTopInSomeHousesAndIsLoggedAround) {
     }
 }
 
+TEST_F(ADManagerTest, EachOperationCallsItsHostMethod) {
+    startAt(houseKiss);
+    const struct {
+        void (*operation)();
+        const char* method;
+    } cases[] = {{ADManager::hideBanner, "hideAdmobJNI"},
+                 {ADManager::showAmobInterstial, "showAdmobInterstitialAdJNI"},
+                 {ADManager::showCBInterstial, "showChartBoostJNI"},
+                 {ADManager::showRewardInterstial, "showCBRewardJNI"},
+                 {ADManager::showAlert, "showMessage"}};
+    for (const auto& c : cases) {
+        hostActivity.clear();
+        c.operation();
+        EXPECT_EQ(hostActivity.calls(), std::vector<std::string>{c.method}) << c.method;
+    }
+    hostActivity.withdraw("showMessage");
+    trace.clear();
+    ADManager::showAlert();
+    EXPECT_EQ(trace.texts("host"), std::vector<std::string>{"showMessage missing"}) << "skipped when not offered";
+}
+
 TEST_F(ADManagerTest, ClosedInterstitialMovesOnOnlyFromTheEndingHouses) {
     const struct {
         houseType house;
@@ -40,6 +62,14 @@ TEST_F(ADManagerTest, ClosedInterstitialMovesOnOnlyFromTheEndingHouses) {
         ADManager::admobclose();
         EXPECT_EQ(GameScene::_houseIndex, c.next ? c.next : c.house) << c.house;
     }
+}
+
+TEST_F(ADManagerTest, TheHostsCallbacksReachTheBridgeAfterStartUp) {
+    startAt(houseMaze);
+    engine::HostBridge::getInstance()->deliverCacheRewardDone(true, 4);
+    EXPECT_EQ(ADManager::rewardCount, 4);
+    engine::HostBridge::getInstance()->deliverCbclose();
+    EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn);
 }
 
 TEST_F(ADManagerTest, RewardReportsSwitchTheLocksForLaterBadges) {

@@ -3,11 +3,13 @@
 
 #include <map>
 
+#include "app/GameMain.h"
 #include "app/GameScene.h"
 #include "app/MenuLayer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "mediators/GameMediator.h"
 #include "mediators/SpineNode.h"
 #include "support/AppFixture.h"
 
@@ -182,6 +184,32 @@ TEST_F(GameSceneTest, MenuBarPerHouse) {
         EXPECT_EQ(host()->_menuNextButton, hasNext) << house;
         const bool isLowered = std::find(lowered.begin(), lowered.end(), house) != lowered.end();
         EXPECT_FLOAT_EQ(host()->_menuLayer->getPositionY(), isLowered ? GameScene::menuOffY : 0) << house;
+    }
+}
+
+TEST_F(GameSceneTest, EachHouseGetsItsMusicAndItsLayoutHandedOver) {
+    const struct {
+        houseType house;
+        const char* music;
+        bool asPlayerNode;  // else as the reader node; the street gets neither
+    } cases[] = {{houseDressUp, "bgm_dressup.mp3", true},      {houseSilhouette, "bgm_jianying.mp3", false},
+                 {houseTangram, "bgm_pintu.mp3", false},       {houseFindItems, "bgm_zhaowupin.mp3", false},
+                 {houseCorset, "bgm_shuyao.mp3", false},       {houseCorsetDecor, "bgm_shuyao2.mp3", false},
+                 {houseSlicing, "bgm_qiesongzi.mp3", false},   {houseArchery, "bgm_danvwu.mp3", false},
+                 {houseTable, "bgm_animal.mp3", false},        {houseMaze, "bgm_animal2.mp3", false},
+                 {houseSpa, "bgm_dressup.mp3", false},         {houseDwarfs, "bgm_airen.mp3", false},
+                 {houseDwarfDecor, "bgm_airen2.mp3", false},   {houseKiss, "bgm_kiss.mp3", false},
+                 {houseAlbum, "bgm_xiangce.mp3", false},       {houseDwarfsAgain, "bgm_airen3.mp3", false}};
+    for (const auto& c : cases) {
+        director->reset();
+        trace.clear();
+        startAt(c.house);
+        EXPECT_EQ(trace.texts("music").back(), std::string("play ") + c.music + " loop") << c.house;
+        auto* mediator = dynamic_cast<GameMediator*>(host()->getChildByTag(GameScene::kTagMediator));
+        ASSERT_NE(mediator, nullptr) << c.house;
+        engine::Node* layout = GameMain::gameMainInstance->_mainLayoutNode;
+        ASSERT_NE(layout, nullptr) << c.house;
+        EXPECT_EQ(c.asPlayerNode ? mediator->getPlayerNode() : mediator->getReaderUINode(), layout) << c.house;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/PngCodec.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -75,7 +76,10 @@ TEST(PngCodec, BrokenBytesAreRefusedAndLeaveTheImageAlone) {
 }
 
 TEST(PngCodec, SaveWritesAPictureAndTracesItsPath) {
-    std::string path = (std::filesystem::temp_directory_path() / "tula_png_save_test.png").string();
+    // Named by process: several builds may run their tests at once.
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("tula_png_save_test_" + std::to_string(getpid()) + ".png"))
+                           .string();
     Image image;
     gradient(image, 3, 3);
     TraceCapture trace;

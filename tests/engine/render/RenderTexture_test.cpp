@@ -140,8 +140,9 @@ TEST_F(RenderTextureTest, RefusesEmptyAndHugeSizes) {
     EXPECT_NE(RenderTexture::create(1, 1), nullptr);
 }
 
-TEST_F(RenderTextureTest, WithoutAGlRendererHoldsItsClearColour) {
-    director->setRenderer(nullptr);
+TEST_F(RenderTextureTest, WithDrawingOffHoldsItsClearColour) {
+    NullRenderer off;
+    director->setRenderer(&off);
     RenderTexture* target = RenderTexture::create(8, 4);
     target->beginWithClear(0, 1, 0, 1);
     target->drawNode(quadrantsAt8());
@@ -152,6 +153,18 @@ TEST_F(RenderTextureTest, WithoutAGlRendererHoldsItsClearColour) {
     std::string path = tempPath("no-gl.png");
     EXPECT_TRUE(target->saveToFile(path));
     EXPECT_EQ(loadPng(path)->getPixel(0, 0), kGreen);
+}
+
+TEST_F(RenderTextureTest, WithNoRendererAtAllDrawsWithTheSharedOffscreenOne) {
+    director->setRenderer(nullptr);
+    RenderTexture* target = RenderTexture::create(32, 32);
+    target->beginWithClear(0, 0, 1, 1);
+    target->drawNode(quadrantsAt8());
+    target->end();
+    Image* image = target->newImage();
+    EXPECT_EQ(image->getPixel(2, 2), kBlue);
+    EXPECT_EQ(image->getPixel(10, 10), kRed);
+    EXPECT_EQ(image->getPixel(20, 20), kWhite);
 }
 
 TEST_F(RenderTextureTest, ReadsASpritesFrameIntoAnImage) {

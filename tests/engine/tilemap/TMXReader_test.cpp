@@ -270,6 +270,48 @@ TEST(TMXReader, AnUnreadableTilesetIsReportedAndItsTilesBelongToNoOther) {
     }
 }
 
+TEST(TMXReader, AnInfiniteMapReadsAsAFixedMapOverAllItsChunks) {
+    Files files;
+    // Layer a: a 2 x 2 chunk at (-2, -2), in CSV; layer b, inside a group: one at (0, 0), in base64.
+    Parsed p = parse(R"(<map infinite="1" width="30" height="20" tilewidth="8" tileheight="8">
+ <tileset firstgid="1" name="t" tilewidth="8" tileheight="8" tilecount="8" columns="4"><image source="t.png"/></tileset>
+ <layer name="a" width="30" height="20"><data encoding="csv">
+  <chunk x="-2" y="-2" width="2" height="2">1,2,
+3,4</chunk>
+ </data></layer>
+ <group><layer name="b"><data encoding="base64">
+  <chunk x="0" y="0" width="2" height="2">BQAAAAAAAAAAAAAABgAAAA==</chunk>
+ </data></layer></group>
+ <objectgroup name="o"><object name="origin" x="0" y="0"><point/></object></objectgroup>
+</map>)",
+                     files);
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.report.warnings.empty());
+    EXPECT_EQ(p.map.mapSize, Size(4, 4));
+    ASSERT_EQ(p.map.layers.size(), 2u);
+    EXPECT_EQ(p.map.layers[0].layerSize, Size(4, 4));
+    EXPECT_EQ(p.map.layers[0].tiles, (std::vector<uint32_t>{1, 2, 0, 0, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(p.map.layers[1].tiles, (std::vector<uint32_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 6}));
+    // The file's origin is tile (2, 2) of the fixed map: 16 right and 16 down from its top-left.
+    EXPECT_EQ(p.map.objectGroups.at(0).getObject("origin")->position, Vec2(16, 16));
+}
+
+TEST(TMXReader, AnInfiniteMapSpreadTooWideIsLeftEmpty) {
+    Files files;
+    Parsed p = parse(R"(<map infinite="1" tilewidth="8" tileheight="8">
+ <layer name="a"><data encoding="csv">
+  <chunk x="-2000000000" y="0" width="1" height="1">1</chunk>
+  <chunk x="2000000000" y="0" width="1" height="1">1</chunk>
+ </data></layer>
+</map>)",
+                     files);
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.report.warnings,
+              std::vector<std::string>{"the chunks of this infinite map cover too large an area; its layers are left empty"});
+    EXPECT_TRUE(p.map.layers.at(0).tiles.empty());
+    EXPECT_EQ(p.map.mapSize, Size(0, 0));
+}
+
 TEST(TMXReader, TextThatIsNoMapFails) {
     const std::string full = kExampleTmx;
     const std::string texts[] = {"", "<tileset/>", "not xml at all", full.substr(0, full.size() / 2)};
