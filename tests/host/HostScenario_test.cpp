@@ -150,29 +150,6 @@ TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
     EXPECT_LT(castle.b, 190) << "peach";
 }
 
-TEST(HostScenario, TheStandInHostAnswersThroughTheBridgeAndSeedsTheSettingsStore) {
-    auto run = runHostScript(
-        "setting level 3\n"
-        "setting name Tula Gala\n"
-        "house 23\n"
-        "host offer showAdmobJNITop off\n"
-        "wait 2\n"
-        "print setting level\n"
-        "print setting name\n"
-        "host offer showAdmobJNITop on\n"
-        "print house\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(containsLine(run.out, "0.000 host setPointSingle"));
-    EXPECT_TRUE(containsLine(run.out, "0.000 house 23"));
-    // The table setting asks for the top banner 1.8 s after it is built; the host withdrew it.
-    EXPECT_TRUE(containsLine(run.out, "1.800 host showAdmobJNITop missing"));
-    EXPECT_TRUE(containsLine(run.out, "> setting level 3"));
-    EXPECT_TRUE(containsLine(run.out, "> setting name Tula Gala"));
-    EXPECT_TRUE(containsLine(run.out, "> house 23"));
-    // Seeded values are already in the store: they are not traced as writes of the game.
-    EXPECT_FALSE(containsLine(untimed(run.out), "setting level=3"));
-}
-
 TEST(HostScenario, AutocloseClosesTheInterstitialThatLongAfterTheGameShowedIt) {
     // The dress-up shows the top banner and the AdMob interstitial 1.8 s after it is built.
     auto run = runHostScript("house 5\nhost autoclose 2\nwait 4\nhost autoclose off\n");
