@@ -1,17 +1,33 @@
 // Cost of building and replacing a house once its pictures are cached (goal: under 5 ms a change).
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <string>
 
 #include "app/AppDelegate.h"
 #include "app/GameScene.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Trace.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
+
+// Keeps the settings the houses write out of the user's own data folder.
+void useScratchDataFolder() {
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/tulagala-bench-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        folder = made ? made : "/tmp";
+    }
+    engine::FileUtils::getInstance().setWritablePath(folder);
+}
 
 // Starts the app at a house and runs one frame so the scene host is on stage.
 void startAt(AppDelegate& app, houseType house) {
     engine::Director::getInstance()->reset();
+    useScratchDataFolder();
     app.setRandomSeed(1);
     app.setStartHouse(house);
     app.applicationDidFinishLaunching();

@@ -64,7 +64,8 @@ void BM_DrawFrame(benchmark::State& state) {
     }
     RefPtr<Texture2D> a = makePicture(40), b = makePicture(220);
     std::vector<Texture2D*> textures{a.get()};
-    if (state.range(1) == 2) textures.push_back(b.get());
+    if (state.range(1) == 2)
+        textures.push_back(b.get());
     RefPtr<Scene> scene = spriteScene(static_cast<int>(state.range(0)), textures);
     renderer->drawScene(scene.get());
     glFinish();

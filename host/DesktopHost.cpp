@@ -228,12 +228,13 @@ void DesktopHost::onKey(int sdlKeycode, bool pressed) {
     }
 }
 
+// Some window managers hide the window instead of minimising it; either is the background.
 void DesktopHost::onWindowEvent(int windowEvent) {
-    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED) {
+    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN) {
         cancelTouch();
         _pressOnHost = false;
         _session.enterBackground();
-    } else if (windowEvent == SDL_WINDOWEVENT_RESTORED) {
+    } else if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN) {
         _session.enterForeground();
     }
 }

@@ -16,7 +16,7 @@ namespace {
 using Banner = HostActivity::Banner;
 using Panel = HostActivity::Panel;
 
-const engine::Color4B kBannerColor(52, 84, 150, 235);
+const engine::Color4B kBannerColor(52, 84, 150, 255);
 const engine::Color4B kBackdropColor(0, 0, 0, 170);
 const engine::Color4B kPanelColor(244, 240, 228, 255);
 const engine::Color4B kCloseColor(70, 70, 70, 255);

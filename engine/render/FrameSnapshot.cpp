@@ -5,8 +5,8 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/Texture2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 bool fail(std::string* error, const char* message) {
-    if (error) *error = message;
+    if (error)
+        *error = message;
     return false;
 }
 

@@ -24,7 +24,8 @@ double wallSeconds() {
 
 std::unique_ptr<GLRenderer> GLRenderer::create(GLContext* context, std::string* error) {
     if (!context || !context->makeCurrent()) {
-        if (error) *error = "no current GL context";
+        if (error)
+            *error = "no current GL context";
         return nullptr;
     }
     std::unique_ptr<GLRenderer> renderer(new GLRenderer(context));
@@ -127,9 +128,15 @@ bool GLRenderer::beginClip(float alphaThreshold, bool inverted) {
     queue().beginClip(alphaThreshold, inverted);
     return true;
 }
-void GLRenderer::beginClipContent() { queue().beginClipContent(); }
-void GLRenderer::endClip() { queue().endClip(); }
-void GLRenderer::beginGrid() { queue().beginGrid(); }
+void GLRenderer::beginClipContent() {
+    queue().beginClipContent();
+}
+void GLRenderer::endClip() {
+    queue().endClip();
+}
+void GLRenderer::beginGrid() {
+    queue().beginGrid();
+}
 void GLRenderer::endGrid(const GridMesh& mesh, const AffineTransform& transform) {
     queue().endGrid(mesh, transform);
 }
@@ -165,8 +172,8 @@ void GLRenderer::endTarget() {
 }
 
 bool GLRenderer::readPixels(RenderTarget* target, Image* image) {
-    if (!target || !image || !_context->makeCurrent() || target->getOwnerId() != _drawer.resources().getId() ||
-        target->getFramebuffer() == 0) {
+    if (!target || !image || !_context->makeCurrent() ||
+        target->getOwnerId() != _drawer.resources().getId() || target->getFramebuffer() == 0) {
         return false;
     }
     int w = target->getWidth(), h = target->getHeight();

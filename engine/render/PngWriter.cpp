@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 
 bool fail(std::string* error, const std::string& message) {
-    if (error) *error = message;
+    if (error)
+        *error = message;
     return false;
 }
 

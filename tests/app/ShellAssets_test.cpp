@@ -1,11 +1,13 @@
-// The shell's own assets are in the pack: house layouts, the two skeletons with their animations,
-// and the three particle effects.
+// The shell's own assets are in the pack: its pictures, the house layouts, the two skeletons with
+// their animations, and the three particle effects.
 #include <gtest/gtest.h>
 
 #include "app/GameMain.h"
 #include "app/GameReader.h"
 #include "engine/base/Trace.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Sprite.h"
 #include "mediators/SpineNode.h"
 #include "support/EngineFixture.h"
 
@@ -13,16 +15,20 @@ namespace {
 
 class ShellAssetsTest : public testsupport::EngineFixture {
 protected:
-    // Missing lines other than pictures (the pictures are generated from the manifests).
-    std::vector<std::string> missingFiles() const {
-        std::vector<std::string> found;
-        for (const std::string& name : trace.texts("missing")) {
-            if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) found.push_back(name);
-        }
-        return found;
-    }
     engine::TraceCapture trace;
 };
+
+TEST_F(ShellAssetsTest, ThePicturesTheShellShowsAreInThePack) {
+    const char* pictures[] = {"anniu2.png", "anniu3.png", "anniu4.png", "anniu5.png", "anniu6.png",
+                              "anniu7.png", "anniu8.png", "anniu9.png", "anniu10.png", "getfree.png",
+                              "Default.png", "head.png", "handClick_1.png", "handClick_2.png",
+                              "starEffect.png", "ok_qiesongzi.png", "loading_1.png", "nvwumianban.png",
+                              "nvwumianban_star.png", "shuibowen.png"};
+    for (const char* picture : pictures) {
+        EXPECT_FALSE(engine::Sprite::create(picture)->getTexture()->isStandIn()) << picture;
+    }
+    EXPECT_TRUE(trace.texts("missing").empty());
+}
 
 TEST_F(ShellAssetsTest, EveryHouseLayoutReads) {
     for (int house = 0; house <= 31; ++house) {
@@ -33,7 +39,7 @@ TEST_F(ShellAssetsTest, EveryHouseLayoutReads) {
             GameReader::getNodeFile(file);
         }
     }
-    EXPECT_EQ(missingFiles(), std::vector<std::string>());
+    EXPECT_EQ(trace.texts("missing"), std::vector<std::string>());
 }
 
 TEST_F(ShellAssetsTest, SkeletonsHaveTheirAnimations) {
@@ -50,14 +56,14 @@ TEST_F(ShellAssetsTest, SkeletonsHaveTheirAnimations) {
             EXPECT_NE(figure->getSkeletonData().findAnimation(animation), nullptr) << c.name << " " << animation;
         }
     }
-    EXPECT_EQ(missingFiles(), std::vector<std::string>());
+    EXPECT_EQ(trace.texts("missing"), std::vector<std::string>());
 }
 
 TEST_F(ShellAssetsTest, ParticleEffectsRead) {
     for (const char* file : {"shuibowen.plist", "next.plist", "button.plist"}) {
         EXPECT_NE(engine::ParticleSystem::create(file), nullptr) << file;
     }
-    EXPECT_EQ(missingFiles(), std::vector<std::string>());
+    EXPECT_EQ(trace.texts("missing"), std::vector<std::string>());
 }
 
 }  // namespace

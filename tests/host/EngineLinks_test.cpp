@@ -20,6 +20,8 @@ TEST(EngineLinks, SettingsGivenBeforeStartAreInTheStore) {
     EXPECT_TRUE(containsLine(run.out, "> setting launchtimes 7"));
     EXPECT_TRUE(containsLine(run.out, "> setting name Tula"));
     EXPECT_TRUE(containsLine(run.out, "> setting absent none"));
+    // Seeded values were in the store already: they are no writes of the game.
+    EXPECT_FALSE(containsLine(hosttest::untimed(run.out), "setting name=Tula"));
 }
 
 TEST(EngineLinks, OfferedMethodsAreCalledAndWithdrawnOnesMissing) {

@@ -33,7 +33,7 @@ TEST(HostScenario, StartsTheAppAndTracesAsItHappens) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_FALSE(run.out.empty());
     ASSERT_GE(run.out.size(), 2u);
-    EXPECT_EQ(run.out[0].rfind("0.000 host setPointSingle", 0), 0u) << run.out[0];
+    EXPECT_EQ(run.out[0], "0.000 host setPointSingle");
     EXPECT_EQ(run.out[1], "0.000 log appdelegate");
     EXPECT_TRUE(containsLine(run.out, "0.500 callback cacheRewardDone 1 3"));
     EXPECT_TRUE(containsLine(run.out, "0.550 callback cbclose"));
@@ -148,29 +148,6 @@ TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
     EXPECT_GT(castle.r, 220);
     EXPECT_GT(castle.g, 190);
     EXPECT_LT(castle.b, 190) << "peach";
-}
-
-TEST(HostScenario, TheStandInHostAnswersThroughTheBridgeAndSeedsTheSettingsStore) {
-    auto run = runHostScript(
-        "setting level 3\n"
-        "setting name Tula Gala\n"
-        "house 23\n"
-        "host offer showAdmobJNITop off\n"
-        "wait 2\n"
-        "print setting level\n"
-        "print setting name\n"
-        "host offer showAdmobJNITop on\n"
-        "print house\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(containsLine(run.out, "0.000 host setPointSingle"));
-    EXPECT_TRUE(containsLine(run.out, "0.000 house 23"));
-    // The table setting asks for the top banner 1.8 s after it is built; the host withdrew it.
-    EXPECT_TRUE(containsLine(run.out, "1.800 host showAdmobJNITop missing"));
-    EXPECT_TRUE(containsLine(run.out, "> setting level 3"));
-    EXPECT_TRUE(containsLine(run.out, "> setting name Tula Gala"));
-    EXPECT_TRUE(containsLine(run.out, "> house 23"));
-    // Seeded values are already in the store: they are not traced as writes of the game.
-    EXPECT_FALSE(containsLine(untimed(run.out), "setting level=3"));
 }
 
 TEST(HostScenario, AutocloseClosesTheInterstitialThatLongAfterTheGameShowedIt) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,9 +34,11 @@ Expectations readExpectations(const fs::path& script) {
     return expected;
 }
 
+// Runs with a data folder of its own, so the settings store never touches the user's.
 std::vector<std::string> runScenario(const fs::path& script, int& exitCode) {
-    const std::string command =
-        std::string("'") + TULA_HOST_BINARY + "' --headless --script '" + script.string() + "' 2>/dev/null";
+    const testsupport::TempDir dataDir;
+    const std::string command = std::string("'") + TULA_HOST_BINARY + "' --headless --script '" + script.string() +
+                                "' --data-dir '" + dataDir.path() + "' 2>/dev/null";
     std::vector<std::string> lines;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/actions/Animation.h"
+#include "engine/actions/AnimationFrame.h"
+#include "engine/base/Trace.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
 #include "state/GameOther.h"
 #include "support/EngineFixture.h"
 
@@ -29,6 +33,17 @@ TEST_F(GameOtherAnimationsTest, FrameAnimationTable) {
         EXPECT_EQ(animation->getLoops(), c.loops) << c.index;
         EXPECT_EQ(animation->getRestoreOriginalFrame(), c.restore) << c.index;
     }
+}
+
+TEST_F(GameOtherAnimationsTest, EveryFrameIsAPictureOfThePack) {
+    engine::TraceCapture trace;
+    for (int index = 0; index <= 10; ++index) {
+        engine::Animation* animation = GameOther::createAnimation(index);
+        for (engine::AnimationFrame* frame : animation->getFrames()) {
+            EXPECT_FALSE(frame->getSpriteFrame()->getTexture()->isStandIn()) << index;
+        }
+    }
+    EXPECT_TRUE(trace.texts("missing").empty());
 }
 
 }  // namespace

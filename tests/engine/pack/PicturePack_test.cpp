@@ -119,3 +119,16 @@ TEST(PicturePack, TheGeneratorRefusesANameThatIsAlsoHandMade) {
     EXPECT_TRUE(FileUtils::isFile(dir.file("out/logo.png")));
     EXPECT_TRUE(FileUtils::isFile(dir.file("out/other.png")));
 }
+
+// The program finds the pack beside itself, with no --assets: a house and its title picture load.
+TEST(PicturePack, TheProgramFindsThePackBesideItself) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("script.txt"), "house 23\nstart\nframes 1\n");
+    std::string command = std::string(TULA_HOST_BINARY) + " --headless --trace --script " + dir.file("script.txt") +
+                          " > " + dir.file("out.txt") + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string out = testsupport::readFile(dir.file("out.txt"));
+    EXPECT_NE(out.find("house 23"), std::string::npos) << out;
+    EXPECT_EQ(out.find("missing canzhuo.csb"), std::string::npos) << out;
+    EXPECT_EQ(out.find("missing title_canzhuo.png"), std::string::npos) << out;
+}

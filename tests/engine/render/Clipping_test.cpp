@@ -1,5 +1,7 @@
 // Clipping nodes through the stencil buffer: the alpha threshold, inversion and nesting, checked
 // pixel by pixel against the node's own rule for where its children show.
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -96,6 +98,18 @@ TEST_F(ClippingRenderTest, LeavesNothingClippedAfterTheClippingNode) {
     scene->addChild(after);
     auto frame = drawFrame();
     EXPECT_TRUE(rendertest::near(at(*frame, 4, 4), Color4B(0, 0, 255, 255))) << at(*frame, 4, 4);
+}
+
+TEST_F(ClippingRenderTest, ClipsInsideARenderTextureAsOnScreen) {
+    ClippingNode* clipper = redThroughRamp(0.3f, false);
+    scene->addChild(clipper);
+    auto frame = drawFrame();
+    RenderTexture* target = RenderTexture::create(64, 48);
+    target->beginWithClear(0, 0, 0, 1);
+    target->drawNode(clipper);
+    target->end();
+    Image* picture = target->newImage();
+    EXPECT_EQ(picture->data(), frame->data());
 }
 
 }  // namespace

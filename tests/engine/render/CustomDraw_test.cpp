@@ -38,15 +38,16 @@ TexturedTriangles* tiledQuad(Texture2D* texture, float width, float height, floa
     node->autorelease();
     node->texture = texture;
     // Two triangles; texture coordinates from the picture's top-left.
-    node->positions = {Vec2(0, 0), Vec2(width, 0), Vec2(0, height), Vec2(0, height), Vec2(width, 0),
-                       Vec2(width, height)};
+    node->positions = {Vec2(0, 0),      Vec2(width, 0), Vec2(0, height),
+                       Vec2(0, height), Vec2(width, 0), Vec2(width, height)};
     node->texCoords = {Vec2(0, repeats), Vec2(repeats, repeats), Vec2(0, 0),
                        Vec2(0, 0),       Vec2(repeats, repeats), Vec2(repeats, 0)};
     return node;
 }
 
 Color4B quadrantColour(int column, int row) {
-    if (row < 2) return column < 2 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
+    if (row < 2)
+        return column < 2 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
     return column < 2 ? Color4B(0, 0, 255, 255) : Color4B(255, 255, 255, 255);
 }
 
@@ -87,7 +88,8 @@ TEST_F(CustomDrawRenderTest, DrawsTexturedTrianglesWithRepeatOrClampWrapping) {
 }
 
 TEST_F(CustomDrawRenderTest, DrawsTriangleStripsInTheNodesSpace) {
-    RefPtr<Texture2D> white(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
+    RefPtr<Texture2D> white(
+        rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
     TexturedTriangles* strip = tiledQuad(white.get(), 0, 0, 1);
     strip->primitive = CustomDrawContext::Primitive::TRIANGLE_STRIP;
     strip->positions = {Vec2(0, 0), Vec2(0, 10), Vec2(20, 0), Vec2(20, 10), Vec2(40, 0)};

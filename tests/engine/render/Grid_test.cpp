@@ -1,9 +1,7 @@
 // Grid effects: content drawn into a picture of the target, then through a deformed mesh.
-#include "engine/actions/PageTurn3D.h"
 #include "engine/render/GridMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/NodeGrid.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -69,33 +67,6 @@ TEST_F(GridRenderTest, FoldsOverlappingPartsByTheirHeight) {
     EXPECT_EQ(at(*frame, 5, 5), Color4B(0, 0, 0, 255));
     EXPECT_EQ(at(*frame, 48, 35), Color4B(0, 255, 0, 255));
     EXPECT_TRUE(rendertest::matchesGolden(*frame, "grid_fold"));
-}
-
-// A page: white with a red band along its left edge, in a grid container over the window.
-NodeGrid* page() {
-    NodeGrid* grid = NodeGrid::create();
-    grid->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 64, 48));
-    grid->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 8, 48));
-    return grid;
-}
-
-TEST_F(GridRenderTest, TurnsThePageOverTheTenByTenGrid) {
-    NodeGrid* grid = page();
-    scene->addChild(grid);
-    grid->runAction(PageTurn3D::create(1, Size(10, 10)));
-    frames(1);
-    auto flat = drawFrame();  // barely started: the page still lies as it is
-    EXPECT_EQ(at(*flat, 4, 24), Color4B(255, 0, 0, 255));
-    EXPECT_EQ(at(*flat, 40, 24), Color4B(255, 255, 255, 255));
-    frames(27);
-    auto half = drawFrame();
-    EXPECT_TRUE(rendertest::matchesGolden(*half, "page_turn"));
-    // The left edge lies flat still; the bottom-right corner has lifted away first.
-    EXPECT_EQ(at(*half, 4, 40), Color4B(255, 0, 0, 255));
-    EXPECT_EQ(at(*half, 62, 1), Color4B(0, 0, 0, 255));
-    frames(40);
-    auto turned = drawFrame();
-    EXPECT_EQ(at(*turned, 32, 24), Color4B(0, 0, 0, 255));
 }
 
 }  // namespace

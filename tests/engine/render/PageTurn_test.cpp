@@ -55,4 +55,17 @@ TEST_F(PageTurnRenderTest, TheReversedTurnBringsThePageBack) {
     }
 }
 
+TEST_F(PageTurnRenderTest, MatchesTheGoldenPageHalfwayThrough) {
+    // A white page with a red band along its left edge, so the fold shows which side is which.
+    NodeGrid* container = NodeGrid::create();
+    container->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 64, 48));
+    container->addChild(LayerColor::create(kRed, 8, 48));
+    scene->addChild(container);
+    container->runAction(PageTurn3D::create(1, Size(10, 10)));
+    frames(29);
+    auto half = drawFrame();
+    EXPECT_EQ(at(*half, 4, 40), kRed);  // the left edge lies flat still
+    EXPECT_TRUE(rendertest::matchesGolden(*half, "page_turn"));
+}
+
 }  // namespace

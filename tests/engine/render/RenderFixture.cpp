@@ -63,9 +63,12 @@ RefPtr<Image> readBack(Renderer& renderer, RenderTarget* target) {
     return image;
 }
 
-Color4B RenderFixture::at(const Image& frame, int x, int y) { return frame.getPixel(x, frame.getHeight() - 1 - y); }
+Color4B RenderFixture::at(const Image& frame, int x, int y) {
+    return frame.getPixel(x, frame.getHeight() - 1 - y);
+}
 
-Texture2D* makeTexture(int width, int height, const std::function<Color4B(int, int)>& pixel, bool premultiplied) {
+Texture2D* makeTexture(int width, int height, const std::function<Color4B(int, int)>& pixel,
+                       bool premultiplied) {
     std::vector<uint8_t> rgba;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -82,7 +85,8 @@ Texture2D* makeTexture(int width, int height, const std::function<Color4B(int, i
 
 Texture2D* quadrantTexture() {
     return makeTexture(4, 4, [](int x, int y) {
-        if (y < 2) return x < 2 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
+        if (y < 2)
+            return x < 2 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
         return x < 2 ? Color4B(0, 0, 255, 255) : Color4B(255, 255, 255, 255);
     });
 }
@@ -96,7 +100,8 @@ bool near(const Color4B& a, const Color4B& b, int tolerance) {
     std::string path = std::string(TULA_TEST_FIXTURES) + "/render/" + name + ".png";
     if (std::getenv("TULA_UPDATE_GOLDENS")) {
         std::string error;
-        if (!writePngFile(image, path, &error)) return ::testing::AssertionFailure() << error;
+        if (!writePngFile(image, path, &error))
+            return ::testing::AssertionFailure() << error;
         return ::testing::AssertionSuccess() << "wrote " << path;
     }
     std::ifstream in(path, std::ios::binary);
@@ -107,8 +112,9 @@ bool near(const Color4B& a, const Color4B& b, int tolerance) {
         return ::testing::AssertionFailure() << path << ": " << error;
     }
     if (golden.getWidth() != image.getWidth() || golden.getHeight() != image.getHeight()) {
-        return ::testing::AssertionFailure() << name << ": size " << image.getWidth() << "x" << image.getHeight()
-                                             << ", golden " << golden.getWidth() << "x" << golden.getHeight();
+        return ::testing::AssertionFailure()
+               << name << ": size " << image.getWidth() << "x" << image.getHeight() << ", golden "
+               << golden.getWidth() << "x" << golden.getHeight();
     }
     int differing = 0;
     for (int y = 0; y < image.getHeight(); ++y) {
@@ -120,8 +126,8 @@ bool near(const Color4B& a, const Color4B& b, int tolerance) {
     if (differing > allowed) {
         std::string actual = "/tmp/" + name + ".actual.png";
         writePngFile(image, actual);
-        return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ (allowed " << allowed
-                                             << "); picture written to " << actual;
+        return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ (allowed "
+                                             << allowed << "); picture written to " << actual;
     }
     return ::testing::AssertionSuccess();
 }

@@ -185,7 +185,8 @@ TEST_F(RenderTextureTest, ReadsASpritesFrameIntoAnImage) {
         {"trimmed", Rect(0, 0, 2, 2), false, Size(4, 4), {"....", ".rr.", ".rr.", "...."}},
     };
     for (const Case& c : cases) {
-        SpriteFrame* frame = SpriteFrame::createWithTexture(texture.get(), c.rect, c.rotated, Vec2(), c.original);
+        SpriteFrame* frame =
+            SpriteFrame::createWithTexture(texture.get(), c.rect, c.rotated, Vec2(), c.original);
         Sprite* sprite = Sprite::createWithSpriteFrame(frame);
         sprite->setColor(Color3B(10, 10, 10));  // the picture is read uncoloured
         RefPtr<Image> image(createImageFromSprite(sprite));
@@ -195,8 +196,11 @@ TEST_F(RenderTextureTest, ReadsASpritesFrameIntoAnImage) {
             ASSERT_EQ(image->getWidth(), static_cast<int>(c.rows[y].size())) << c.what;
             for (size_t x = 0; x < c.rows[y].size(); ++x) {
                 char k = c.rows[y][x];
-                Color4B expected = k == 'r' ? kRed : k == 'g' ? kGreen : k == 'b' ? kBlue : k == 'w' ? kWhite
-                                                                                                : Color4B(0, 0, 0, 0);
+                Color4B expected = k == 'r'   ? kRed
+                                   : k == 'g' ? kGreen
+                                   : k == 'b' ? kBlue
+                                   : k == 'w' ? kWhite
+                                              : Color4B(0, 0, 0, 0);
                 EXPECT_EQ(image->getPixel(static_cast<int>(x), static_cast<int>(y)), expected)
                     << c.what << " at " << x << "," << y;
             }
@@ -210,7 +214,8 @@ TEST_F(RenderTextureTest, ReadsASpritesFrameIntoAnImage) {
             for (int x = 0; x < image->getWidth(); ++x) {
                 Color4B read = image->getPixel(x, y);
                 Color4B shown = read.a ? read : Color4B(0, 0, 0, 255);
-                EXPECT_EQ(at(*drawn, x, image->getHeight() - 1 - y), shown) << c.what << " drawn at " << x << "," << y;
+                EXPECT_EQ(at(*drawn, x, image->getHeight() - 1 - y), shown)
+                    << c.what << " drawn at " << x << "," << y;
             }
         }
         sprite->removeFromParent();

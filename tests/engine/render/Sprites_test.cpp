@@ -19,12 +19,16 @@ const Color4B kBlack(0, 0, 0, 255);
 // The quadrant picture's colour at a point of the sprite's own space, or black outside it.
 Color4B expectedQuadrant(const Sprite* sprite, const Vec2& world) {
     Vec2 local = sprite->convertToNodeSpace(world);
-    if (local.x < 0 || local.y < 0 || local.x >= 4 || local.y >= 4) return kBlack;
+    if (local.x < 0 || local.y < 0 || local.x >= 4 || local.y >= 4)
+        return kBlack;
     int column = static_cast<int>(std::floor(local.x));
     int row = 3 - static_cast<int>(std::floor(local.y));
-    if (sprite->isFlippedX()) column = 3 - column;
-    if (sprite->isFlippedY()) row = 3 - row;
-    if (row < 2) return column < 2 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
+    if (sprite->isFlippedX())
+        column = 3 - column;
+    if (sprite->isFlippedY())
+        row = 3 - row;
+    if (row < 2)
+        return column < 2 ? Color4B(255, 0, 0, 255) : Color4B(0, 255, 0, 255);
     return column < 2 ? Color4B(0, 0, 255, 255) : Color4B(255, 255, 255, 255);
 }
 
@@ -93,9 +97,11 @@ TEST_F(SpriteRenderTest, CascadesOpacityThroughParents) {
         uint8_t grey;  // white drawn over black
     };
     const Case cases[] = {
-        {255, true, 255, 255}, {128, true, 255, 128}, {128, true, 128, 64}, {128, false, 255, 255}, {0, true, 255, 0},
+        {255, true, 255, 255},  {128, true, 255, 128}, {128, true, 128, 64},
+        {128, false, 255, 255}, {0, true, 255, 0},
     };
-    RefPtr<Texture2D> white(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
+    RefPtr<Texture2D> white(
+        rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
     for (const Case& c : cases) {
         Node* parent = Node::create();
         parent->setOpacity(c.parentOpacity);
@@ -140,8 +146,8 @@ TEST_F(SpriteRenderTest, BlendsByTheSpritesBlendFunction) {
          Color4B(255, 127, 127, 255)},
         {"straight half red over white", Color4B(255, 0, 0, 128), false, own, Color4B(255, 255, 255, 255),
          Color4B(255, 127, 127, 255)},
-        {"additive red over blue", Color4B(255, 0, 0, 255), false, BlendFunc::ADDITIVE, Color4B(0, 0, 255, 255),
-         Color4B(255, 0, 255, 255)},
+        {"additive red over blue", Color4B(255, 0, 0, 255), false, BlendFunc::ADDITIVE,
+         Color4B(0, 0, 255, 255), Color4B(255, 0, 255, 255)},
         {"premultiplied forced on a straight picture", Color4B(255, 0, 0, 128), false,
          BlendFunc::ALPHA_PREMULTIPLIED, Color4B(0, 0, 255, 255), Color4B(255, 0, 127, 255)},
     };
@@ -149,15 +155,17 @@ TEST_F(SpriteRenderTest, BlendsByTheSpritesBlendFunction) {
         Node* root = Node::create();
         root->addChild(LayerColor::create(c.below));
         Color4B texel = c.texel;
-        Sprite* sprite =
-            Sprite::createWithTexture(rendertest::makeTexture(2, 2, [texel](int, int) { return texel; }, c.premultiplied));
-        if (c.blend != own) sprite->setBlendFunc(c.blend);
+        Sprite* sprite = Sprite::createWithTexture(rendertest::makeTexture(
+            2, 2, [texel](int, int) { return texel; }, c.premultiplied));
+        if (c.blend != own)
+            sprite->setBlendFunc(c.blend);
         sprite->setPosition(32, 24);
         sprite->setScale(10);
         root->addChild(sprite);
         scene->addChild(root);
         auto frame = drawFrame();
-        EXPECT_TRUE(rendertest::near(at(*frame, 32, 24), c.expected, 2)) << c.what << ": " << at(*frame, 32, 24);
+        EXPECT_TRUE(rendertest::near(at(*frame, 32, 24), c.expected, 2))
+            << c.what << ": " << at(*frame, 32, 24);
         root->removeFromParent();
     }
 }

@@ -20,7 +20,8 @@ Sprite* bigSprite(Texture2D* texture) {
 }
 
 TEST_F(TextureRenderTest, UploadsOnFirstUseAndAgainWhenThePixelsChange) {
-    RefPtr<Texture2D> texture(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 0, 0, 255); }));
+    RefPtr<Texture2D> texture(
+        rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 0, 0, 255); }));
     drawFrame();  // the frame's own target holds a texture too
     size_t before = renderer->getTextureCount();
     scene->addChild(bigSprite(texture.get()));
@@ -36,7 +37,8 @@ TEST_F(TextureRenderTest, UploadsOnFirstUseAndAgainWhenThePixelsChange) {
 TEST_F(TextureRenderTest, FreesTheGpuSideWhenTheTextureDies) {
     drawFrame();  // the frame's own target holds a texture too
     size_t before = renderer->getTextureCount();
-    Sprite* sprite = bigSprite(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(0, 0, 255, 255); }));
+    Sprite* sprite =
+        bigSprite(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(0, 0, 255, 255); }));
     scene->addChild(sprite);
     drawFrame();
     EXPECT_EQ(renderer->getTextureCount(), before + 1);
@@ -47,9 +49,8 @@ TEST_F(TextureRenderTest, FreesTheGpuSideWhenTheTextureDies) {
 
 TEST_F(TextureRenderTest, SamplesNearestOrLinearAsTheTextureSays) {
     // Black and white halves, magnified 16 times: nearest keeps a hard edge, linear a ramp.
-    RefPtr<Texture2D> texture(rendertest::makeTexture(2, 1, [](int x, int) {
-        return x ? Color4B(255, 255, 255, 255) : Color4B(0, 0, 0, 255);
-    }));
+    RefPtr<Texture2D> texture(rendertest::makeTexture(
+        2, 1, [](int x, int) { return x ? Color4B(255, 255, 255, 255) : Color4B(0, 0, 0, 255); }));
     scene->addChild(bigSprite(texture.get()));
     auto nearest = drawFrame();
     EXPECT_EQ(at(*nearest, 30, 24).r, 0);

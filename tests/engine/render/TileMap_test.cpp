@@ -58,8 +58,8 @@ TEST_F(TileMapRenderTest, DrawsEachTileInItsCellWithItsFlips) {
         Color4B topLeft, topRight, bottomLeft;
     };
     const Cell cells[] = {
-        {0, 0, kRed, kGreen, kBlue},    {1, 0, kBlue, kBlue, kBlue},     {2, 0, kGreen, kRed, kWhite},
-        {0, 1, kBlue, kWhite, kRed},    {2, 1, kWhite, kBlue, kGreen},
+        {0, 0, kRed, kGreen, kBlue}, {1, 0, kBlue, kBlue, kBlue},   {2, 0, kGreen, kRed, kWhite},
+        {0, 1, kBlue, kWhite, kRed}, {2, 1, kWhite, kBlue, kGreen},
     };
     for (const Cell& c : cells) {
         int left = 4 + c.column * 16, top = 6 + 32 - c.row * 16;  // window y of the cell's top edge
@@ -68,7 +68,7 @@ TEST_F(TileMapRenderTest, DrawsEachTileInItsCellWithItsFlips) {
         EXPECT_EQ(at(*frame, left + 4, top - 12), c.bottomLeft) << c.column << "," << c.row;
     }
     EXPECT_EQ(at(*frame, 4 + 16 + 8, 6 + 8), Color4B(0, 0, 0, 255));  // the empty cell
-    EXPECT_EQ(renderer->getFrameStats().drawCalls, 1u);  // one tileset, one batch
+    EXPECT_EQ(renderer->getFrameStats().drawCalls, 1u);               // one tileset, one batch
 }
 
 }  // namespace
