@@ -5,6 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/scene/LoadingBar.h"
+#include "engine/scene/Sprite.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "street/StreetMediator.h"
@@ -193,6 +194,34 @@ TEST_F(StreetProgressTest, TwoHeartsAtLevelZeroFillTheBarRaiseTheLevelAndCarryOv
     EXPECT_TRUE(emptied);
     EXPECT_TRUE(played("levelup.mp3"));
     EXPECT_FLOAT_EQ(bar()->getPercent(), 12) << "1 x 100 / 8 in whole numbers";
+}
+
+TEST_F(StreetProgressTest, HeartsStartAtTheBuildingOfTheHouseJustLeft) {
+    struct Case {
+        houseType last;
+        Vec2 start;  // in the street layout, before the 238-point offset
+    };
+    const Case cases[] = {{houseDressUp, Vec2(659, 579)}, {houseFindItems, Vec2(1082, 176)},
+                          {houseDwarfsAgain, Vec2(866, 366)}, {houseAlbum, Vec2(0, 0)}};
+    for (const Case& c : cases) {
+        startAt(houseStreetReturn);
+        host()->_lastHouseIndex = c.last;
+        GameData::getInstance()->expAdd = 1;
+        street()->showGift();
+        engine::Node* heart = nullptr;
+        for (engine::Node* child : street()->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getImageName() == "piaoxin_jiejing.png") heart = sprite;
+        }
+        ASSERT_NE(heart, nullptr) << c.last;
+        const Vec2 expected = street()->getReaderUINode()->convertToWorldSpace(c.start - Vec2(238, 0));
+        EXPECT_NEAR(heart->getPositionX(), expected.x, 0.01) << c.last;
+        EXPECT_NEAR(heart->getPositionY(), expected.y, 0.01) << c.last;
+        app.reset();
+        director->reset();
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+    }
 }
 
 TEST_F(StreetProgressTest, AGiftOpensItsDecorationOnceAndAnEmptyListOnlyGivesTouchesBack) {
