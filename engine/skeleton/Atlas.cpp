@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/AtlasParser.h"
@@ -56,12 +57,36 @@ const AtlasRegion* Atlas::findRegion(const std::string& name) const {
     return nullptr;
 }
 
+// The cache premultiplies what it loads; a premultiplied page would come out twice as dark at
+// its soft edges, so it is kept under a key of its own.
+Texture2D* Atlas::pageTexture(const AtlasPage& page) {
+    TextureCache* cache = TextureCache::getInstance();
+    if (!page.premultipliedAlpha) {
+        return cache->addImage(page.path);
+    }
+    std::string key = page.path + "#premultiplied";
+    if (Texture2D* cached = cache->getTextureForKey(key)) {
+        return cached;
+    }
+    Image image;
+    if (!image.initWithImageFile(page.path)) {
+        return cache->addImage(page.path);  // the cache's stand-in and its "missing" line
+    }
+    image.setPremultipliedAlpha(true);
+    auto* texture = new Texture2D();
+    texture->initWithImage(&image);
+    texture->setName(page.path);
+    cache->addTexture(key, texture);
+    texture->release();
+    return texture;
+}
+
 void Atlas::loadTextures() {
     for (AtlasPage& page : _pages) {
         if (page.texture) {
             continue;
         }
-        page.texture = TextureCache::getInstance()->addImage(page.path);
+        page.texture = pageTexture(page);
         page.texture->retain();
         if (page.linearFilter) {
             page.texture->setAntiAliasTexParameters();

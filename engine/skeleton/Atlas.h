@@ -55,10 +55,13 @@ public:
     const AtlasPage& getPage(const AtlasRegion& region) const { return _pages[region.pageIndex]; }
     bool isEmpty() const { return _regions.empty(); }
 
-    // Takes each page picture from the texture cache (a checker when it cannot be read).
+    // Takes each page picture from the texture cache (a checker when it cannot be read). A page
+    // marked "pma" already holds premultiplied colour and is uploaded as it is.
     void loadTextures();
 
 private:
+    static Texture2D* pageTexture(const AtlasPage& page);
+
     Atlas() = default;
     friend class AtlasParser;
     std::vector<AtlasPage> _pages;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/Trace.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
 
 using namespace engine;
@@ -105,4 +110,28 @@ TEST(Atlas, AMissingFileGivesAnEmptyAtlasAndOneMissingLine) {
     ASSERT_NE(atlas, nullptr);
     EXPECT_TRUE(atlas->isEmpty());
     EXPECT_EQ(trace.texts("missing"), std::vector<std::string>{"no_such.atlas"});
+}
+
+// A "pma" page already holds premultiplied colour; other pages are premultiplied on load.
+TEST(Atlas, PremultipliedPagesAreNotPremultipliedAgain) {
+    std::string folder = (std::filesystem::temp_directory_path() / "tula_atlas_pma").string();
+    std::filesystem::create_directories(folder);
+    Image picture;
+    picture.init(1, 1);
+    picture.setPixel(0, 0, Color4B(64, 32, 0, 128));
+    ASSERT_TRUE(picture.saveToFile(folder + "/page.png"));
+    for (bool pma : {true, false}) {
+        TextureCache::getInstance()->removeAllTextures();
+        std::string text =
+            std::string("page.png\nsize: 1, 1\n") + (pma ? "pma: true\n" : "") + "dot\nbounds: 0, 0, 1, 1\n";
+        Atlas* atlas = Atlas::createFromText(text, folder);
+        atlas->loadTextures();
+        Texture2D* texture = atlas->getPages()[0].texture;
+        ASSERT_NE(texture, nullptr);
+        ASSERT_EQ(texture->getPixels().size(), 4u);
+        EXPECT_TRUE(texture->hasPremultipliedAlpha());
+        EXPECT_EQ(texture->getPixels()[0], pma ? 64 : 32) << pma;
+        EXPECT_EQ(texture->getPixels()[3], 128);
+    }
+    std::filesystem::remove_all(folder);
 }
