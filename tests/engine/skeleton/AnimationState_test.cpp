@@ -118,6 +118,29 @@ TEST_F(AnimationStateTest, QueueDelaysCountFromTheStartOfThePreviousEntryOrFromA
     EXPECT_NEAR(rotation(), 5, 1e-3);
 }
 
+// Delay 0 queues at the end of the entry before, its next loop end when it loops, less the mix.
+TEST_F(AnimationStateTest, AQueueWithoutDelayWaitsForTheNextLoopEndLessTheMix) {
+    struct Case {
+        float mix;
+        float playedBefore;
+        float startsAt;  // seconds after the first entry started
+    } cases[] = {{0, 0, 1}, {0, 1.5f, 2}, {0.25f, 0, 0.75f}, {0.25f, 1.2f, 1.75f}};
+    for (const Case& c : cases) {
+        AnimationState fresh(data);
+        fresh.setMix("one", "two", c.mix);
+        fresh.setAnimation(0, "one", true);
+        int frames = static_cast<int>(c.playedBefore * 60 + 0.5f);
+        for (int i = 0; i < frames; ++i) fresh.update(kFrame);
+        TrackEntry* queued = fresh.addAnimation(0, "two", false, 0);
+        EXPECT_NEAR(queued->getDelay(), c.startsAt, 1e-4) << c.mix << " " << c.playedBefore;
+        int wait = static_cast<int>((c.startsAt - c.playedBefore) * 60 + 0.5f);
+        for (int i = 0; i + 1 < wait; ++i) fresh.update(kFrame);
+        EXPECT_EQ(fresh.getCurrent(0)->getAnimationName(), "one") << c.mix << " " << c.playedBefore;
+        fresh.update(kFrame);
+        EXPECT_EQ(fresh.getCurrent(0)->getAnimationName(), "two") << c.mix << " " << c.playedBefore;
+    }
+}
+
 TEST_F(AnimationStateTest, SetAnimationReplacesWhatPlaysAndWhatIsQueued) {
     state.setAnimation(0, "one", false);
     state.addAnimation(0, "two", false, 0);
