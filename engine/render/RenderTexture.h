@@ -23,6 +23,7 @@ public:
     static RenderTexture* create(int width, int height);
     RenderTexture();
     ~RenderTexture() override;
+    using Node::init;
     bool init(int width, int height);
     const char* getKindName() const override { return "RenderTexture"; }
 

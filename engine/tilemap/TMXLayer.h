@@ -19,6 +19,7 @@ class TMXLayer : public Node {
 public:
     // mapTileSize: the map's grid cell in pixels.
     static TMXLayer* create(const TMXLayerInfo& info, const Size& mapTileSize, TMXTileAtlas* atlas);
+    using Node::init;
     bool init(const TMXLayerInfo& info, const Size& mapTileSize, TMXTileAtlas* atlas);
     const char* getKindName() const override { return "TMXLayer"; }
 

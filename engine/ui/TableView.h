@@ -24,6 +24,7 @@ public:
     static TableView* create(TableViewDataSource* dataSource, const Size& viewSize);
     TableView();
     ~TableView() override;
+    using ScrollView::init;
     bool init(TableViewDataSource* dataSource, const Size& viewSize);
     const char* getKindName() const override { return "TableView"; }
 
