@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the stand-in assets of the shell's second half: the splash, the castle glows, the forest's
-firefly skeletons and the two particle effects of drag and drop, with their pictures.
+"""Writes the stand-in assets of the shell's second half that are drawn by code: the splash, the
+castle glows, the forest's firefly skeletons and the pictures of two particle effects (the
+effects themselves come from tools/particles/generate.py).
 
 Run from the repository root: python3 tools/pictures/shell_pack.py
 Plain shapes in their own colours; nothing here needs more than the standard library.
@@ -138,53 +139,6 @@ def firefly_skeleton(index, tint):
     }
 
 
-PARTICLE_COMMON = [
-    ("emitterType", 0.0), ("gravityx", 0.0), ("radialAcceleration", 0.0), ("radialAccelVariance", 0.0),
-    ("tangentialAcceleration", 0.0), ("tangentialAccelVariance", 0.0), ("sourcePositionx", 0.0),
-    ("sourcePositiony", 0.0), ("maxRadius", 0.0), ("maxRadiusVariance", 0.0), ("minRadius", 0.0),
-    ("minRadiusVariance", 0.0), ("rotatePerSecond", 0.0), ("rotatePerSecondVariance", 0.0),
-    ("startColorVarianceRed", 0.0), ("startColorVarianceAlpha", 0.0), ("finishColorVarianceRed", 0.0),
-    ("finishColorVarianceGreen", 0.0), ("finishColorVarianceBlue", 0.0), ("finishColorVarianceAlpha", 0.0),
-    ("rotationStart", 0.0), ("rotationEndVariance", 0.0), ("blendFuncSource", 770), ("blendFuncDestination", 1),
-    ("yCoordFlipped", 1), ("positionType", 0),
-]
-
-# A burst of coloured sparkles where a garment lands.
-DRESSUP_SPARKLES = [
-    ("maxParticles", 60.0), ("duration", 0.3), ("particleLifespan", 0.8), ("particleLifespanVariance", 0.3),
-    ("angle", 90.0), ("angleVariance", 180.0), ("speed", 220.0), ("speedVariance", 80.0), ("gravityy", -260.0),
-    ("sourcePositionVariancex", 20.0), ("sourcePositionVariancey", 20.0), ("startParticleSize", 28.0),
-    ("startParticleSizeVariance", 10.0), ("finishParticleSize", 6.0), ("finishParticleSizeVariance", 0.0),
-    ("startColorRed", 1.0), ("startColorGreen", 0.6), ("startColorBlue", 0.9), ("startColorAlpha", 1.0),
-    ("startColorVarianceGreen", 0.4), ("startColorVarianceBlue", 0.1), ("finishColorRed", 1.0),
-    ("finishColorGreen", 1.0), ("finishColorBlue", 0.6), ("finishColorAlpha", 0.0),
-    ("rotationStartVariance", 90.0), ("rotationEnd", 180.0),
-]
-
-# Big stars that spread in a ring around a tapped thing.
-BIG_STARS = [
-    ("maxParticles", 24.0), ("duration", 0.2), ("particleLifespan", 0.9), ("particleLifespanVariance", 0.2),
-    ("angle", 90.0), ("angleVariance", 180.0), ("speed", 260.0), ("speedVariance", 30.0), ("gravityy", 0.0),
-    ("sourcePositionVariancex", 0.0), ("sourcePositionVariancey", 0.0), ("startParticleSize", 48.0),
-    ("startParticleSizeVariance", 12.0), ("finishParticleSize", 10.0), ("finishParticleSizeVariance", 0.0),
-    ("startColorRed", 1.0), ("startColorGreen", 0.9), ("startColorBlue", 0.3), ("startColorAlpha", 1.0),
-    ("startColorVarianceGreen", 0.1), ("startColorVarianceBlue", 0.2), ("finishColorRed", 1.0),
-    ("finishColorGreen", 1.0), ("finishColorBlue", 1.0), ("finishColorAlpha", 0.0),
-    ("rotationStartVariance", 45.0), ("rotationEnd", 360.0),
-]
-
-
-def particle_plist(name, fields, texture):
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-             '<plist version="1.0">', "<dict>", "  <key>configName</key><string>%s</string>" % name]
-    for key, value in PARTICLE_COMMON + fields:
-        tag = "integer" if isinstance(value, int) else "real"
-        lines.append("  <key>%s</key><%s>%s</%s>" % (key, tag, value, tag))
-    lines += ["  <key>textureFileName</key><string>%s</string>" % texture, "</dict>", "</plist>", ""]
-    return "\n".join(lines)
-
-
 def main():
     images = os.path.join("assets", "images")
     skeletons = os.path.join("assets", "skeletons")
@@ -203,10 +157,6 @@ def main():
     particles = os.path.join("assets", "particles")
     write_png(os.path.join(particles, "dressup_spark.png"), 32, 32, soft_disc(32, (255, 255, 255), 0.2))
     write_png(os.path.join(particles, "bigstar.png"), 64, 64, star(64, (255, 255, 255)))
-    with open(os.path.join(particles, "dressup.plist"), "w") as out:
-        out.write(particle_plist("dressup", DRESSUP_SPARKLES, "dressup_spark.png"))
-    with open(os.path.join(particles, "bigstar_android.plist"), "w") as out:
-        out.write(particle_plist("bigstar_android", BIG_STARS, "bigstar.png"))
 
 
 if __name__ == "__main__":
