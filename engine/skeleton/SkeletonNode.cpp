@@ -80,12 +80,26 @@ void SkeletonNode::initWith(SkeletonData* data) {
     scheduleUpdate();
 }
 
+// Listeners run inside these calls and may remove this node from the scene; it stays alive until
+// the call returns.
 TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
+    RefPtr<SkeletonNode> keepAlive(this);
     return _state->setAnimation(track, name, loop);
 }
 
 TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    RefPtr<SkeletonNode> keepAlive(this);
     return _state->addAnimation(track, name, loop, delay);
+}
+
+void SkeletonNode::clearTrack(int track) {
+    RefPtr<SkeletonNode> keepAlive(this);
+    _state->clearTrack(track);
+}
+
+void SkeletonNode::clearTracks() {
+    RefPtr<SkeletonNode> keepAlive(this);
+    _state->clearTracks();
 }
 
 bool SkeletonNode::setMix(const std::string& fromAnimation, const std::string& toAnimation, float duration) {
@@ -134,6 +148,7 @@ bool SkeletonNode::slotContainsWorldPoint(const std::string& slotName, const Vec
 }
 
 void SkeletonNode::update(float dt) {
+    RefPtr<SkeletonNode> keepAlive(this);
     _state->update(dt);
     _state->apply(*_skeleton);
     _skeleton->updateWorldTransform();

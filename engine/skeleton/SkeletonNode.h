@@ -42,14 +42,14 @@ public:
     TrackEntry* setAnimation(int track, const std::string& name, bool loop);
     TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay = 0);
     TrackEntry* getCurrent(int track = 0) const { return _state->getCurrent(track); }
-    void clearTrack(int track = 0) { _state->clearTrack(track); }
-    void clearTracks() { _state->clearTracks(); }
+    void clearTrack(int track = 0);
+    void clearTracks();
     // False when either name is unknown.
     bool setMix(const std::string& fromAnimation, const std::string& toAnimation, float duration);
     void setDefaultMix(float duration) { _state->setDefaultMix(duration); }
     float getTimeScale() const { return _state->getTimeScale(); }
     void setTimeScale(float scale) { _state->setTimeScale(scale); }
-    // Listeners for every entry of every track.
+    // Listeners for every entry of every track. They may remove this node from the scene.
     void setStartListener(TrackEntryListener listener) { _state->setStartListener(std::move(listener)); }
     void setCompleteListener(TrackEntryListener listener) {
         _state->setCompleteListener(std::move(listener));

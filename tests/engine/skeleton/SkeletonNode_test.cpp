@@ -193,3 +193,24 @@ TEST_F(SkeletonNodeTest, ReplacingOnePartKeepsTheRestOfTheSkin) {
     EXPECT_EQ(node->getSkeleton().getSkin()->getName(), "pifu1");
     EXPECT_EQ(node->getAttachment("hat", "hat")->getName(), "hat-red");  // the skin itself is unchanged
 }
+
+// One-shot figures often leave the scene when their animation ends.
+TEST_F(SkeletonNodeTest, AListenerMayRemoveTheNodeItListensTo) {
+    SkeletonNode* node = packFigure();
+    scene->addChild(node);
+    int ends = 0;
+    node->setEndListener([&](TrackEntry*) { ++ends; });
+    node->setCompleteListener([node](TrackEntry*) { node->removeFromParent(); });
+    node->setAnimation(0, "donghua", false);
+    frames(40);
+    EXPECT_TRUE(scene->getChildren().empty());
+    frames(2);
+    EXPECT_EQ(ends, 0);
+
+    SkeletonNode* cleared = packFigure();
+    scene->addChild(cleared);
+    cleared->setAnimation(0, "daiji", true);
+    cleared->setEndListener([cleared](TrackEntry*) { cleared->removeFromParent(); });
+    cleared->clearTracks();
+    EXPECT_TRUE(scene->getChildren().empty());
+}
