@@ -6,12 +6,12 @@ jobs="$(nproc)"
 export EGL_PLATFORM=surfaceless
 
 echo "== normal build"
-tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
+tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULA_TESTS=ON -DTULA_BENCH=ON
+ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs" --timeout 300
 
 echo "== sanitizer build (address, undefined)"
-tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTULA_SANITIZE=ON -DTULA_BENCH=OFF
+tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTULA_SANITIZE=ON -DTULA_TESTS=ON -DTULA_BENCH=OFF
 # llvmpipe draws on the calling thread (LP_NUM_THREADS=0): its worker threads have been seen to
 # crash the leak checker's stop-the-world pass after a render test had passed.
 LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+  ctest --test-dir build-asan --no-tests=error --output-on-failure -j"$jobs" --timeout 600
