@@ -120,6 +120,8 @@ void StreetMediator::loadLayouts() {
 
 void StreetMediator::measureStreet() {
     Node* street = _streetLayout.get();
+    // Where the alignment put the layout's left edge: on a window wider than 4:3 it is centred.
+    _streetMarginX = street->getPositionX();
     const std::vector<Node*>& parts = _streetBg->getChildren();
     _streetWidth = parts.empty() ? 0 : parts.front()->getContentSize().width * street->getScaleX();
     if (winSize().width < _streetWidth - kScrollMargin) {
@@ -221,7 +223,12 @@ ptrdiff_t StreetMediator::numberOfCellsInTableView(TableView*) {
     return 1;
 }
 
-Size StreetMediator::tableCellSizeForIndex(TableView*, ptrdiff_t) { return Size(_streetWidth, winSize().height); }
+// The street's width, plus the alignment's margin so that the far end of a centred layout can be
+// scrolled to as it can on a 4:3 window.
+Size StreetMediator::tableCellSizeForIndex(TableView*, ptrdiff_t) {
+    const float width = _streetWidth > 0 ? _streetWidth + _streetMarginX : 0;
+    return Size(width, winSize().height);
+}
 
 TableViewCell* StreetMediator::tableCellAtIndex(TableView* table, ptrdiff_t idx) {
     if (TableViewCell* cell = table->cellAtIndex(idx)) {
@@ -377,7 +384,8 @@ int StreetMediator::buildingAt(const Vec2& point) const {
 }
 
 bool StreetMediator::onTouchBegan(Touch* touch, Event*) {
-    if (!_isTouchEnabled) {
+    // The logo's street is built unseen during the splash and must not open houses.
+    if (!_isTouchEnabled || !isVisibleInTree()) {
         return false;
     }
     GameScene* host = GameScene::gameScene;

@@ -101,6 +101,8 @@ private:
     void sendHeart(int index, const engine::Vec2& start, const engine::Vec2& target);
     void celebrateLevel();
     void flyGiftToDecoration(engine::Sprite* gift, const std::string& name);
+    // Where a decoration's present lands: its target slot's bone, in world coordinates.
+    engine::Vec2 decorationTarget(int building, const std::string& targetSlot) const;
     void flyFireflyGift(engine::Sprite* gift);
     void startFireflyPaths();
 
@@ -109,6 +111,7 @@ private:
     float _startButtonOffsetX = 0;
     bool _isLevelCarry = false;
     float _streetWidth = 0;
+    float _streetMarginX = 0;
     float _bgHomeY = 0;
     float _uiHomeY = 0;
     engine::TableView* _tableView = nullptr;

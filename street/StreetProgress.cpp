@@ -212,31 +212,39 @@ void StreetMediator::flyGiftToDecoration(Sprite* gift, const std::string& name) 
     if (!decoration) {
         return;
     }
-    SpineNode* building = _buildings[decoration->building];
-    Vec2 target = Vec2::ZERO;
-    if (engine::Slot* slot = building->findSlot(decoration->targetSlot)) {
-        target = slot->getBone().getWorldPosition();
-    }
-    if (building->getParent()) {
-        target += building->getParent()->getPosition();
-    }
-    target.x -= kOpeningOffset;
-    if (Node* street = getReaderUINode()) {
-        target = street->convertToWorldSpace(target);
-    }
     std::vector<int>& bits = GameData::getInstance()->giftBoxStateVector;
     if (decoration->building < static_cast<int>(bits.size())) {
         bits[decoration->building] |= decoration->bit;
     }
     const int index = decoration->building;
     const std::vector<std::string> slots = decoration->slots;
-    gift->runAction(Sequence::create(DelayTime::create(4), MoveTo::create(0.5, target),
-                                     CallFunc::create([this, index, slots, target] {
-                                         setDecorationAlpha(index, slots, 1);
-                                         GameOther::create_particle(this, "correct01.plist", target, 1,
-                                                                    "buttonclothes.mp3");
-                                     }),
-                                     FadeOut::create(0.2)));
+    const std::string targetSlot = decoration->targetSlot;
+    // The target is taken when the flight starts, so a street scrolled meanwhile is still hit.
+    gift->runAction(Sequence::create(DelayTime::create(4), CallFunc::create([this, gift, index, slots, targetSlot] {
+        const Vec2 target = decorationTarget(index, targetSlot);
+        gift->runAction(Sequence::create(MoveTo::create(0.5, target), CallFunc::create([this, index, slots, target] {
+                                             setDecorationAlpha(index, slots, 1);
+                                             GameOther::create_particle(this, "correct01.plist", target, 1,
+                                                                        "buttonclothes.mp3");
+                                         }),
+                                         FadeOut::create(0.2)));
+    })));
+}
+
+Vec2 StreetMediator::decorationTarget(int building, const std::string& targetSlot) const {
+    SpineNode* skeleton = _buildings[building];
+    Vec2 target = Vec2::ZERO;
+    if (engine::Slot* slot = skeleton->findSlot(targetSlot)) {
+        target = slot->getBone().getWorldPosition();
+    }
+    if (skeleton->getParent()) {
+        target += skeleton->getParent()->getPosition();
+    }
+    target.x -= kOpeningOffset;
+    if (Node* street = getReaderUINode()) {
+        target = street->convertToWorldSpace(target);
+    }
+    return target;
 }
 
 void StreetMediator::flyFireflyGift(Sprite* gift) {

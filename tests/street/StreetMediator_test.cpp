@@ -148,6 +148,31 @@ TEST_F(StreetTest, FirefliesAreHiddenUntilTheirGiftAndAHouselessOneGivesTheTouch
     EXPECT_TRUE(street()->isTouchEnabled()) << "the street takes touches again";
 }
 
+TEST_F(StreetTest, TheLogosHiddenStreetOpensNoHouse) {
+    startAt(houseLogo);
+    wait(0.3);
+    tap(Vec2(400, 300));  // where the castle stands on the street behind the splash
+    EXPECT_FALSE(played("enter.mp3"));
+    EXPECT_EQ(GameScene::_houseIndex, houseLogo);
+}
+
+TEST_F(StreetTest, EveryBuildingCanBeScrolledIntoViewOnAWideWindow) {
+    for (float width : {1024.0f, 1366.0f, 1536.0f}) {
+        startAt(houseStreetReturn, width, 768);
+        engine::TableView* table = street()->getTableView();
+        table->setContentOffset(table->minContainerOffset());
+        const engine::Rect album = street()->getBuildings()[7]->getWorldBoundingBox();
+        EXPECT_LE(album.getMaxX(), width) << width;
+        table->setContentOffset(table->maxContainerOffset());
+        const engine::Rect witch = street()->getBuildings()[0]->getWorldBoundingBox();
+        EXPECT_GE(witch.getMinX(), 0) << width;
+        app.reset();
+        director->reset();
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+    }
+}
+
 TEST_F(StreetTest, TheBackgroundFollowsTheStreetOneToOne) {
     startAt(houseStreetReturn);
     engine::Node* background = host()->getChildByTag(GameScene::kTagBackground)->getChildByTag(998);

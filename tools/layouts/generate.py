@@ -38,12 +38,12 @@ def layout(name, children):
 
 def background():
     bg = node("bg", size=[WIDTH, 768 + TITLE], children=[
-        {"kind": "colourLayer", "name": "sky", "colour": [170, 220, 250], "position": [-400, 0],
-         "size": [WIDTH + 800, 768 + TITLE]},
-        {"kind": "colourLayer", "name": "dusk", "colour": [250, 215, 230], "position": [-400, 768],
-         "size": [WIDTH + 800, TITLE]},
-        {"kind": "colourLayer", "name": "grass", "colour": [150, 215, 120], "position": [-400, 0],
-         "size": [WIDTH + 800, 150]},
+        {"kind": "colourLayer", "name": "sky", "colour": [170, 220, 250], "position": [-1200, 0],
+         "size": [WIDTH + 2400, 768 + TITLE]},
+        {"kind": "colourLayer", "name": "dusk", "colour": [250, 215, 230], "position": [-1200, 768],
+         "size": [WIDTH + 2400, TITLE]},
+        {"kind": "colourLayer", "name": "grass", "colour": [150, 215, 120], "position": [-1200, 0],
+         "size": [WIDTH + 2400, 150]},
         sprite("hill1", "hill_jiejing.png", 400, 200), sprite("hill2", "hill_jiejing.png", 1300, 200),
         sprite("hill3", "hill_jiejing.png", 2200, 200),
     ])
@@ -63,7 +63,7 @@ def street():
     for i, points in enumerate(paths, 1):
         children.append(node(f"guiji{i}", 0, 0, [node(f"point{j}", x, y) for j, (x, y) in enumerate(points, 1)]))
     clouds = [sprite(f"cloud{i}", f"cloud{i}_jiejing.png", x, y)
-              for i, (x, y) in enumerate([(200, 700), (700, 650), (1300, 720), (1900, 670)], 1)]
+              for i, (x, y) in enumerate([(200, 700), (700, 650), (1300, 720), (1450, 670)], 1)]
     children.append(node("cloud", 0, 0, clouds))
     children.append(node("qianjingdonghua", 0, 450))
     return layout("jiejing", children)
