@@ -56,7 +56,7 @@ void GameMediator::decodeNodeVisibleFalse(engine::Node* node) {
 }
 
 void GameMediator::addHead(engine::Node* parent, const engine::Vec2& position) {
-    if (head || !parent) {
+    if (!parent || hasHead()) {
         return;
     }
     engine::Sprite* hand = engine::Sprite::create("head.png");
@@ -90,6 +90,9 @@ void GameMediator::changeOneMoveHead(engine::Node* node) {
         node->setPosition(_oneMoveHeadStart);
     }
 }
+
+// A hand whose parent has gone went with it.
+bool GameMediator::hasHead() const { return head && head->getParent(); }
 
 void GameMediator::removeHead() {
     if (!head) {

@@ -58,6 +58,7 @@ public:
     void addOneMoveHead(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to);
     void changeOneMoveHead(engine::Node* node);
     void removeHead();
+    bool hasHead() const;
 
     // Opening and closing animations of the screen's layout.
     void onAction();

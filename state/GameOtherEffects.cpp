@@ -45,8 +45,12 @@ void GameOther::clickHandFunc(engine::Node* parent, engine::Node* target, float 
     auto press = engine::CallFunc::create([parent, open, pressed] {
         pressed->setVisible(true);
         open->setVisible(false);
-        create_particle(parent, "shuibowen.plist", open->getPosition() + engine::Vec2(-88, 30), 1, "")
-            ->setTag(kTagRipple);
+        engine::Node* ripple = create_particle(parent, "shuibowen.plist", open->getPosition() + engine::Vec2(-88, 30), 1, "");
+        ripple->setTag(kTagRipple);
+        // A new ripple comes every second; the spent ones go, so they do not pile up under the hand.
+        if (auto* particles = dynamic_cast<engine::ParticleSystem*>(ripple)) {
+            particles->setAutoRemoveOnFinish(true);
+        }
     });
     auto release = engine::CallFunc::create([open, pressed] {
         open->setVisible(true);

@@ -93,6 +93,20 @@ TEST_F(GameMediatorTest, RemovingTheHandAfterItsParentWentIsSafe) {
     EXPECT_EQ(mediator->getHead(), nullptr);
 }
 
+TEST_F(GameMediatorTest, AHandThatWentWithItsParentMakesRoomForANewOne) {
+    GameMediator* mediator = GameMediator::create();
+    scene->addChild(mediator);
+    engine::Node* panel = engine::Node::create();
+    scene->addChild(panel);
+    mediator->addHead(panel, engine::Vec2());
+    panel->removeFromParent();
+    frames(1);
+    mediator->addHead(scene, engine::Vec2(30, 40));
+    ASSERT_NE(mediator->getHead(), nullptr);
+    EXPECT_EQ(mediator->getHead()->getParent(), scene);
+    EXPECT_EQ(mediator->getHead()->getPosition(), engine::Vec2(30, 40));
+}
+
 // A mediator that counts the end hook.
 class EndingMediator : public GameMediator {
 public:

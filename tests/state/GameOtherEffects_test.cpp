@@ -160,6 +160,22 @@ TEST_F(GameOtherEffectsTest, TapHandPressesEveryHalfSecondAndIsRemovedWithItsRip
     GameOther::removeClickHandFunc(parent);
 }
 
+TEST_F(GameOtherEffectsTest, TapHandRipplesDoNotPileUp) {
+    engine::Node* parent = engine::Node::create();
+    host()->addChild(parent);
+    engine::Node* target = engine::Node::create();
+    host()->addChild(target);
+    GameOther::clickHandFunc(parent, target, 0, 0, false);
+    wait(10);
+    int ripples = 0;
+    for (engine::Node* child : parent->getChildren()) {
+        ripples += child->getTag() == 1005 ? 1 : 0;
+    }
+    EXPECT_LE(ripples, 1) << "ten presses, the spent ripples are gone";
+    GameOther::removeClickHandFunc(parent);
+    EXPECT_EQ(parent->getChildByTag(1005), nullptr);
+}
+
 TEST_F(GameOtherEffectsTest, LoopingSkeletonStartsItsAnimation) {
     SpineNode* looping = GameOther::create_skeleton(host(), "loading_1", "daiji", engine::Vec2(10, 20), true);
     ASSERT_NE(looping->getCurrent(0), nullptr);
