@@ -7,6 +7,9 @@ namespace {
 
 float halfWindowHeight() { return engine::Director::getInstance()->getWinSize().height * 0.5f; }
 
+// Both axes: a layout stretched to the window keeps its shape when it pops back.
+engine::Vec2 scaleOf(engine::Node* node) { return engine::Vec2(node->getScaleX(), node->getScaleY()); }
+
 }  // namespace
 
 void GameMediator::onAction() {
@@ -14,9 +17,9 @@ void GameMediator::onAction() {
         return;
     }
     readerUINode->stopAllActions();
-    const float scale = readerUINode->getScaleX();
+    const engine::Vec2 scale = scaleOf(readerUINode);
     readerUINode->setScale(0);
-    readerUINode->runAction(engine::ScaleTo::create(0.5, scale));
+    readerUINode->runAction(engine::ScaleTo::create(0.5, scale.x, scale.y));
 }
 
 void GameMediator::onEnd() {
@@ -40,10 +43,10 @@ void GameMediator::onStartAction(int mode) {
         if (!readerUINode) {
             return;
         }
-        const float scale = readerUINode->getScaleX();
+        const engine::Vec2 scale = scaleOf(readerUINode);
         readerUINode->setScale(0);
-        readerUINode->runAction(
-            engine::Sequence::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.8, scale)), callBack));
+        readerUINode->runAction(engine::Sequence::create(
+            engine::EaseBackOut::create(engine::ScaleTo::create(0.8, scale.x, scale.y)), callBack));
         return;
     }
     setPositionY(halfWindowHeight());

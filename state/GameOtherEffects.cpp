@@ -64,9 +64,11 @@ void GameOther::anniuEffect1(engine::Node* node) {
     if (!node || node->getNumberOfRunningActions() > 0) {
         return;
     }
-    const float scale = node->getScaleX();
-    node->runAction(
-        engine::Sequence::create(engine::ScaleTo::create(0.125f, scale * 0.9f), engine::ScaleTo::create(0.125f, scale)));
+    // Both axes, so a mirrored button stays mirrored.
+    const float sx = node->getScaleX();
+    const float sy = node->getScaleY();
+    node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.125f, sx * 0.9f, sy * 0.9f),
+                                             engine::ScaleTo::create(0.125f, sx, sy)));
     GameSoundManager::playEffect("buttonup1.mp3");
 }
 

@@ -147,4 +147,24 @@ TEST_F(GameMediatorTest, DropInFromTheMiddleThenEndRemovesTheMediator) {
     mediator->release();
 }
 
+TEST_F(GameMediatorTest, PopInsBringBackAStretchedLayoutsShape) {
+    for (int way : {0, 1}) {
+        GameMediator* mediator = GameMediator::create();
+        engine::Node* layout = engine::Node::create();
+        layout->setScale(1.25f, 0.9f);  // stretched to a wide window
+        mediator->addChild(layout);
+        mediator->setReaderUINode(layout);
+        scene->addChild(mediator);
+        if (way == 0) {
+            mediator->onAction();
+        } else {
+            mediator->onStartAction(1);
+        }
+        EXPECT_FLOAT_EQ(layout->getScaleX(), 0) << way;
+        frames(60);
+        EXPECT_FLOAT_EQ(layout->getScaleX(), 1.25f) << way;
+        EXPECT_FLOAT_EQ(layout->getScaleY(), 0.9f) << way;
+    }
+}
+
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(GameOtherEffectsTest, ResultPanelHalvesTheMusicForFourSecondsAndShowsOkAf
 
 TEST_F(GameOtherEffectsTest, PressEffectOnlyOnAStillNode) {
     engine::Node* button = engine::Node::create();
-    button->setScale(2);
+    button->setScale(2, -1.5f);  // mirrored upside down: it must stay so
     host()->addChild(button);
     GameOther::anniuEffect1(button);
     EXPECT_EQ(trace.texts("effect").size(), 1u);
@@ -85,8 +85,10 @@ TEST_F(GameOtherEffectsTest, PressEffectOnlyOnAStillNode) {
     EXPECT_EQ(trace.texts("effect").size(), 1u) << "already animating: no sound";
     wait(0.13);
     EXPECT_NEAR(button->getScaleX(), 1.8, 0.02);
+    EXPECT_NEAR(button->getScaleY(), -1.35, 0.02);
     wait(0.2);
     EXPECT_FLOAT_EQ(button->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(button->getScaleY(), -1.5f);
 }
 
 TEST_F(GameOtherEffectsTest, StarsTwinkleUntilClearedAndFadeAway) {
