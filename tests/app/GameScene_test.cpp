@@ -109,11 +109,11 @@ TEST_F(GameSceneTest, QuickLoadingBuildsAfterPointFourWithNoLoadingScreen) {
     EXPECT_EQ(curtain().yellow, nullptr);
     EXPECT_EQ(curtain().skeleton, nullptr);
     EXPECT_FALSE(host()->_isLoading);
+    ASSERT_NE(curtain().black, nullptr);
     wait(1);
     EXPECT_NEAR(timeOf("house 7") - started, 0.4, 1e-3);
-    // The black flash stays behind, faded out.
-    ASSERT_NE(curtain().black, nullptr);
-    EXPECT_EQ(curtain().black->getOpacity(), 0);
+    // The black flash goes once it has faded out; quick loadings leave nothing behind.
+    EXPECT_EQ(curtain().black, nullptr);
 }
 
 TEST_F(GameSceneTest, BackKeyWaitsTwoSecondsInEveryHouseAndLeadsToTheStreet) {
@@ -141,6 +141,23 @@ TEST_F(GameSceneTest, BackKeyWaitsTwoSecondsInEveryHouseAndLeadsToTheStreet) {
     pressKey(engine::KeyCode::KEY_BACK);
     EXPECT_EQ(GameScene::_houseIndex, houseStreet);
     EXPECT_EQ(host()->_lastHouseIndex, houseStreet);
+}
+
+TEST_F(GameSceneTest, BackKeyHeldAcrossTheStartOfALoadingDoesNothing) {
+    startAt(houseTangram);
+    wait(2.1);
+    director->queueKey(engine::KeyCode::KEY_BACK, true);
+    frames(1);
+    ASSERT_TRUE(host()->_isBackPressed);
+    // The activity ends and leads on while the key is still down.
+    GameScene::setLoading(host(), houseSilhouette, 5, false);
+    director->queueKey(engine::KeyCode::KEY_BACK, false);
+    frames(1);
+    EXPECT_EQ(GameScene::_houseIndex, houseSilhouette);
+    EXPECT_EQ(host()->_lastHouseIndex, houseTangram);
+    wait(7.5);
+    EXPECT_EQ(countOf("house 16"), 1u);
+    EXPECT_EQ(countOf("house 10"), 0u);
 }
 
 TEST_F(GameSceneTest, BackKeyOnTheStreetAsksTheExitDialog) {
