@@ -204,6 +204,48 @@ TEST_F(GameSceneTest, MenuBarPerHouse) {
     }
 }
 
+TEST_F(GameSceneTest, MenuButtonsSlideOutHiddenAndBackInAndTheNextButtonShrinksAway) {
+    startAt(houseMaze);
+    engine::Sprite* toggle = MenuLayer::XMenuSprite;
+    engine::Sprite* next = MenuLayer::_backMenuSprite;
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(next, nullptr);
+    const engine::Vec2 toggleHome = toggle->getPosition();
+    const engine::Vec2 nextHome = next->getPosition();
+    const float toggleWidth = toggle->getContentSize().width * toggle->getScaleX();
+    const float nextWidth = next->getContentSize().width * next->getScaleX();
+
+    GameScene::setMenuButtonMoveInOrOut(false);
+    wait(0.15);
+    EXPECT_EQ(next->getPosition(), nextHome) << "the right-hand button waits 0.2 s";
+    wait(0.5);
+    EXPECT_FALSE(toggle->isVisible());
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_EQ(toggle->getPosition(), toggleHome) << "put back, hidden";
+    EXPECT_EQ(next->getPosition(), nextHome);
+
+    toggle->setVisible(true);
+    next->setVisible(true);
+    GameScene::setMenuButtonMoveInOrOut(true);
+    EXPECT_FLOAT_EQ(toggle->getPositionX(), -toggleWidth);
+    EXPECT_FLOAT_EQ(next->getPositionX(), 1024 + nextWidth);
+    EXPECT_FLOAT_EQ(next->getPositionY(), nextHome.y);
+    wait(0.6);
+    EXPECT_EQ(toggle->getPosition(), toggleHome);
+    EXPECT_EQ(next->getPosition(), nextHome);
+    EXPECT_TRUE(toggle->isVisible());
+
+    const float scale = next->getScaleX();
+    GameScene::setMenuButtonScaleToNone();
+    wait(0.2);
+    EXPECT_LT(next->getScaleX(), scale);
+    wait(0.2);
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_FLOAT_EQ(next->getScaleX(), scale);
+    GameScene::setMenuButtonScaleToNone();
+    EXPECT_EQ(next->getNumberOfRunningActions(), 0u) << "a hidden next button is left alone";
+}
+
 TEST_F(GameSceneTest, EachHouseGetsItsMusicAndItsLayoutHandedOver) {
     const struct {
         houseType house;
