@@ -216,6 +216,8 @@ void GameScene::setLoading(engine::Node* parent, houseType house, float delay, b
     }
     host->stopActionByTag(kTagBackKeyArm);
     host->_isBackEnabled = false;
+    // A key that went down before the loading must not act when it comes up during it.
+    host->_isBackPressed = false;
     if (quick) {
         host->scheduleOnce([host](float dt) { host->delayQuickUpdate(dt); }, delay, "delayQuickUpdate");
     } else {
@@ -231,9 +233,13 @@ void GameScene::addBlackCurtain(engine::Node* parent, bool keep) {
                                                            winSize().height);
     parent->addChild(black, 100);
     black->setOpacity(0);
-    black->runAction(engine::Sequence::create(engine::FadeIn::create(0.4f), engine::FadeOut::create(0.4f)));
     if (keep) {
+        black->runAction(engine::Sequence::create(engine::FadeIn::create(0.4f), engine::FadeOut::create(0.4f)));
         _loadingBlackLayer = black;
+    } else {
+        // Nobody takes the quick flash down later, so it goes once it has faded out.
+        black->runAction(engine::Sequence::create(engine::FadeIn::create(0.4f), engine::FadeOut::create(0.4f),
+                                                  engine::RemoveSelf::create()));
     }
 }
 

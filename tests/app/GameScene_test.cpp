@@ -109,11 +109,11 @@ TEST_F(GameSceneTest, QuickLoadingBuildsAfterPointFourWithNoLoadingScreen) {
     EXPECT_EQ(curtain().yellow, nullptr);
     EXPECT_EQ(curtain().skeleton, nullptr);
     EXPECT_FALSE(host()->_isLoading);
+    ASSERT_NE(curtain().black, nullptr);
     wait(1);
     EXPECT_NEAR(timeOf("house 7") - started, 0.4, 1e-3);
-    // The black flash stays behind, faded out.
-    ASSERT_NE(curtain().black, nullptr);
-    EXPECT_EQ(curtain().black->getOpacity(), 0);
+    // The black flash goes once it has faded out; quick loadings leave nothing behind.
+    EXPECT_EQ(curtain().black, nullptr);
 }
 
 TEST_F(GameSceneTest, BackKeyWaitsTwoSecondsInEveryHouseAndLeadsToTheStreet) {
@@ -141,6 +141,23 @@ TEST_F(GameSceneTest, BackKeyWaitsTwoSecondsInEveryHouseAndLeadsToTheStreet) {
     pressKey(engine::KeyCode::KEY_BACK);
     EXPECT_EQ(GameScene::_houseIndex, houseStreet);
     EXPECT_EQ(host()->_lastHouseIndex, houseStreet);
+}
+
+TEST_F(GameSceneTest, BackKeyHeldAcrossTheStartOfALoadingDoesNothing) {
+    startAt(houseTangram);
+    wait(2.1);
+    director->queueKey(engine::KeyCode::KEY_BACK, true);
+    frames(1);
+    ASSERT_TRUE(host()->_isBackPressed);
+    // The activity ends and leads on while the key is still down.
+    GameScene::setLoading(host(), houseSilhouette, 5, false);
+    director->queueKey(engine::KeyCode::KEY_BACK, false);
+    frames(1);
+    EXPECT_EQ(GameScene::_houseIndex, houseSilhouette);
+    EXPECT_EQ(host()->_lastHouseIndex, houseTangram);
+    wait(7.5);
+    EXPECT_EQ(countOf("house 16"), 1u);
+    EXPECT_EQ(countOf("house 10"), 0u);
 }
 
 TEST_F(GameSceneTest, BackKeyOnTheStreetAsksTheExitDialog) {
@@ -185,6 +202,48 @@ TEST_F(GameSceneTest, MenuBarPerHouse) {
         const bool isLowered = std::find(lowered.begin(), lowered.end(), house) != lowered.end();
         EXPECT_FLOAT_EQ(host()->_menuLayer->getPositionY(), isLowered ? GameScene::menuOffY : 0) << house;
     }
+}
+
+TEST_F(GameSceneTest, MenuButtonsSlideOutHiddenAndBackInAndTheNextButtonShrinksAway) {
+    startAt(houseMaze);
+    engine::Sprite* toggle = MenuLayer::XMenuSprite;
+    engine::Sprite* next = MenuLayer::_backMenuSprite;
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(next, nullptr);
+    const engine::Vec2 toggleHome = toggle->getPosition();
+    const engine::Vec2 nextHome = next->getPosition();
+    const float toggleWidth = toggle->getContentSize().width * toggle->getScaleX();
+    const float nextWidth = next->getContentSize().width * next->getScaleX();
+
+    GameScene::setMenuButtonMoveInOrOut(false);
+    wait(0.15);
+    EXPECT_EQ(next->getPosition(), nextHome) << "the right-hand button waits 0.2 s";
+    wait(0.5);
+    EXPECT_FALSE(toggle->isVisible());
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_EQ(toggle->getPosition(), toggleHome) << "put back, hidden";
+    EXPECT_EQ(next->getPosition(), nextHome);
+
+    toggle->setVisible(true);
+    next->setVisible(true);
+    GameScene::setMenuButtonMoveInOrOut(true);
+    EXPECT_FLOAT_EQ(toggle->getPositionX(), -toggleWidth);
+    EXPECT_FLOAT_EQ(next->getPositionX(), 1024 + nextWidth);
+    EXPECT_FLOAT_EQ(next->getPositionY(), nextHome.y);
+    wait(0.6);
+    EXPECT_EQ(toggle->getPosition(), toggleHome);
+    EXPECT_EQ(next->getPosition(), nextHome);
+    EXPECT_TRUE(toggle->isVisible());
+
+    const float scale = next->getScaleX();
+    GameScene::setMenuButtonScaleToNone();
+    wait(0.2);
+    EXPECT_LT(next->getScaleX(), scale);
+    wait(0.2);
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_FLOAT_EQ(next->getScaleX(), scale);
+    GameScene::setMenuButtonScaleToNone();
+    EXPECT_EQ(next->getNumberOfRunningActions(), 0u) << "a hidden next button is left alone";
 }
 
 TEST_F(GameSceneTest, EachHouseGetsItsMusicAndItsLayoutHandedOver) {
