@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 export EGL_PLATFORM=surfaceless
+# No Mesa shader cache: tests leave the user's cache alone, and the cache's writer thread, still
+# busy at exit, crashed LeakSanitizer's stop-the-world pass in the sanitizer run.
+export MESA_SHADER_CACHE_DISABLE=true
 
 echo "== normal build"
 tools/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULA_TESTS=ON -DTULA_BENCH=ON
@@ -11,7 +14,5 @@ ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs" --timeout 
 
 echo "== sanitizer build (address, undefined)"
 tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTULA_SANITIZE=ON -DTULA_TESTS=ON -DTULA_BENCH=OFF
-# llvmpipe draws on the calling thread (LP_NUM_THREADS=0): its worker threads have been seen to
-# crash the leak checker's stop-the-world pass after a render test had passed.
-LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --no-tests=error --output-on-failure -j"$jobs" --timeout 600
