@@ -95,40 +95,40 @@ bool Manifest::read(const std::string& text, const std::string& where, std::stri
 
 bool Manifest::readLine(const std::string& line, std::string& error) {
     std::istringstream words(line);
-    PictureSpec spec;
+    PictureEntry entry;
     std::string size, shape, colour;
-    if (!(words >> spec.name) || spec.name[0] == '#') return true;  // blank or comment
+    if (!(words >> entry.name) || entry.name[0] == '#') return true;  // blank or comment
     if (!(words >> size >> shape >> colour)) {
         error = "expected NAME WxH SHAPE COLOUR [LABEL]";
         return false;
     }
-    if (spec.name.find('/') != std::string::npos || spec.name.size() < 5 ||
-        spec.name.compare(spec.name.size() - 4, 4, ".png") != 0) {
-        error = "\"" + spec.name + "\" is not a plain .png file name";
+    if (entry.name.find('/') != std::string::npos || entry.name.size() < 5 ||
+        entry.name.compare(entry.name.size() - 4, 4, ".png") != 0) {
+        error = "\"" + entry.name + "\" is not a plain .png file name";
         return false;
     }
-    if (!parseSize(size, spec.width, spec.height)) {
+    if (!parseSize(size, entry.width, entry.height)) {
         error = "bad size \"" + size + "\" (WxH, 1 to " + std::to_string(kMostSide) + ")";
         return false;
     }
-    if (!parseShape(shape, spec.shape)) {
+    if (!parseShape(shape, entry.shape)) {
         error = "unknown shape \"" + shape + "\"";
         return false;
     }
-    if (!parseColour(colour, spec.colour)) {
+    if (!parseColour(colour, entry.colour)) {
         error = "bad colour \"" + colour + "\" (#rrggbb, #rrggbbaa or a colour name)";
         return false;
     }
-    std::getline(words >> std::ws, spec.label);
-    while (!spec.label.empty() && std::isspace(static_cast<unsigned char>(spec.label.back()))) spec.label.pop_back();
-    if (spec.label.empty()) spec.label = withoutExtension(spec.name);
-    for (const PictureSpec& known : _pictures) {
-        if (known.name == spec.name) {
-            error = "\"" + spec.name + "\" is listed twice";
+    std::getline(words >> std::ws, entry.label);
+    while (!entry.label.empty() && std::isspace(static_cast<unsigned char>(entry.label.back()))) entry.label.pop_back();
+    if (entry.label.empty()) entry.label = withoutExtension(entry.name);
+    for (const PictureEntry& known : _pictures) {
+        if (known.name == entry.name) {
+            error = "\"" + entry.name + "\" is listed twice";
             return false;
         }
     }
-    _pictures.push_back(spec);
+    _pictures.push_back(entry);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/pictures/PictureSpec.h"
+#include "tools/pictures/PictureEntry.h"
 
 namespace pictures {
 
@@ -14,7 +14,7 @@ public:
     // Adds the pictures of one manifest's text; false with "WHERE:LINE: reason" on the first bad line
     // or on a name given twice (in any manifest read so far).
     bool read(const std::string& text, const std::string& where, std::string& error);
-    const std::vector<PictureSpec>& pictures() const { return _pictures; }
+    const std::vector<PictureEntry>& pictures() const { return _pictures; }
 
     // The parts of a line, apart so they can be tested.
     static bool parseSize(const std::string& word, int& width, int& height);
@@ -24,7 +24,7 @@ public:
 
 private:
     bool readLine(const std::string& line, std::string& error);
-    std::vector<PictureSpec> _pictures;
+    std::vector<PictureEntry> _pictures;
 };
 
 }  // namespace pictures

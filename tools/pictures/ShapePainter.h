@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/pictures/PictureSpec.h"
+#include "tools/pictures/PictureEntry.h"
 
 namespace pictures {
 

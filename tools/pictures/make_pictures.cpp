@@ -33,27 +33,27 @@ bool readManifests(int count, char** paths, pictures::Manifest& manifest) {
 
 bool clashesWithHandMade(const pictures::Manifest& manifest, const std::string& handMade) {
     bool clash = false;
-    for (const pictures::PictureSpec& spec : manifest.pictures()) {
+    for (const pictures::PictureEntry& entry : manifest.pictures()) {
         std::error_code ignored;
-        if (std::filesystem::exists(handMade + "/" + spec.name, ignored)) {
+        if (std::filesystem::exists(handMade + "/" + entry.name, ignored)) {
             std::fprintf(stderr, "tula_make_pictures: %s is in a manifest and also hand-made in %s\n",
-                         spec.name.c_str(), handMade.c_str());
+                         entry.name.c_str(), handMade.c_str());
             clash = true;
         }
     }
     return clash;
 }
 
-bool makePicture(const pictures::PictureSpec& spec, pictures::LabelPainter& labels, const std::string& folder) {
-    pictures::Canvas canvas(spec.width, spec.height);
-    pictures::ShapePainter::paint(canvas, spec.shape, spec.colour);
-    labels.paint(canvas, spec.label, spec.colour);
+bool makePicture(const pictures::PictureEntry& entry, pictures::LabelPainter& labels, const std::string& folder) {
+    pictures::Canvas canvas(entry.width, entry.height);
+    pictures::ShapePainter::paint(canvas, entry.shape, entry.colour);
+    labels.paint(canvas, entry.label, entry.colour);
     engine::Image image;
-    image.init(spec.width, spec.height);
+    image.init(entry.width, entry.height);
     image.data() = canvas.rgba;
     std::string error;
-    if (!engine::writePngFile(image, folder + "/" + spec.name, &error)) {
-        std::fprintf(stderr, "tula_make_pictures: %s: %s\n", spec.name.c_str(), error.c_str());
+    if (!engine::writePngFile(image, folder + "/" + entry.name, &error)) {
+        std::fprintf(stderr, "tula_make_pictures: %s: %s\n", entry.name.c_str(), error.c_str());
         return false;
     }
     return true;
@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     }
     std::error_code made;
     std::filesystem::create_directories(folder, made);
-    for (const pictures::PictureSpec& spec : manifest.pictures()) {
-        if (!makePicture(spec, labels, folder)) return 1;
+    for (const pictures::PictureEntry& entry : manifest.pictures()) {
+        if (!makePicture(entry, labels, folder)) return 1;
     }
     std::printf("tula_make_pictures: %zu pictures in %s\n", manifest.pictures().size(), folder.c_str());
     return 0;

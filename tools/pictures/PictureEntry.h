@@ -12,7 +12,7 @@ struct Colour {
     uint8_t r = 0, g = 0, b = 0, a = 255;
 };
 
-struct PictureSpec {
+struct PictureEntry {
     std::string name;  // file name, "anniu3.png"
     int width = 0;
     int height = 0;
