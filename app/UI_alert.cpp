@@ -22,9 +22,6 @@ namespace {
 constexpr double kPopDuration = 0.5;
 constexpr float kRadiansToDegrees = 57.29578f;
 
-Vec2 worldPosition(Node* node) {
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 }  // namespace
 
 int UI_alert::type = 0;
@@ -200,8 +197,8 @@ void UI_alert::leida() {
     if (!_needleNode || !_targetNode) {
         return;
     }
-    const Vec2 needle = worldPosition(_needleNode);
-    const Vec2 target = worldPosition(_targetNode);
+    const Vec2 needle = _needleNode->getWorldPosition();
+    const Vec2 target = _targetNode->getWorldPosition();
     _needleNode->setRotation(std::atan2(needle.y - target.y, target.x - needle.x) * kRadiansToDegrees);
 }
 

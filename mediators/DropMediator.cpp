@@ -27,11 +27,6 @@ bool inKeepSizeRule(engine::Node* item) {
     return DropIconRules::keepsSize(item->getName(), GameScene::_houseIndex);
 }
 
-engine::Vec2 worldPosition(engine::Node* node) {
-    engine::Node* parent = node->getParent();
-    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 // Move, turn and (optionally) scale at once.
 engine::Action* flight(float duration, const engine::Vec2& to, float rotation, const float* scale) {
     std::vector<engine::Action*> parts = {engine::MoveTo::create(duration, to),
@@ -127,7 +122,7 @@ void DropMediator::startPickUpFlight() {
     copy->setAnchorPoint(icon->getAnchorPoint());
     copy->setRotation(item->getRotation());
     addChild(copy, 1);
-    copy->setPosition(convertToNodeSpace(worldPosition(item)));
+    copy->setPosition(convertToNodeSpace(item->getWorldPosition()));
     const float grown = 1.1f * GameOther::getWindowSmallScale();
     const unsigned serial = _iconSerial;
     auto showIcon = engine::CallFunc::create([this, serial] {
@@ -174,7 +169,9 @@ void DropMediator::onDropEnd(engine::Touch* touch) {
     onDropEndBegin();
 }
 
-engine::Vec2 DropMediator::itemHomeInMediator() const { return convertToNodeSpace(worldPosition(_dropTargetNode)); }
+engine::Vec2 DropMediator::itemHomeInMediator() const {
+    return convertToNodeSpace(_dropTargetNode->getWorldPosition());
+}
 
 void DropMediator::onDropEndBegin() {
     if (!_dropTargetNode) {

@@ -33,8 +33,7 @@ void GameOther::clickHandFunc(engine::Node* parent, engine::Node* target, float 
     if (!parent || !target) {
         return;
     }
-    const engine::Vec2 world = target->getParent() ? target->getParent()->convertToWorldSpace(target->getPosition())
-                                                   : target->getPosition();
+    const engine::Vec2 world = target->getWorldPosition();
     engine::Sprite* open = makeHand(parent, "handClick_1.png", kTagOpenHand);
     engine::Sprite* pressed = makeHand(parent, "handClick_2.png", kTagPressedHand);
     const engine::Size size = open->getContentSize();

@@ -26,13 +26,6 @@ const char* const kHuaUpdateKey = "huaUpdate";
 
 std::string levelPicture(int level) { return "n" + std::to_string(level) + "_level.png"; }
 
-Vec2 worldPosition(Node* node) {
-    if (!node || !node->getParent()) {
-        return Vec2::ZERO;
-    }
-    return node->getParent()->convertToWorldSpace(node->getPosition());
-}
-
 // The heart's rise: a scale to the window's scale with an overshoot and a hop in place.
 ActionInterval* riseAction() {
     return Spawn::create(EaseBackOut::create(ScaleTo::create(0.5, GameOther::getWindowSmallScale())),
@@ -53,7 +46,8 @@ void StreetMediator::showGift() {
     Node* street = getReaderUINode();
     const Vec2 local(start.x - kOpeningOffset, start.y);
     const Vec2 startPoint = street ? street->convertToWorldSpace(local) : local;
-    const Vec2 target = worldPosition(uiChild("bg_level"));
+    Node* badge = uiChild("bg_level");
+    const Vec2 target = badge ? badge->getWorldPosition() : Vec2::ZERO;
     for (int i = 0; i < data->expAdd; ++i) {
         sendHeart(i, startPoint, target);
     }
@@ -189,7 +183,8 @@ void StreetMediator::showGiftBox() {
 
     Sprite* gift = Sprite::create(name + ".png");
     addChild(gift);
-    const Vec2 rest = worldPosition(uiChild("giftboxwupin"));
+    Node* restNode = uiChild("giftboxwupin");
+    const Vec2 rest = restNode ? restNode->getWorldPosition() : Vec2::ZERO;
     gift->setPosition(rest - Vec2(0, 200));
     gift->setScale(0);
     gift->runAction(Sequence::create(

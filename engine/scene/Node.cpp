@@ -280,6 +280,10 @@ AffineTransform Node::getNodeToWorldTransform() const {
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 
+Vec2 Node::getWorldPosition() const {
+    return _parent ? _parent->convertToWorldSpace(_position) : _position;
+}
+
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
