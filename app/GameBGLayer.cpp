@@ -21,15 +21,24 @@ constexpr int kWidthRule = 2;
 constexpr int kHeightRule = 3;
 
 constexpr Background kBackgrounds[] = {
-    {houseLogo, "null.csb", kWidthRule},          {houseStreet, "null.csb", kWidthRule},
-    {houseStreetReturn, "null.csb", kWidthRule},  {houseDressUp, "bg_dressup.csb", kWidthRule},
-    {houseSilhouette, "bg_jianying.csb", kHeightRule}, {houseTangram, "bg_pintu.csb", kHeightRule},
-    {houseFindItems, "bg_zhaowupin.csb", kHeightRule}, {houseCorset, "bg_shuyao.csb", kHeightRule},
-    {houseCorsetDecor, "bg_shuyao.csb", kHeightRule},  {houseSlicing, "bg_qiesongzi.csb", kHeightRule},
-    {houseArchery, "bg_danvwu.csb", kHeightRule},  {houseTable, "bg_canzhuo.csb", kHeightRule},
-    {houseMaze, "bg_migong.csb", kHeightRule},     {houseSpa, "bg_spa.csb", kHeightRule},
-    {houseDwarfs, "bg1_airen.csb", kHeightRule},   {houseDwarfsAgain, "bg1_airen.csb", kHeightRule},
-    {houseDwarfDecor, "bg2_airen.csb", kHeightRule}, {houseKiss, "bg_kiss.csb", kHeightRule},
+    {houseLogo, "null.csb", kWidthRule},
+    {houseStreet, "null.csb", kWidthRule},
+    {houseStreetReturn, "null.csb", kWidthRule},
+    {houseDressUp, "bg_dressup.csb", kWidthRule},
+    {houseSilhouette, "bg_jianying.csb", kHeightRule},
+    {houseTangram, "bg_pintu.csb", kHeightRule},
+    {houseFindItems, "bg_zhaowupin.csb", kHeightRule},
+    {houseCorset, "bg_shuyao.csb", kHeightRule},
+    {houseCorsetDecor, "bg_shuyao.csb", kHeightRule},
+    {houseSlicing, "bg_qiesongzi.csb", kHeightRule},
+    {houseArchery, "bg_danvwu.csb", kHeightRule},
+    {houseTable, "bg_canzhuo.csb", kHeightRule},
+    {houseMaze, "bg_migong.csb", kHeightRule},
+    {houseSpa, "bg_spa.csb", kHeightRule},
+    {houseDwarfs, "bg1_airen.csb", kHeightRule},
+    {houseDwarfsAgain, "bg1_airen.csb", kHeightRule},
+    {houseDwarfDecor, "bg2_airen.csb", kHeightRule},
+    {houseKiss, "bg_kiss.csb", kHeightRule},
     {houseAlbum, "bg_xiangce.csb", kHeightRule},
 };
 

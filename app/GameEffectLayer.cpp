@@ -63,7 +63,8 @@ engine::ParticleSystem* GameEffectLayer::addParticleSystemQuad(const std::string
 }
 
 std::vector<EFFECTPARTICLE>::iterator GameEffectLayer::findFirst(engine::Node* owner) {
-    return std::find_if(_effects.begin(), _effects.end(), [owner](const EFFECTPARTICLE& e) { return e.owner == owner; });
+    return std::find_if(_effects.begin(), _effects.end(),
+                        [owner](const EFFECTPARTICLE& e) { return e.owner == owner; });
 }
 
 void GameEffectLayer::moveParticleSystemQuad(engine::Node* owner, const engine::Vec2& position) {

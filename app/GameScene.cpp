@@ -187,9 +187,9 @@ void GameScene::addEffectLayer() {
 
 void GameScene::takeLoadingCurtainDown() {
     if (_loadingBlackLayer) {
-        _loadingBlackLayer->runAction(engine::Sequence::create(
-            engine::DelayTime::create(1), engine::FadeIn::create(0.4f), engine::FadeOut::create(0.4f),
-            engine::RemoveSelf::create()));
+        _loadingBlackLayer->runAction(
+            engine::Sequence::create(engine::DelayTime::create(1), engine::FadeIn::create(0.4f),
+                                     engine::FadeOut::create(0.4f), engine::RemoveSelf::create()));
     }
     if (_loadingColorLayer) {
         _loadingColorLayer->runAction(
@@ -229,8 +229,8 @@ void GameScene::setLoading(engine::Node* parent, houseType house, float delay, b
 }
 
 void GameScene::addBlackCurtain(engine::Node* parent, bool keep) {
-    engine::LayerColor* black = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), winSize().width,
-                                                           winSize().height);
+    engine::LayerColor* black =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), winSize().width, winSize().height);
     parent->addChild(black, 100);
     black->setOpacity(0);
     if (keep) {
@@ -244,8 +244,8 @@ void GameScene::addBlackCurtain(engine::Node* parent, bool keep) {
 }
 
 void GameScene::addLoadingScreen(engine::Node* parent) {
-    _loadingColorLayer = engine::LayerColor::create(engine::Color4B(255, 223, 114, 255), winSize().width,
-                                                    winSize().height);
+    _loadingColorLayer =
+        engine::LayerColor::create(engine::Color4B(255, 223, 114, 255), winSize().width, winSize().height);
     parent->addChild(_loadingColorLayer, 99);
     _loadingColorLayer->setVisible(false);
     _loadingColorLayer->runAction(engine::Sequence::create(engine::DelayTime::create(0.4f), engine::Show::create()));
@@ -383,9 +383,9 @@ void moveRightButtonIn(engine::Sprite* button) {
 
 engine::Action* moveOutAndBack(engine::Sprite* button, float toX) {
     engine::Vec2 home = button->getPosition();
-    return engine::Sequence::create(
-        engine::EaseBackIn::create(engine::MoveTo::create(0.3f, engine::Vec2(toX, home.y))), engine::Hide::create(),
-        engine::CallFunc::create([button, home] { button->setPosition(home); }));
+    return engine::Sequence::create(engine::EaseBackIn::create(engine::MoveTo::create(0.3f, engine::Vec2(toX, home.y))),
+                                    engine::Hide::create(),
+                                    engine::CallFunc::create([button, home] { button->setPosition(home); }));
 }
 
 void moveToggleOut(engine::Sprite* toggle) { toggle->runAction(moveOutAndBack(toggle, -buttonWidth(toggle))); }

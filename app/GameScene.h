@@ -7,8 +7,8 @@
 #include "app/HouseTable.h"
 #include "app/HouseType.h"
 #include "engine/events/KeyCode.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 
 namespace engine {
 class Event;

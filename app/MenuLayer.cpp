@@ -208,16 +208,16 @@ void MenuLayer::closeMenuWith(bool withSound) {
     // When the last move ends the four buttons go; a menu opened again meanwhile keeps its own.
     // The buttons are held until then, so a second close before the first ends stays harmless.
     std::vector<engine::RefPtr<engine::Sprite>> closing(std::begin(buttons), std::end(buttons));
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([closing] {
-                                           engine::Sprite** members[] = {&homeMenuSprite, &soundMenuSprite,
-                                                                         &refreshMenuSprite, &photoMenuSprite};
-                                           for (size_t i = 0; i < closing.size(); ++i) {
-                                               closing[i]->removeFromParent();
-                                               if (*members[i] == closing[i].get()) {
-                                                   *members[i] = nullptr;
-                                               }
-                                           }
-                                       })));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.2f), engine::CallFunc::create([closing] {
+            engine::Sprite** members[] = {&homeMenuSprite, &soundMenuSprite, &refreshMenuSprite, &photoMenuSprite};
+            for (size_t i = 0; i < closing.size(); ++i) {
+                closing[i]->removeFromParent();
+                if (*members[i] == closing[i].get()) {
+                    *members[i] = nullptr;
+                }
+            }
+        })));
 }
 
 void MenuLayer::onHome() {
@@ -281,10 +281,10 @@ void MenuLayer::onPhoto() {
 
 void MenuLayer::pressNextButtonEffect(engine::Sprite* button) {
     const float scale = button->getScaleX();
-    button->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(0.125f, scale * 0.9f), engine::ScaleTo::create(0.125f, scale),
-        engine::EaseBackIn::create(engine::ScaleTo::create(0.2f, 0)), engine::Hide::create(),
-        engine::CallFunc::create([button, scale] { button->setScale(scale); })));
+    button->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(0.125f, scale * 0.9f), engine::ScaleTo::create(0.125f, scale),
+                                 engine::EaseBackIn::create(engine::ScaleTo::create(0.2f, 0)), engine::Hide::create(),
+                                 engine::CallFunc::create([button, scale] { button->setScale(scale); })));
 }
 
 void MenuLayer::_backMenuFunc(engine::Node* button) {
@@ -352,11 +352,11 @@ void MenuLayer::setBackMenuShowOrHide(bool show) {
     const float scale = next->getScaleX();
     next->setScale(0);
     next->setVisible(true);
-    next->runAction(engine::Sequence::create(
-        engine::DelayTime::create(2), engine::CallFunc::create([next] {
-            const engine::Size size = next->getContentSize();
-            GameOther::create_particle(next, "button.plist", engine::Vec2(size.width, size.height * 0.5f),
-                                       smallScale() * 0.5f, "");
-        }),
-        engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, scale))));
+    next->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::CallFunc::create([next] {
+                                                 const engine::Size size = next->getContentSize();
+                                                 GameOther::create_particle(
+                                                     next, "button.plist", engine::Vec2(size.width, size.height * 0.5f),
+                                                     smallScale() * 0.5f, "");
+                                             }),
+                                             engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, scale))));
 }

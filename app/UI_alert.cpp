@@ -114,20 +114,20 @@ void UI_alert::showTreasure() {
         }
     }
     runAction(Sequence::create(DelayTime::create(2), CallFunc::create([this] {
-        if (_isTouchable) {
-            _isTouchable = false;
-            pauseShowOrOut(false);
-        }
-    })));
+                                   if (_isTouchable) {
+                                       _isTouchable = false;
+                                       pauseShowOrOut(false);
+                                   }
+                               })));
 }
 
 void UI_alert::showPropExplanation() {
     if (Node* tip = find("daojutishi")) {
         tip->setVisible(false);
         tip->runAction(Sequence::create(DelayTime::create(1), CallFunc::create([this, tip] {
-            popIn(tip);
-            GameSoundManager::playEffect("tishi_leida.mp3");
-        })));
+                                            popIn(tip);
+                                            GameSoundManager::playEffect("tishi_leida.mp3");
+                                        })));
         if (Node* radar = tip->findDescendantByName("tishi_leida_migong")) {
             radar->runAction(Sequence::create(DelayTime::create(8), FadeOut::create(0.3)));
         }
@@ -225,15 +225,16 @@ bool UI_alert::onTouchBegan(Touch* touch, Event*) {
 
 void UI_alert::close() {
     _alertNode->stopAllActions();
-    _alertNode->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(kPopDuration, 0)), CallFunc::create([this] {
-        MapScene::canTouch = true;
-        removeFromParent();
-    })));
+    _alertNode->runAction(
+        Sequence::create(EaseBackIn::create(ScaleTo::create(kPopDuration, 0)), CallFunc::create([this] {
+                             MapScene::canTouch = true;
+                             removeFromParent();
+                         })));
     if (_type == kTreasure && GameScene::gameScene) {
         GameScene* host = GameScene::gameScene;
         host->runAction(Sequence::create(DelayTime::create(kPopDuration), CallFunc::create([host] {
-            UI_alert::type = kPropExplanation;
-            host->addChild(UI_alert::create(), kChainedZOrder);
-        })));
+                                             UI_alert::type = kPropExplanation;
+                                             host->addChild(UI_alert::create(), kChainedZOrder);
+                                         })));
     }
 }

@@ -19,9 +19,8 @@ static void BM_FrameOf10000Sequences(benchmark::State& state) {
     for (int i = 0; i < 10000; ++i) {
         Node* node = Node::create();
         scene->addChild(node);
-        node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5, Vec2(10, 0)),
-                                                               ScaleTo::create(0.25, 1.5f),
-                                                               CallFunc::create([&calls] { ++calls; }))));
+        node->runAction(RepeatForever::create(Sequence::create(
+            MoveBy::create(0.5, Vec2(10, 0)), ScaleTo::create(0.25, 1.5f), CallFunc::create([&calls] { ++calls; }))));
     }
     director->mainLoop();
     for (auto _ : state) {

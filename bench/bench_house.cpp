@@ -48,7 +48,11 @@ static void BM_ReplaceHouse(benchmark::State& state) {
     }
     engine::Director::getInstance()->reset();
 }
-BENCHMARK(BM_ReplaceHouse)->Arg(houseStreetReturn)->Arg(houseTable)->Arg(houseDressUp)->Arg(houseAlbum)
+BENCHMARK(BM_ReplaceHouse)
+    ->Arg(houseStreetReturn)
+    ->Arg(houseTable)
+    ->Arg(houseDressUp)
+    ->Arg(houseAlbum)
     ->Unit(benchmark::kMicrosecond);
 
 // A whole normal loading, frame by frame: curtain, replace, curtain down (3.7 s of game time).
@@ -57,12 +61,12 @@ static void BM_NormalLoadingFrames(benchmark::State& state) {
     startAt(app, houseTable);
     engine::Director* director = engine::Director::getInstance();
     int houses = 0;
-    const int sink = engine::Trace::addSink([&houses](const std::string& line) {
-        houses += line.find(" house ") != std::string::npos ? 1 : 0;
-    });
+    const int sink = engine::Trace::addSink(
+        [&houses](const std::string& line) { houses += line.find(" house ") != std::string::npos ? 1 : 0; });
     for (auto _ : state) {
         GameScene::setLoading(GameScene::gameScene, houseTable, 0, false);
-        for (int frame = 0; frame < 3.8 * 60; ++frame) director->mainLoop();
+        for (int frame = 0; frame < 3.8 * 60; ++frame)
+            director->mainLoop();
     }
     engine::Trace::removeSink(sink);
     state.counters["houses"] = benchmark::Counter(houses, benchmark::Counter::kAvgIterations);

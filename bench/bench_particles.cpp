@@ -61,13 +61,15 @@ std::vector<ParticleSystem*> fullSystems(EmitterMode mode) {
         scene->addChild(system);
         systems.push_back(system);
     }
-    for (int frame = 0; frame < 120; ++frame) director->mainLoop();
+    for (int frame = 0; frame < 120; ++frame)
+        director->mainLoop();
     return systems;
 }
 
 size_t liveParticles(const std::vector<ParticleSystem*>& systems) {
     size_t live = 0;
-    for (const ParticleSystem* system : systems) live += system->getParticleCount();
+    for (const ParticleSystem* system : systems)
+        live += system->getParticleCount();
     return live;
 }
 }  // namespace
@@ -77,7 +79,8 @@ static void BM_Step20SystemsOf200(benchmark::State& state) {
     auto mode = static_cast<EmitterMode>(state.range(0));
     std::vector<ParticleSystem*> systems = fullSystems(mode);
     for (auto _ : state) {
-        for (ParticleSystem* system : systems) system->update(kFrame);
+        for (ParticleSystem* system : systems)
+            system->update(kFrame);
     }
     state.counters["particles"] = static_cast<double>(liveParticles(systems));
     Director::getInstance()->reset();

@@ -22,14 +22,16 @@ std::string layoutOf(int count) {
     for (int group = 0; made < count; ++group) {
         std::string sprites;
         for (int i = 0; i < 9 && made + 1 < count; ++i, ++made) {
-            if (!sprites.empty()) sprites += ",";
-            sprites += "{\"kind\":\"sprite\",\"name\":\"item" + std::to_string(made) + "\",\"tag\":" +
-                       std::to_string(made) + ",\"picture\":\"bench" + std::to_string(i) +
+            if (!sprites.empty())
+                sprites += ",";
+            sprites += "{\"kind\":\"sprite\",\"name\":\"item" + std::to_string(made) +
+                       "\",\"tag\":" + std::to_string(made) + ",\"picture\":\"bench" + std::to_string(i) +
                        ".png\",\"position\":[" + std::to_string(made % 1024) +
                        ",300],\"anchor\":[0.5,0.5],\"scaleX\":0.8,\"scaleY\":0.8,\"rotation\":15,"
                        "\"opacity\":200,\"colour\":[255,240,200],\"userInt\":3,\"userText\":\"x\"}";
         }
-        if (!children.empty()) children += ",";
+        if (!children.empty())
+            children += ",";
         children += "{\"kind\":\"node\",\"name\":\"group" + std::to_string(group) +
                     "\",\"position\":[10,20],\"size\":[100,100],\"children\":[" + sprites + "]}";
         ++made;
@@ -39,7 +41,8 @@ std::string layoutOf(int count) {
 
 int countNodes(const Node* node) {
     int count = 1;
-    for (const Node* child : node->getChildren()) count += countNodes(child);
+    for (const Node* child : node->getChildren())
+        count += countNodes(child);
     return count;
 }
 
@@ -62,7 +65,8 @@ static void BM_ParseLayout300Nodes(benchmark::State& state) {
     std::string text = layoutOf(300);
     std::string error;
     Node* root = LayoutReader::createNodeFromText(text, error);
-    if (!root || countNodes(root) != 300) state.SkipWithError("the layout does not hold 300 nodes");
+    if (!root || countNodes(root) != 300)
+        state.SkipWithError("the layout does not hold 300 nodes");
     AutoreleasePool::getInstance().clear();
     for (auto _ : state) {
         benchmark::DoNotOptimize(LayoutReader::createNodeFromText(text, error));
@@ -76,9 +80,11 @@ BENCHMARK(BM_ParseLayout300Nodes)->Unit(benchmark::kMicrosecond);
 // Goal: under 1 us.
 static void BM_TextureCacheHit(benchmark::State& state) {
     TextureCache* cache = TextureCache::getInstance();
-    for (int i = 0; i < 500; ++i) cache->addImage("picture" + std::to_string(i) + ".png");
+    for (int i = 0; i < 500; ++i)
+        cache->addImage("picture" + std::to_string(i) + ".png");
     const std::string name = "picture250.png";
-    for (auto _ : state) benchmark::DoNotOptimize(cache->addImage(name));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cache->addImage(name));
     cache->removeAllTextures();
     AutoreleasePool::getInstance().clear();
 }

@@ -29,14 +29,12 @@ std::string figureJson() {
     Json boneTimelines = Json::object();
     for (int i = 1; i < kBones; ++i) {
         std::string name = "b" + std::to_string(i);
-        bones.push_back({{"name", name},
-                         {"parent", "b" + std::to_string(std::max(0, i - 3))},
-                         {"x", 12},
-                         {"rotation", 7 * i}});
+        bones.push_back(
+            {{"name", name}, {"parent", "b" + std::to_string(std::max(0, i - 3))}, {"x", 12}, {"rotation", 7 * i}});
         boneTimelines[name] = {
-            {"rotate", Json::array({{{"angle", 0}, {"curve", 0.25}, {"c3", 0.75}},
-                                    {{"time", 0.5}, {"angle", 20}},
-                                    {{"time", 1}}})},
+            {"rotate",
+             Json::array(
+                 {{{"angle", 0}, {"curve", 0.25}, {"c3", 0.75}}, {{"time", 0.5}, {"angle", 20}}, {{"time", 1}}})},
             {"translate", Json::array({{{"x", 0}}, {{"time", 0.5}, {"x", 3}, {"y", 2}}, {{"time", 1}}})},
             {"scale", Json::array({{{"x", 1}}, {{"time", 0.5}, {"x", 1.1}, {"y", 0.9}}, {{"time", 1}}})}};
     }
@@ -52,13 +50,11 @@ std::string figureJson() {
                 {"type", "mesh"},
                 {"uvs", {0, 0, 1, 0, 1, 1, 0, 1}},
                 {"triangles", {0, 1, 2, 2, 3, 0}},
-                {"vertices",
-                 {2, i + 5, 0,  0,  0.5, other, 0,  0,  0.5, 2, i + 5, 10, 0,  0.5, other, 10, 0,  0.5,
-                  2, i + 5, 10, 10, 0.5, other, 10, 10, 0.5, 2, i + 5, 0,  10, 0.5, other, 0,  10, 0.5}}};
+                {"vertices", {2, i + 5, 0,  0,  0.5, other, 0,  0,  0.5, 2, i + 5, 10, 0,  0.5, other, 10, 0,  0.5,
+                              2, i + 5, 10, 10, 0.5, other, 10, 10, 0.5, 2, i + 5, 0,  10, 0.5, other, 0,  10, 0.5}}};
         }
         if (i % 3 == 0) {
-            slotTimelines[name]["color"] =
-                Json::array({{{"color", "ffffffff"}}, {{"time", 1}, {"color", "ff8080c0"}}});
+            slotTimelines[name]["color"] = Json::array({{{"color", "ffffffff"}}, {{"time", 1}, {"color", "ff8080c0"}}});
         }
     }
     root["bones"] = bones;
@@ -69,8 +65,7 @@ std::string figureJson() {
 }
 
 struct Figure {
-    Figure()
-        : data(SkeletonJson::readText(figureJson(), nullptr, 1)), skeleton(data.get()), state(data.get()) {
+    Figure() : data(SkeletonJson::readText(figureJson(), nullptr, 1)), skeleton(data.get()), state(data.get()) {
         state.setAnimation(0, "idle", true);
     }
     void frame() {

@@ -27,7 +27,8 @@ std::string zlibLayer(uint32_t gid) {
         for (int column = 0; column < kWidth; ++column) {
             bool wall = row == 0 || column == 0 || row == kHeight - 1 || column == kWidth - 1 || column % 3 == 0;
             uint32_t value = wall ? gid : 0;
-            for (int b = 0; b < 4; ++b) raw.push_back(static_cast<uint8_t>(value >> (8 * b)));
+            for (int b = 0; b < 4; ++b)
+                raw.push_back(static_cast<uint8_t>(value >> (8 * b)));
         }
     }
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
@@ -40,15 +41,17 @@ std::string zlibLayer(uint32_t gid) {
 std::string mazeMap() {
     std::string layers;
     for (int i = 0; i < 2; ++i) {
-        layers += "<layer name=\"l" + std::to_string(i) + "\" width=\"64\" height=\"48\">"
-                  "<data encoding=\"base64\" compression=\"zlib\">" + zlibLayer(1 + static_cast<uint32_t>(i)) +
-                  "</data></layer>";
+        layers += "<layer name=\"l" + std::to_string(i) +
+                  "\" width=\"64\" height=\"48\">"
+                  "<data encoding=\"base64\" compression=\"zlib\">" +
+                  zlibLayer(1 + static_cast<uint32_t>(i)) + "</data></layer>";
     }
     return "<map orientation=\"orthogonal\" width=\"64\" height=\"48\" tilewidth=\"16\" tileheight=\"16\">"
            "<tileset firstgid=\"1\" name=\"walls\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"16\" columns=\"4\">"
            "<image source=\"bench_tiles.png\" width=\"64\" height=\"64\"/>"
            "<tile id=\"0\"><properties><property name=\"wall\" value=\"1\"/></properties></tile>"
-           "</tileset>" + layers + "</map>";
+           "</tileset>" +
+           layers + "</map>";
 }
 
 void addBenchTexture() {

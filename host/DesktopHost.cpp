@@ -58,8 +58,8 @@ bool DesktopHost::open(std::string* error) {
     }
     _sdl.started = true;
     const engine::Size& size = _options.size;
-    _window = engine::WindowContext::create(kWindowTitle, static_cast<int>(size.width),
-                                            static_cast<int>(size.height), error);
+    _window =
+        engine::WindowContext::create(kWindowTitle, static_cast<int>(size.width), static_cast<int>(size.height), error);
     if (!_window) {
         return false;
     }

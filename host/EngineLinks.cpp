@@ -11,9 +11,7 @@ namespace {
 
 constexpr const char* kTextMethod = "getSDPictures";
 
-engine::HostBridge* bridge() {
-    return engine::HostBridge::getInstance();
-}
+engine::HostBridge* bridge() { return engine::HostBridge::getInstance(); }
 
 void offer(HostActivity& activity, const std::string& name) {
     const char* activityClass = engine::HostBridge::kActivityClass;

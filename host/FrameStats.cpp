@@ -16,8 +16,8 @@ std::string FrameStats::summary(unsigned long long frames, double gameSeconds) c
     double perFrame = frames ? wall * 1000.0 / static_cast<double>(frames) : 0.0;
     char text[320];
     int used = std::snprintf(text, sizeof text,
-                             "stats: %llu frames, %.3f s of game time, %.3f s of wall time, %.3f ms per frame",
-                             frames, gameSeconds, wall, perFrame);
+                             "stats: %llu frames, %.3f s of game time, %.3f s of wall time, %.3f ms per frame", frames,
+                             gameSeconds, wall, perFrame);
     if (_drawnFrames > 0 && used > 0 && static_cast<size_t>(used) < sizeof text) {
         double n = static_cast<double>(_drawnFrames);
         std::snprintf(text + used, sizeof text - static_cast<size_t>(used),

@@ -29,8 +29,6 @@ engine::Node* findSceneHost(engine::Scene* running) {
     return running->getChildren().empty() ? running : running->getChildren().front();
 }
 
-int currentHouseIndex() {
-    return static_cast<int>(GameScene::_houseIndex);
-}
+int currentHouseIndex() { return static_cast<int>(GameScene::_houseIndex); }
 
 }  // namespace host

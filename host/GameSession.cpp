@@ -12,9 +12,7 @@ GameSession::GameSession() {
     _activity.setClock([] { return engine::Director::getInstance()->getTime(); });
 }
 
-GameSession::~GameSession() {
-    stop();
-}
+GameSession::~GameSession() { stop(); }
 
 void GameSession::start() {
     if (_started) {
@@ -85,17 +83,11 @@ engine::Node* GameSession::sceneHost() const {
     return findSceneHost(engine::Director::getInstance()->getRunningScene());
 }
 
-engine::Node* GameSession::runningScene() const {
-    return engine::Director::getInstance()->getRunningScene();
-}
+engine::Node* GameSession::runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-int GameSession::houseIndex() const {
-    return currentHouseIndex();
-}
+int GameSession::houseIndex() const { return currentHouseIndex(); }
 
-std::optional<std::string> GameSession::settingText(const std::string& key) const {
-    return readSetting(key);
-}
+std::optional<std::string> GameSession::settingText(const std::string& key) const { return readSetting(key); }
 
 void GameSession::stop() {
     if (!_started) {

@@ -19,9 +19,7 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void onStopSignal(int) {
-    stopRequested = 1;
-}
+void onStopSignal(int) { stopRequested = 1; }
 
 int runScript(const HostOptions& options) {
     Script script = loadScript(options.script);
@@ -31,8 +29,7 @@ int runScript(const HostOptions& options) {
             std::fprintf(stderr, "tulagala: %s\n", e.message.c_str());
             return 1;
         }
-        std::fprintf(stderr, "tulagala: %s, line %d: %s\n", options.script.c_str(), e.line,
-                     e.message.c_str());
+        std::fprintf(stderr, "tulagala: %s, line %d: %s\n", options.script.c_str(), e.line, e.message.c_str());
         return 2;
     }
     std::optional<TemporaryDir> scratch;
@@ -84,8 +81,6 @@ int runFree(const HostOptions& options) {
 
 }  // namespace
 
-int runHeadless(const HostOptions& options) {
-    return options.script.empty() ? runFree(options) : runScript(options);
-}
+int runHeadless(const HostOptions& options) { return options.script.empty() ? runFree(options) : runScript(options); }
 
 }  // namespace host

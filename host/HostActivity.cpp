@@ -1,6 +1,5 @@
 #include "host/HostActivity.h"
 
-
 namespace host {
 
 namespace {
@@ -28,9 +27,7 @@ bool HostActivity::isOffered(const std::string& name) const {
     return it != _offered.end() && it->second;
 }
 
-void HostActivity::setOffered(const std::string& name, bool offered) {
-    _offered[name] = offered;
-}
+void HostActivity::setOffered(const std::string& name, bool offered) { _offered[name] = offered; }
 
 void HostActivity::callVoid(const std::string& name) {
     if (name == "showAdmobJNITop") {

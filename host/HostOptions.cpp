@@ -23,8 +23,8 @@ const char* const kUsage =
     "  --help             this text\n";
 
 bool isValueOption(const std::string& name) {
-    return name == "--script" || name == "--size" || name == "--seed" || name == "--data-dir" ||
-           name == "--assets" || name == "--house";
+    return name == "--script" || name == "--size" || name == "--seed" || name == "--data-dir" || name == "--assets" ||
+           name == "--house";
 }
 
 std::string applyValue(HostOptions& o, const std::string& name, const std::string& value) {
@@ -102,8 +102,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             hasInlineValue = true;
         }
         if (!isValueOption(name)) {
-            result.error =
-                hasInlineValue ? "option \"" + name + "\" takes no value" : applyFlag(result.options, name);
+            result.error = hasInlineValue ? "option \"" + name + "\" takes no value" : applyFlag(result.options, name);
             continue;
         }
         if (!hasInlineValue) {
@@ -118,8 +117,6 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     return result;
 }
 
-const char* usageText() {
-    return kUsage;
-}
+const char* usageText() { return kUsage; }
 
 }  // namespace host

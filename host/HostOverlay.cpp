@@ -89,9 +89,7 @@ void HostOverlay::rebuild() {
     }
 }
 
-int HostOverlay::textScale(float factor) const {
-    return std::max(1, static_cast<int>(std::lround(factor * _unit)));
-}
+int HostOverlay::textScale(float factor) const { return std::max(1, static_cast<int>(std::lround(factor * _unit))); }
 
 void HostOverlay::addBox(const engine::Rect& rect, const engine::Color4B& color) {
     auto* box = engine::LayerColor::create(color, rect.size.width, rect.size.height);
@@ -100,8 +98,8 @@ void HostOverlay::addBox(const engine::Rect& rect, const engine::Color4B& color)
     _root->addChild(box);
 }
 
-void HostOverlay::addText(const std::string& text, const engine::Vec2& centre, int scale,
-                          const engine::Color3B& color, float maxWidth) {
+void HostOverlay::addText(const std::string& text, const engine::Vec2& centre, int scale, const engine::Color3B& color,
+                          float maxWidth) {
     int widest = textWidthInPixels(text) > 0 ? static_cast<int>(maxWidth) / textWidthInPixels(text) : scale;
     engine::Sprite* sprite = createTextSprite(text, std::max(1, std::min(scale, widest)));
     if (!sprite) {

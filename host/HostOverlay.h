@@ -49,9 +49,7 @@ private:
         HostActivity::Banner banner = HostActivity::Banner::NONE;
         HostActivity::Panel panel = HostActivity::Panel::NONE;
         std::string notice;
-        bool operator==(const Shown& o) const {
-            return banner == o.banner && panel == o.panel && notice == o.notice;
-        }
+        bool operator==(const Shown& o) const { return banner == o.banner && panel == o.panel && notice == o.notice; }
     };
 
     void rebuild();

@@ -131,9 +131,7 @@ engine::Node* NodePath::resolve(engine::Node* sceneHost, engine::Node* runningSc
     return resolveFrom(_fromScene ? runningScene : sceneHost);
 }
 
-engine::Node* NodePath::resolveFrom(engine::Node* root) const {
-    return root ? match(root, 0) : nullptr;
-}
+engine::Node* NodePath::resolveFrom(engine::Node* root) const { return root ? match(root, 0) : nullptr; }
 
 engine::Node* NodePath::match(engine::Node* node, size_t index) const {
     if (index == _segments.size()) {

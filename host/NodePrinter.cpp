@@ -8,9 +8,7 @@ namespace host {
 
 namespace {
 
-std::string num(double value) {
-    return engine::Trace::number(value);
-}
+std::string num(double value) { return engine::Trace::number(value); }
 
 void appendTreeLines(engine::Node* node, int depth, std::vector<std::string>& lines) {
     WorldPoint p = anchorInWorld(node);
@@ -62,9 +60,7 @@ std::vector<std::string> printTree(const std::string& path, engine::Node* node) 
     return lines;
 }
 
-std::string printHouse(int house) {
-    return "> house " + std::to_string(house);
-}
+std::string printHouse(int house) { return "> house " + std::to_string(house); }
 
 std::string printSetting(const std::string& key, const std::string* value) {
     return "> setting " + key + " " + (value ? *value : std::string("none"));

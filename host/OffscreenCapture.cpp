@@ -32,8 +32,6 @@ public:
 
 }  // namespace
 
-std::unique_ptr<FrameCapture> makeOffscreenCapture() {
-    return std::make_unique<EglCapture>();
-}
+std::unique_ptr<FrameCapture> makeOffscreenCapture() { return std::make_unique<EglCapture>(); }
 
 }  // namespace host

@@ -13,9 +13,7 @@ using Kind = ScriptCommand::Kind;
 using Code = engine::EventTouch::EventCode;
 }  // namespace
 
-long long framesForSeconds(double seconds) {
-    return std::llround(seconds * 60.0);
-}
+long long framesForSeconds(double seconds) { return std::llround(seconds * 60.0); }
 
 ScenarioRunner::ScenarioRunner(GameSession& session, Output output, std::unique_ptr<FrameCapture> capture)
     : _session(session), _output(std::move(output)), _capture(std::move(capture)) {}

@@ -23,8 +23,7 @@ Script parseScript(const std::string& text) {
         }
         const ScriptCommand& cmd = *parsed.command;
         if (cmd.isSetup() && started) {
-            script.errors.push_back(
-                {number, "size, seed, setting and house must come before the game starts"});
+            script.errors.push_back({number, "size, seed, setting and house must come before the game starts"});
             continue;
         }
         started = started || !cmd.isSetup();

@@ -141,8 +141,7 @@ bool LineParser::point(size_t& index, const char* usage) {
         auto x = parseReal(_tokens[index]);
         auto y = index + 1 < _tokens.size() ? parseReal(_tokens[index + 1]) : std::nullopt;
         if (!x || !y) {
-            return fail(std::string("wrong arguments: expected \"") + usage +
-                        "\" with numbers or a node path");
+            return fail(std::string("wrong arguments: expected \"") + usage + "\" with numbers or a node path");
         }
         p.x = static_cast<float>(*x);
         p.y = static_cast<float>(*y);
@@ -162,8 +161,7 @@ bool LineParser::parseCommand(const std::string& name) {
     if (name == "wait" || name == "frames") {
         return parseTime(name);
     }
-    if (name == "down" || name == "move" || name == "up" || name == "cancel" || name == "tap" ||
-        name == "drag") {
+    if (name == "down" || name == "move" || name == "up" || name == "cancel" || name == "tap" || name == "drag") {
         return parseTouch(name);
     }
     if (name == "key") {
@@ -296,8 +294,7 @@ bool LineParser::parseHost() {
         }
         return seconds(2, "the autoclose time", &_cmd.seconds);
     }
-    return fail("unknown host command \"" + what +
-                "\" (cbclose, admobclose, cacheRewardDone, offer or autoclose)");
+    return fail("unknown host command \"" + what + "\" (cbclose, admobclose, cacheRewardDone, offer or autoclose)");
 }
 
 bool LineParser::parsePrint() {
@@ -342,8 +339,6 @@ bool ScriptCommand::isSetup() const {
     return kind == Kind::SIZE || kind == Kind::SEED || kind == Kind::SETTING || kind == Kind::HOUSE;
 }
 
-ParseResult parseScriptLine(const std::string& line, int lineNumber) {
-    return LineParser(line, lineNumber).parse();
-}
+ParseResult parseScriptLine(const std::string& line, int lineNumber) { return LineParser(line, lineNumber).parse(); }
 
 }  // namespace host

@@ -10,13 +10,9 @@
 
 namespace host {
 
-std::string defaultDataDir() {
-    return engine::FileUtils::defaultWritablePath();
-}
+std::string defaultDataDir() { return engine::FileUtils::defaultWritablePath(); }
 
-std::string picturesDirIn(const std::string& dataDir) {
-    return (std::filesystem::path(dataDir) / "pictures").string();
-}
+std::string picturesDirIn(const std::string& dataDir) { return (std::filesystem::path(dataDir) / "pictures").string(); }
 
 void configureSession(GameSession& session, const HostOptions& options, const std::string& dataDir) {
     GameSession::Setup& setup = session.setup();

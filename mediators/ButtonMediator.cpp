@@ -52,7 +52,9 @@ void ButtonMediator::onExit() {
 
 // Touch began ---------------------------------------------------------------------------------------
 
-MenuLayer* ButtonMediator::menuLayer() const { return GameScene::gameScene ? GameScene::gameScene->_menuLayer : nullptr; }
+MenuLayer* ButtonMediator::menuLayer() const {
+    return GameScene::gameScene ? GameScene::gameScene->_menuLayer : nullptr;
+}
 
 void ButtonMediator::foldMenu(engine::Touch* touch) { setMenuLayerTouch(menuLayer(), touch); }
 
@@ -158,7 +160,8 @@ void ButtonMediator::setTouchNode(engine::Touch* touch, engine::Node* item) {
 void ButtonMediator::onTouchMoved(engine::Touch* touch, engine::Event*) {
     onTouchMovedVirtual(touch);
     const engine::Vec2 p = touch->getLocation();
-    if (std::fabs(p.x - _touchBeganPoint.x) >= kMoveThreshold || std::fabs(p.y - _touchBeganPoint.y) >= kMoveThreshold) {
+    if (std::fabs(p.x - _touchBeganPoint.x) >= kMoveThreshold ||
+        std::fabs(p.y - _touchBeganPoint.y) >= kMoveThreshold) {
         _isTouchMoved = true;
     }
     if (_dropTargetNode) {

@@ -103,9 +103,9 @@ void ButtonMediator::onClickToJump(engine::Node* item) {
     onVirtualJump(item);
     decodeYingZi(item, false);
     GameSoundManager::playEffect("jump.mp3");
-    engine::Action* hop = engine::Sequence::create(
-        engine::JumpTo::create(kJumpTime, item->getPosition(), kJumpHeight, 1),
-        engine::CallFunc::create([this, item] { onClickToJumpCallBack(item); }));
+    engine::Action* hop =
+        engine::Sequence::create(engine::JumpTo::create(kJumpTime, item->getPosition(), kJumpHeight, 1),
+                                 engine::CallFunc::create([this, item] { onClickToJumpCallBack(item); }));
     hop->setTag(kTagJump);
     item->runAction(hop);
 }

@@ -23,9 +23,7 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-bool inKeepSizeRule(engine::Node* item) {
-    return DropIconRules::keepsSize(item->getName(), GameScene::_houseIndex);
-}
+bool inKeepSizeRule(engine::Node* item) { return DropIconRules::keepsSize(item->getName(), GameScene::_houseIndex); }
 
 // Move, turn and (optionally) scale at once.
 engine::Action* flight(float duration, const engine::Vec2& to, float rotation, const float* scale) {

@@ -101,4 +101,3 @@ void GameMediator::removeHead() {
     head->removeFromParent();
     setHead(nullptr);
 }
-

@@ -2,9 +2,7 @@
 
 #include "engine/skeleton/Skin.h"
 
-SpineNode* SpineNode::createWithData(engine::SkeletonData* data) {
-    return engine::createAutoreleased<SpineNode>(data);
-}
+SpineNode* SpineNode::createWithData(engine::SkeletonData* data) { return engine::createAutoreleased<SpineNode>(data); }
 
 SpineNode* SpineNode::createWithFile(const std::string& skeletonFile, engine::Atlas* atlas, float scale) {
     return engine::createAutoreleased<SpineNode>(skeletonFile, atlas, scale);

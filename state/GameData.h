@@ -10,21 +10,21 @@
 #include "engine/scene/Sprite.h"
 
 // Declares a virtual get/set pair and its field; the pairs keep the order of the property table.
-#define TULA_PROPERTY(Type, Name)                         \
-public:                                                   \
-    virtual Type get##Name() const { return _##Name; }    \
+#define TULA_PROPERTY(Type, Name)                           \
+public:                                                     \
+    virtual Type get##Name() const { return _##Name; }      \
     virtual void set##Name(Type value) { _##Name = value; } \
-                                                          \
-protected:                                                \
+                                                            \
+protected:                                                  \
     Type _##Name
 
 // The same for node properties: the store keeps the node alive while it holds it.
-#define TULA_NODE_PROPERTY(Name)                                            \
-public:                                                                     \
-    virtual engine::Node* get##Name() const { return _##Name.get(); }       \
-    virtual void set##Name(engine::Node* value) { _##Name.reset(value); }   \
-                                                                            \
-protected:                                                                  \
+#define TULA_NODE_PROPERTY(Name)                                          \
+public:                                                                   \
+    virtual engine::Node* get##Name() const { return _##Name.get(); }     \
+    virtual void set##Name(engine::Node* value) { _##Name.reset(value); } \
+                                                                          \
+protected:                                                                \
     engine::RefPtr<engine::Node> _##Name
 
 class GameData {

@@ -59,8 +59,8 @@ public:
     static void removeClickHandFunc(engine::Node* parent);
     static void arrowRemoveFunc();
     static void anniuEffect1(engine::Node* node);
-    static engine::Node* create_particle(engine::Node* parent, const std::string& file,
-                                         const engine::Vec2& position, float scale, const std::string& sound);
+    static engine::Node* create_particle(engine::Node* parent, const std::string& file, const engine::Vec2& position,
+                                         float scale, const std::string& sound);
     static SpineNode* create_skeleton(engine::Node* parent, const std::string& name, const std::string& animation,
                                       const engine::Vec2& position, bool loop);
     static void show_result(engine::Node* parent, int result);

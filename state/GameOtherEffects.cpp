@@ -44,7 +44,8 @@ void GameOther::clickHandFunc(engine::Node* parent, engine::Node* target, float 
     auto press = engine::CallFunc::create([parent, open, pressed] {
         pressed->setVisible(true);
         open->setVisible(false);
-        engine::Node* ripple = create_particle(parent, "shuibowen.plist", open->getPosition() + engine::Vec2(-88, 30), 1, "");
+        engine::Node* ripple =
+            create_particle(parent, "shuibowen.plist", open->getPosition() + engine::Vec2(-88, 30), 1, "");
         ripple->setTag(kTagRipple);
         // A new ripple comes every second; the spent ones go, so they do not pile up under the hand.
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(ripple)) {
@@ -55,8 +56,8 @@ void GameOther::clickHandFunc(engine::Node* parent, engine::Node* target, float 
         open->setVisible(true);
         pressed->setVisible(false);
     });
-    open->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::DelayTime::create(0.5f), press, engine::DelayTime::create(0.5f), release)));
+    open->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(0.5f), press, engine::DelayTime::create(0.5f), release)));
 }
 
 void GameOther::anniuEffect1(engine::Node* node) {
@@ -149,10 +150,11 @@ void GameOther::starEffect(engine::Node* node, float x) {
     }
     const float s = getWindowSmallScale();
     auto twinkle = [](float firstAngle, float firstScale, float secondScale) {
-        return engine::RepeatForever::create(engine::Sequence::create(
-            engine::Spawn::create(engine::RotateBy::create(0.5f, firstAngle), engine::ScaleTo::create(0.5f, firstScale)),
-            engine::Spawn::create(engine::RotateBy::create(0.5f, -firstAngle),
-                                  engine::ScaleTo::create(0.5f, secondScale))));
+        return engine::RepeatForever::create(
+            engine::Sequence::create(engine::Spawn::create(engine::RotateBy::create(0.5f, firstAngle),
+                                                           engine::ScaleTo::create(0.5f, firstScale)),
+                                     engine::Spawn::create(engine::RotateBy::create(0.5f, -firstAngle),
+                                                           engine::ScaleTo::create(0.5f, secondScale))));
     };
     engine::RefPtr<engine::Action> a = twinkle(-30, 0.3f * s * x, 0.05f * s);
     engine::RefPtr<engine::Action> b = twinkle(30, 0.05f * s * x, 0.3f * s * x);

@@ -78,7 +78,8 @@ bool GameOther::getIsSkeletonNode(SpineNode* skeleton, engine::Node* node, const
     const engine::Size box = skeleton->getBoundingBox().size;
     engine::Rect rect(engine::Vec2::ZERO, box);
     if (anchored) {
-        rect.origin = engine::Vec2(-box.width * skeleton->getAnchorPoint().x, -box.height * skeleton->getAnchorPoint().y);
+        rect.origin =
+            engine::Vec2(-box.width * skeleton->getAnchorPoint().x, -box.height * skeleton->getAnchorPoint().y);
     }
     return rect.containsPoint(node->convertToNodeSpace(p));
 }

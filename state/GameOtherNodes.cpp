@@ -10,8 +10,8 @@ namespace {
 
 engine::Sprite* spriteFromSameTexture(engine::Sprite* source) {
     engine::Texture2D* texture = source->getTexture();
-    engine::Sprite* copy = texture ? engine::Sprite::createWithTexture(texture, source->getTextureRect())
-                                   : engine::Sprite::create();
+    engine::Sprite* copy =
+        texture ? engine::Sprite::createWithTexture(texture, source->getTextureRect()) : engine::Sprite::create();
     return copy;
 }
 

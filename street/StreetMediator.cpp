@@ -13,8 +13,8 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/LoadingBar.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/TableViewCell.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/TableViewCell.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
@@ -165,16 +165,15 @@ void StreetMediator::prepareStartButton() {
         return Sequence::create(DelayTime::create(3), EaseBackOut::create(ScaleTo::create(0.4, scale)));
     };
     auto pulse = [](float scale) {
-        return RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.5, scale + 0.1f), ScaleTo::create(0.5, scale)));
+        return RepeatForever::create(Sequence::create(ScaleTo::create(0.5, scale + 0.1f), ScaleTo::create(0.5, scale)));
     };
     button->runAction(grow(buttonScale));
     ring->runAction(grow(ringScale));
     // The pulse starts as the ring has grown: until then the ring runs two actions, not ready.
     ring->runAction(Sequence::create(DelayTime::create(3.4), CallFunc::create([=] {
-        button->runAction(pulse(buttonScale));
-        ring->runAction(pulse(ringScale));
-    })));
+                                         button->runAction(pulse(buttonScale));
+                                         ring->runAction(pulse(ringScale));
+                                     })));
 }
 
 bool StreetMediator::isStartButtonReady() const {
@@ -318,10 +317,10 @@ void StreetMediator::setYunAction(Node* cloud) {
     const float toRight = kCloudRight - cloud->getPositionX();
     const float y = cloud->getPositionY();
     const float lap = kCloudRight + width;
-    cloud->runAction(Sequence::create(
-        MoveBy::create(std::fabs(toRight) / kCloudSpeed, Vec2(toRight, 0)),
-        RepeatForever::create(Sequence::create(Place::create(Vec2(-kOpeningOffset - width, y)),
-                                               MoveBy::create(lap / kCloudSpeed, Vec2(lap, 0))))));
+    cloud->runAction(
+        Sequence::create(MoveBy::create(std::fabs(toRight) / kCloudSpeed, Vec2(toRight, 0)),
+                         RepeatForever::create(Sequence::create(Place::create(Vec2(-kOpeningOffset - width, y)),
+                                                                MoveBy::create(lap / kCloudSpeed, Vec2(lap, 0))))));
 }
 
 // Opening and returning views ------------------------------------------------------------------
@@ -363,13 +362,13 @@ void StreetMediator::panDownToStreet() {
     _streetBg->runAction(moveToY(_streetBg, _bgHomeY));
     Node* street = _streetLayout.get();
     street->runAction(Sequence::create(moveToY(street, _bgHomeY), CallFunc::create([this] {
-        GameScene::_houseIndex = houseStreetReturn;
-        _tableView->setScrollEnabled(true);
-        GameScene::setMenuButtonVisiable(true);
-        GameScene::setMenuButtonMoveInOrOut(true);
-        ADManager::showBanner();
-        _isTouchEnabled = true;
-    })));
+                                           GameScene::_houseIndex = houseStreetReturn;
+                                           _tableView->setScrollEnabled(true);
+                                           GameScene::setMenuButtonVisiable(true);
+                                           GameScene::setMenuButtonMoveInOrOut(true);
+                                           ADManager::showBanner();
+                                           _isTouchEnabled = true;
+                                       })));
 }
 
 // Touches --------------------------------------------------------------------------------------

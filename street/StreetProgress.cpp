@@ -6,9 +6,9 @@
 #include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
-#include "engine/scheduler/Scheduler.h"
 #include "engine/scene/LoadingBar.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scheduler/Scheduler.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
@@ -154,16 +154,15 @@ void StreetMediator::celebrateLevel() {
     badge->addChild(number);
     number->setPosition(shown ? shown->getPosition() : Vec2::ZERO);
     number->setScale(0);
-    number->runAction(Sequence::create(
-        Spawn::create(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5, 2)),
-                                       EaseBackOut::create(ScaleTo::create(0.3, 1))),
-                      JumpBy::create(0.8, Vec2::ZERO, 25, 1)),
-        CallFunc::create([shown, number, picture] {
-            if (shown) {
-                shown->setTexture(picture);
-            }
-            number->setVisible(false);
-        })));
+    number->runAction(Sequence::create(Spawn::create(Sequence::create(EaseBackOut::create(ScaleTo::create(0.5, 2)),
+                                                                      EaseBackOut::create(ScaleTo::create(0.3, 1))),
+                                                     JumpBy::create(0.8, Vec2::ZERO, 25, 1)),
+                                       CallFunc::create([shown, number, picture] {
+                                           if (shown) {
+                                               shown->setTexture(picture);
+                                           }
+                                           number->setVisible(false);
+                                       })));
 }
 
 // Gift boxes -------------------------------------------------------------------------------------
@@ -187,14 +186,14 @@ void StreetMediator::showGiftBox() {
     const Vec2 rest = restNode ? restNode->getWorldPosition() : Vec2::ZERO;
     gift->setPosition(rest - Vec2(0, 200));
     gift->setScale(0);
-    gift->runAction(Sequence::create(
-        DelayTime::create(1.5),
-        EaseBackOut::create(
-            Spawn::create(MoveTo::create(1.5, rest), ScaleTo::create(1.5, GameOther::getWindowSmallScale()))),
-        DelayTime::create(1), CallFunc::create([this, box] {
-            box->runAction(ScaleTo::create(0.5, 0));
-            _isTouchEnabled = true;
-        })));
+    gift->runAction(
+        Sequence::create(DelayTime::create(1.5),
+                         EaseBackOut::create(Spawn::create(MoveTo::create(1.5, rest),
+                                                           ScaleTo::create(1.5, GameOther::getWindowSmallScale()))),
+                         DelayTime::create(1), CallFunc::create([this, box] {
+                             box->runAction(ScaleTo::create(0.5, 0));
+                             _isTouchEnabled = true;
+                         })));
     if (name == street::kFireflyGift) {
         flyFireflyGift(gift);
     } else {
@@ -215,15 +214,16 @@ void StreetMediator::flyGiftToDecoration(Sprite* gift, const std::string& name) 
     const std::vector<std::string> slots = decoration->slots;
     const std::string targetSlot = decoration->targetSlot;
     // The target is taken when the flight starts, so a street scrolled meanwhile is still hit.
-    gift->runAction(Sequence::create(DelayTime::create(4), CallFunc::create([this, gift, index, slots, targetSlot] {
-        const Vec2 target = decorationTarget(index, targetSlot);
-        gift->runAction(Sequence::create(MoveTo::create(0.5, target), CallFunc::create([this, index, slots, target] {
-                                             setDecorationAlpha(index, slots, 1);
-                                             GameOther::create_particle(this, "correct01.plist", target, 1,
-                                                                        "buttonclothes.mp3");
-                                         }),
-                                         FadeOut::create(0.2)));
-    })));
+    gift->runAction(Sequence::create(
+        DelayTime::create(4), CallFunc::create([this, gift, index, slots, targetSlot] {
+            const Vec2 target = decorationTarget(index, targetSlot);
+            gift->runAction(Sequence::create(
+                MoveTo::create(0.5, target), CallFunc::create([this, index, slots, target] {
+                    setDecorationAlpha(index, slots, 1);
+                    GameOther::create_particle(this, "correct01.plist", target, 1, "buttonclothes.mp3");
+                }),
+                FadeOut::create(0.2)));
+        })));
 }
 
 Vec2 StreetMediator::decorationTarget(int building, const std::string& targetSlot) const {

@@ -11,7 +11,7 @@ namespace street {
 struct Building {
     const char* layoutNode;  // child of the street layout that holds the skeleton
     const char* skeleton;
-    int house;               // the house a tap opens; -1 for none
+    int house;  // the house a tap opens; -1 for none
 };
 
 // In building order; the castle's house depends on where it is tapped (see StreetMediator).

@@ -28,8 +28,6 @@ void ActionEase::updateTime(double time) {
     _inner->updateTime(eased * _duration);
 }
 
-void ActionEase::update(float t) {
-    updateTime(static_cast<double>(t) * _duration);
-}
+void ActionEase::update(float t) { updateTime(static_cast<double>(t) * _duration); }
 
 }  // namespace engine

@@ -15,8 +15,6 @@ double ActionInstant::step(double dt) {
     return dt;
 }
 
-void ActionInstant::updateTime(double) {
-    update(1);
-}
+void ActionInstant::updateTime(double) { update(1); }
 
 }  // namespace engine

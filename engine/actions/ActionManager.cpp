@@ -152,9 +152,7 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     return record ? record->live : 0;
 }
 
-size_t ActionManager::getNumberOfRunningActions() const {
-    return _running;
-}
+size_t ActionManager::getNumberOfRunningActions() const { return _running; }
 
 void ActionManager::pauseTarget(Node* target) {
     if (target) {
@@ -224,7 +222,8 @@ void ActionManager::purge() {
     while (!_detached.empty()) {
         std::vector<Action*> released;
         released.swap(_detached);
-        for (Action* action : released) action->release();
+        for (Action* action : released)
+            action->release();
     }
     _purging = false;
 }

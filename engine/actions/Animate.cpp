@@ -10,9 +10,7 @@
 
 namespace engine {
 
-Animate* Animate::create(Animation* animation) {
-    return createAutoreleased<Animate>(animation);
-}
+Animate* Animate::create(Animation* animation) { return createAutoreleased<Animate>(animation); }
 
 Animate::~Animate() {
     if (_animation)
@@ -35,9 +33,7 @@ bool Animate::init(Animation* animation) {
     return initWithDuration(animation->getDuration());
 }
 
-Animate* Animate::clone() const {
-    return create(_animation->clone());
-}
+Animate* Animate::clone() const { return create(_animation->clone()); }
 
 Animate* Animate::reverse() const {
     std::vector<AnimationFrame*> frames = _animation->getFrames();
@@ -106,8 +102,6 @@ void Animate::updateTime(double time) {
     showFrame(frameIndexAt(time - loops * loopDuration));
 }
 
-void Animate::update(float t) {
-    updateTime(static_cast<double>(t) * _duration);
-}
+void Animate::update(float t) { updateTime(static_cast<double>(t) * _duration); }
 
 }  // namespace engine

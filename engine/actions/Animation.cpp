@@ -7,9 +7,7 @@
 
 namespace engine {
 
-Animation* Animation::create() {
-    return createAutoreleased<Animation>();
-}
+Animation* Animation::create() { return createAutoreleased<Animation>(); }
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
                                              unsigned loops) {
@@ -17,13 +15,15 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
 }
 
 Animation::~Animation() {
-    for (AnimationFrame* frame : _frames) frame->release();
+    for (AnimationFrame* frame : _frames)
+        frame->release();
 }
 
 bool Animation::init(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
     setDelayPerUnit(delayPerUnit);
     _loops = loops;
-    for (SpriteFrame* frame : frames) addSpriteFrame(frame);
+    for (SpriteFrame* frame : frames)
+        addSpriteFrame(frame);
     return true;
 }
 
@@ -46,9 +46,7 @@ void Animation::addFrame(AnimationFrame* frame) {
     _totalDelayUnits += frame->getDelayUnits();
 }
 
-void Animation::setDelayPerUnit(float seconds) {
-    _delayPerUnit = std::max(0.0f, seconds);
-}
+void Animation::setDelayPerUnit(float seconds) { _delayPerUnit = std::max(0.0f, seconds); }
 
 Animation* Animation::clone() const {
     Animation* copy = create();

@@ -7,22 +7,16 @@
 
 namespace engine {
 
-Blink* Blink::create(double duration, int blinks) {
-    return createAutoreleased<Blink>(duration, blinks);
-}
+Blink* Blink::create(double duration, int blinks) { return createAutoreleased<Blink>(duration, blinks); }
 
 bool Blink::init(double duration, int blinks) {
     _blinks = std::max(0, blinks);
     return initWithDuration(duration);
 }
 
-Blink* Blink::clone() const {
-    return create(_duration, _blinks);
-}
+Blink* Blink::clone() const { return create(_duration, _blinks); }
 
-Blink* Blink::reverse() const {
-    return clone();
-}
+Blink* Blink::reverse() const { return clone(); }
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -2,22 +2,16 @@
 
 namespace engine {
 
-CallFunc* CallFunc::create(std::function<void()> function) {
-    return createAutoreleased<CallFunc>(std::move(function));
-}
+CallFunc* CallFunc::create(std::function<void()> function) { return createAutoreleased<CallFunc>(std::move(function)); }
 
 bool CallFunc::init(std::function<void()> function) {
     _function = std::move(function);
     return true;
 }
 
-CallFunc* CallFunc::clone() const {
-    return create(_function);
-}
+CallFunc* CallFunc::clone() const { return create(_function); }
 
-CallFunc* CallFunc::reverse() const {
-    return clone();
-}
+CallFunc* CallFunc::reverse() const { return clone(); }
 
 void CallFunc::update(float) {
     if (!_function) {

@@ -11,13 +11,9 @@ bool CallFuncN::init(std::function<void(Node*)> function) {
     return true;
 }
 
-CallFuncN* CallFuncN::clone() const {
-    return create(_function);
-}
+CallFuncN* CallFuncN::clone() const { return create(_function); }
 
-CallFuncN* CallFuncN::reverse() const {
-    return clone();
-}
+CallFuncN* CallFuncN::reverse() const { return clone(); }
 
 void CallFuncN::update(float) {
     if (!_function) {

@@ -49,9 +49,7 @@ bool CardinalSplineTo::init(double duration, const std::vector<Vec2>& points, fl
     return initWithDuration(duration);
 }
 
-CardinalSplineTo* CardinalSplineTo::clone() const {
-    return create(_duration, _points, _tension);
-}
+CardinalSplineTo* CardinalSplineTo::clone() const { return create(_duration, _points, _tension); }
 
 CardinalSplineTo* CardinalSplineTo::reverse() const {
     return create(_duration, std::vector<Vec2>(_points.rbegin(), _points.rend()), _tension);

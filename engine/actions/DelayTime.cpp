@@ -2,16 +2,10 @@
 
 namespace engine {
 
-DelayTime* DelayTime::create(double duration) {
-    return createAutoreleased<DelayTime>(duration);
-}
+DelayTime* DelayTime::create(double duration) { return createAutoreleased<DelayTime>(duration); }
 
-DelayTime* DelayTime::clone() const {
-    return create(_duration);
-}
+DelayTime* DelayTime::clone() const { return create(_duration); }
 
-DelayTime* DelayTime::reverse() const {
-    return create(_duration);
-}
+DelayTime* DelayTime::reverse() const { return create(_duration); }
 
 }  // namespace engine

@@ -11,9 +11,7 @@ bool EaseBackIn::init(ActionInterval* action, double overshoot) {
     return initWithAction(action);
 }
 
-EaseBackIn* EaseBackIn::clone() const {
-    return create(_inner->clone(), _overshoot);
-}
+EaseBackIn* EaseBackIn::clone() const { return create(_inner->clone(), _overshoot); }
 
 ActionEase* EaseBackIn::reverse() const {
     ActionInterval* back = _inner->reverse();
@@ -29,9 +27,7 @@ bool EaseBackOut::init(ActionInterval* action, double overshoot) {
     return initWithAction(action);
 }
 
-EaseBackOut* EaseBackOut::clone() const {
-    return create(_inner->clone(), _overshoot);
-}
+EaseBackOut* EaseBackOut::clone() const { return create(_inner->clone(), _overshoot); }
 
 ActionEase* EaseBackOut::reverse() const {
     ActionInterval* back = _inner->reverse();
@@ -47,9 +43,7 @@ bool EaseBackInOut::init(ActionInterval* action, double overshoot) {
     return initWithAction(action);
 }
 
-EaseBackInOut* EaseBackInOut::clone() const {
-    return create(_inner->clone(), _overshoot);
-}
+EaseBackInOut* EaseBackInOut::clone() const { return create(_inner->clone(), _overshoot); }
 
 ActionEase* EaseBackInOut::reverse() const {
     ActionInterval* back = _inner->reverse();

@@ -11,9 +11,7 @@ bool EaseElasticIn::init(ActionInterval* action, double period) {
     return initWithAction(action);
 }
 
-EaseElasticIn* EaseElasticIn::clone() const {
-    return create(_inner->clone(), _period);
-}
+EaseElasticIn* EaseElasticIn::clone() const { return create(_inner->clone(), _period); }
 
 ActionEase* EaseElasticIn::reverse() const {
     ActionInterval* back = _inner->reverse();
@@ -29,9 +27,7 @@ bool EaseElasticOut::init(ActionInterval* action, double period) {
     return initWithAction(action);
 }
 
-EaseElasticOut* EaseElasticOut::clone() const {
-    return create(_inner->clone(), _period);
-}
+EaseElasticOut* EaseElasticOut::clone() const { return create(_inner->clone(), _period); }
 
 ActionEase* EaseElasticOut::reverse() const {
     ActionInterval* back = _inner->reverse();
@@ -47,9 +43,7 @@ bool EaseElasticInOut::init(ActionInterval* action, double period) {
     return initWithAction(action);
 }
 
-EaseElasticInOut* EaseElasticInOut::clone() const {
-    return create(_inner->clone(), _period);
-}
+EaseElasticInOut* EaseElasticInOut::clone() const { return create(_inner->clone(), _period); }
 
 ActionEase* EaseElasticInOut::reverse() const {
     ActionInterval* back = _inner->reverse();

@@ -2,36 +2,28 @@
 
 namespace engine {
 
-EaseIn* EaseIn::create(ActionInterval* action, double rate) {
-    return createAutoreleased<EaseIn>(action, rate);
-}
+EaseIn* EaseIn::create(ActionInterval* action, double rate) { return createAutoreleased<EaseIn>(action, rate); }
 
 bool EaseIn::init(ActionInterval* action, double rate) {
     _rate = rate;
     return initWithAction(action);
 }
 
-EaseIn* EaseIn::clone() const {
-    return create(_inner->clone(), _rate);
-}
+EaseIn* EaseIn::clone() const { return create(_inner->clone(), _rate); }
 
 ActionEase* EaseIn::reverse() const {
     ActionInterval* back = _inner->reverse();
     return back ? EaseOut::create(back, _rate) : nullptr;
 }
 
-EaseOut* EaseOut::create(ActionInterval* action, double rate) {
-    return createAutoreleased<EaseOut>(action, rate);
-}
+EaseOut* EaseOut::create(ActionInterval* action, double rate) { return createAutoreleased<EaseOut>(action, rate); }
 
 bool EaseOut::init(ActionInterval* action, double rate) {
     _rate = rate;
     return initWithAction(action);
 }
 
-EaseOut* EaseOut::clone() const {
-    return create(_inner->clone(), _rate);
-}
+EaseOut* EaseOut::clone() const { return create(_inner->clone(), _rate); }
 
 ActionEase* EaseOut::reverse() const {
     ActionInterval* back = _inner->reverse();
@@ -47,9 +39,7 @@ bool EaseInOut::init(ActionInterval* action, double rate) {
     return initWithAction(action);
 }
 
-EaseInOut* EaseInOut::clone() const {
-    return create(_inner->clone(), _rate);
-}
+EaseInOut* EaseInOut::clone() const { return create(_inner->clone(), _rate); }
 
 ActionEase* EaseInOut::reverse() const {
     ActionInterval* back = _inner->reverse();

@@ -4,16 +4,10 @@
 
 namespace engine {
 
-FadeIn* FadeIn::create(double duration) {
-    return createAutoreleased<FadeIn>(duration);
-}
+FadeIn* FadeIn::create(double duration) { return createAutoreleased<FadeIn>(duration); }
 
-FadeIn* FadeIn::clone() const {
-    return create(_duration);
-}
+FadeIn* FadeIn::clone() const { return create(_duration); }
 
-FadeTo* FadeIn::reverse() const {
-    return FadeOut::create(_duration);
-}
+FadeTo* FadeIn::reverse() const { return FadeOut::create(_duration); }
 
 }  // namespace engine

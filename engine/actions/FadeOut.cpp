@@ -4,16 +4,10 @@
 
 namespace engine {
 
-FadeOut* FadeOut::create(double duration) {
-    return createAutoreleased<FadeOut>(duration);
-}
+FadeOut* FadeOut::create(double duration) { return createAutoreleased<FadeOut>(duration); }
 
-FadeOut* FadeOut::clone() const {
-    return create(_duration);
-}
+FadeOut* FadeOut::clone() const { return create(_duration); }
 
-FadeTo* FadeOut::reverse() const {
-    return FadeIn::create(_duration);
-}
+FadeTo* FadeOut::reverse() const { return FadeIn::create(_duration); }
 
 }  // namespace engine

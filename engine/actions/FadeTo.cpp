@@ -7,18 +7,14 @@
 
 namespace engine {
 
-FadeTo* FadeTo::create(double duration, uint8_t opacity) {
-    return createAutoreleased<FadeTo>(duration, opacity);
-}
+FadeTo* FadeTo::create(double duration, uint8_t opacity) { return createAutoreleased<FadeTo>(duration, opacity); }
 
 bool FadeTo::init(double duration, uint8_t opacity) {
     _to = opacity;
     return initWithDuration(duration);
 }
 
-FadeTo* FadeTo::clone() const {
-    return create(_duration, _to);
-}
+FadeTo* FadeTo::clone() const { return create(_duration, _to); }
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -5,17 +5,11 @@
 
 namespace engine {
 
-Hide* Hide::create() {
-    return createAutoreleased<Hide>();
-}
+Hide* Hide::create() { return createAutoreleased<Hide>(); }
 
-Hide* Hide::clone() const {
-    return create();
-}
+Hide* Hide::clone() const { return create(); }
 
-ActionInstant* Hide::reverse() const {
-    return Show::create();
-}
+ActionInstant* Hide::reverse() const { return Show::create(); }
 
 void Hide::update(float) {
     if (_target)

@@ -15,13 +15,9 @@ bool JumpBy::init(double duration, const Vec2& delta, float height, int jumps) {
     return MoveBy::init(duration, delta);
 }
 
-JumpBy* JumpBy::clone() const {
-    return create(_duration, _delta, _height, _jumps);
-}
+JumpBy* JumpBy::clone() const { return create(_duration, _delta, _height, _jumps); }
 
-JumpBy* JumpBy::reverse() const {
-    return create(_duration, -_delta, _height, _jumps);
-}
+JumpBy* JumpBy::reverse() const { return create(_duration, -_delta, _height, _jumps); }
 
 void JumpBy::update(float t) {
     if (!_target) {

@@ -13,9 +13,7 @@ bool JumpTo::init(double duration, const Vec2& position, float height, int jumps
     return JumpBy::init(duration, Vec2(), height, jumps);
 }
 
-JumpTo* JumpTo::clone() const {
-    return create(_duration, _destination, _height, _jumps);
-}
+JumpTo* JumpTo::clone() const { return create(_duration, _destination, _height, _jumps); }
 
 void JumpTo::startWithTarget(Node* target) {
     _delta = _destination - target->getPosition();

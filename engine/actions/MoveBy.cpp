@@ -4,22 +4,16 @@
 
 namespace engine {
 
-MoveBy* MoveBy::create(double duration, const Vec2& delta) {
-    return createAutoreleased<MoveBy>(duration, delta);
-}
+MoveBy* MoveBy::create(double duration, const Vec2& delta) { return createAutoreleased<MoveBy>(duration, delta); }
 
 bool MoveBy::init(double duration, const Vec2& delta) {
     _delta = delta;
     return initWithDuration(duration);
 }
 
-MoveBy* MoveBy::clone() const {
-    return create(_duration, _delta);
-}
+MoveBy* MoveBy::clone() const { return create(_duration, _delta); }
 
-MoveBy* MoveBy::reverse() const {
-    return create(_duration, -_delta);
-}
+MoveBy* MoveBy::reverse() const { return create(_duration, -_delta); }
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -4,18 +4,14 @@
 
 namespace engine {
 
-MoveTo* MoveTo::create(double duration, const Vec2& position) {
-    return createAutoreleased<MoveTo>(duration, position);
-}
+MoveTo* MoveTo::create(double duration, const Vec2& position) { return createAutoreleased<MoveTo>(duration, position); }
 
 bool MoveTo::init(double duration, const Vec2& position) {
     _destination = position;
     return MoveBy::init(duration, Vec2());
 }
 
-MoveTo* MoveTo::clone() const {
-    return create(_duration, _destination);
-}
+MoveTo* MoveTo::clone() const { return create(_duration, _destination); }
 
 void MoveTo::startWithTarget(Node* target) {
     _delta = _destination - target->getPosition();

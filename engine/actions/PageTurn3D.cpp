@@ -29,9 +29,7 @@ bool PageTurn3D::init(double duration, const Size& gridSize, bool backwards) {
 
 PageTurn3D* PageTurn3D::clone() const { return createAutoreleased<PageTurn3D>(_duration, _gridSize, _backwards); }
 
-PageTurn3D* PageTurn3D::reverse() const {
-    return createAutoreleased<PageTurn3D>(_duration, _gridSize, !_backwards);
-}
+PageTurn3D* PageTurn3D::reverse() const { return createAutoreleased<PageTurn3D>(_duration, _gridSize, !_backwards); }
 
 void PageTurn3D::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -4,18 +4,14 @@
 
 namespace engine {
 
-Place* Place::create(const Vec2& position) {
-    return createAutoreleased<Place>(position);
-}
+Place* Place::create(const Vec2& position) { return createAutoreleased<Place>(position); }
 
 bool Place::init(const Vec2& position) {
     _position = position;
     return true;
 }
 
-Place* Place::clone() const {
-    return create(_position);
-}
+Place* Place::clone() const { return create(_position); }
 
 void Place::update(float) {
     if (_target)

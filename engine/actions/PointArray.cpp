@@ -4,13 +4,9 @@
 
 namespace engine {
 
-PointArray* PointArray::create(size_t capacity) {
-    return createAutoreleased<PointArray>(capacity);
-}
+PointArray* PointArray::create(size_t capacity) { return createAutoreleased<PointArray>(capacity); }
 
-PointArray* PointArray::create(const std::vector<Vec2>& points) {
-    return createAutoreleased<PointArray>(points);
-}
+PointArray* PointArray::create(const std::vector<Vec2>& points) { return createAutoreleased<PointArray>(points); }
 
 bool PointArray::init(size_t capacity) {
     _points.reserve(capacity);
@@ -43,9 +39,7 @@ Vec2 PointArray::getControlPointAtIndex(size_t index) const {
     return _points[std::min(index, _points.size() - 1)];
 }
 
-PointArray* PointArray::clone() const {
-    return create(_points);
-}
+PointArray* PointArray::clone() const { return create(_points); }
 
 PointArray* PointArray::reverse() const {
     PointArray* reversed = clone();
@@ -53,8 +47,6 @@ PointArray* PointArray::reverse() const {
     return reversed;
 }
 
-void PointArray::reverseInline() {
-    std::reverse(_points.begin(), _points.end());
-}
+void PointArray::reverseInline() { std::reverse(_points.begin(), _points.end()); }
 
 }  // namespace engine

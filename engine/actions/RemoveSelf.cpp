@@ -4,18 +4,14 @@
 
 namespace engine {
 
-RemoveSelf* RemoveSelf::create(bool cleanup) {
-    return createAutoreleased<RemoveSelf>(cleanup);
-}
+RemoveSelf* RemoveSelf::create(bool cleanup) { return createAutoreleased<RemoveSelf>(cleanup); }
 
 bool RemoveSelf::init(bool cleanup) {
     _cleanup = cleanup;
     return true;
 }
 
-RemoveSelf* RemoveSelf::clone() const {
-    return create(_cleanup);
-}
+RemoveSelf* RemoveSelf::clone() const { return create(_cleanup); }
 
 void RemoveSelf::update(float) {
     if (_target)

@@ -2,9 +2,7 @@
 
 namespace engine {
 
-Repeat* Repeat::create(Action* action, unsigned times) {
-    return createAutoreleased<Repeat>(action, times);
-}
+Repeat* Repeat::create(Action* action, unsigned times) { return createAutoreleased<Repeat>(action, times); }
 
 bool Repeat::init(Action* action, unsigned times) {
     if (!action) {
@@ -15,9 +13,7 @@ bool Repeat::init(Action* action, unsigned times) {
     return initWithDuration(static_cast<double>(times) * action->getDuration());
 }
 
-Repeat* Repeat::clone() const {
-    return create(_inner->clone(), _times);
-}
+Repeat* Repeat::clone() const { return create(_inner->clone(), _times); }
 
 Repeat* Repeat::reverse() const {
     Action* back = _inner->reverse();
@@ -58,8 +54,6 @@ void Repeat::updateTime(double time) {
     }
 }
 
-void Repeat::update(float t) {
-    updateTime(static_cast<double>(t) * _duration);
-}
+void Repeat::update(float t) { updateTime(static_cast<double>(t) * _duration); }
 
 }  // namespace engine

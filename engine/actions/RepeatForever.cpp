@@ -4,9 +4,7 @@
 
 namespace engine {
 
-RepeatForever* RepeatForever::create(Action* action) {
-    return createAutoreleased<RepeatForever>(action);
-}
+RepeatForever* RepeatForever::create(Action* action) { return createAutoreleased<RepeatForever>(action); }
 
 bool RepeatForever::init(Action* action) {
     if (!action) {
@@ -16,9 +14,7 @@ bool RepeatForever::init(Action* action) {
     return initWithDuration(std::numeric_limits<double>::infinity());
 }
 
-RepeatForever* RepeatForever::clone() const {
-    return create(_inner->clone());
-}
+RepeatForever* RepeatForever::clone() const { return create(_inner->clone()); }
 
 RepeatForever* RepeatForever::reverse() const {
     Action* back = _inner->reverse();

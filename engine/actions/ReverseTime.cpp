@@ -2,9 +2,7 @@
 
 namespace engine {
 
-ReverseTime* ReverseTime::create(Action* action) {
-    return createAutoreleased<ReverseTime>(action);
-}
+ReverseTime* ReverseTime::create(Action* action) { return createAutoreleased<ReverseTime>(action); }
 
 bool ReverseTime::init(Action* action) {
     if (!action) {
@@ -14,9 +12,7 @@ bool ReverseTime::init(Action* action) {
     return initWithDuration(action->getDuration());
 }
 
-ReverseTime* ReverseTime::clone() const {
-    return create(_inner->clone());
-}
+ReverseTime* ReverseTime::clone() const { return create(_inner->clone()); }
 
 ActionInterval* ReverseTime::reverse() const {
     Action* forward = _inner->clone();
@@ -38,12 +34,8 @@ void ReverseTime::stop() {
     ActionInterval::stop();
 }
 
-void ReverseTime::updateTime(double time) {
-    _inner->updateTime(_duration - time);
-}
+void ReverseTime::updateTime(double time) { _inner->updateTime(_duration - time); }
 
-void ReverseTime::update(float t) {
-    updateTime(static_cast<double>(t) * _duration);
-}
+void ReverseTime::update(float t) { updateTime(static_cast<double>(t) * _duration); }
 
 }  // namespace engine

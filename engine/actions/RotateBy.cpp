@@ -4,22 +4,16 @@
 
 namespace engine {
 
-RotateBy* RotateBy::create(double duration, float degrees) {
-    return createAutoreleased<RotateBy>(duration, degrees);
-}
+RotateBy* RotateBy::create(double duration, float degrees) { return createAutoreleased<RotateBy>(duration, degrees); }
 
 bool RotateBy::init(double duration, float degrees) {
     _delta = degrees;
     return initWithDuration(duration);
 }
 
-RotateBy* RotateBy::clone() const {
-    return create(_duration, _delta);
-}
+RotateBy* RotateBy::clone() const { return create(_duration, _delta); }
 
-RotateBy* RotateBy::reverse() const {
-    return create(_duration, -_delta);
-}
+RotateBy* RotateBy::reverse() const { return create(_duration, -_delta); }
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

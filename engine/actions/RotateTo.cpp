@@ -6,18 +6,14 @@
 
 namespace engine {
 
-RotateTo* RotateTo::create(double duration, float degrees) {
-    return createAutoreleased<RotateTo>(duration, degrees);
-}
+RotateTo* RotateTo::create(double duration, float degrees) { return createAutoreleased<RotateTo>(duration, degrees); }
 
 bool RotateTo::init(double duration, float degrees) {
     _destination = degrees;
     return RotateBy::init(duration, 0);
 }
 
-RotateTo* RotateTo::clone() const {
-    return create(_duration, _destination);
-}
+RotateTo* RotateTo::clone() const { return create(_duration, _destination); }
 
 void RotateTo::startWithTarget(Node* target) {
     // The turn of at most half a circle that reaches the same direction.

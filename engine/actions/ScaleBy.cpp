@@ -12,9 +12,7 @@ bool ScaleBy::init(double duration, float factorX, float factorY) {
     return ScaleTo::init(duration, factorX, factorY);
 }
 
-ScaleBy* ScaleBy::clone() const {
-    return create(_duration, _factorX, _factorY);
-}
+ScaleBy* ScaleBy::clone() const { return create(_duration, _factorX, _factorY); }
 
 ScaleBy* ScaleBy::reverse() const {
     if (_factorX == 0 || _factorY == 0) {

@@ -14,9 +14,7 @@ bool ScaleTo::init(double duration, float scaleX, float scaleY) {
     return initWithDuration(duration);
 }
 
-ScaleTo* ScaleTo::clone() const {
-    return create(_duration, _endX, _endY);
-}
+ScaleTo* ScaleTo::clone() const { return create(_duration, _endX, _endY); }
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

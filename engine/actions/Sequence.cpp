@@ -2,9 +2,7 @@
 
 namespace engine {
 
-Sequence* Sequence::create(const std::vector<Action*>& actions) {
-    return createAutoreleased<Sequence>(actions);
-}
+Sequence* Sequence::create(const std::vector<Action*>& actions) { return createAutoreleased<Sequence>(actions); }
 
 bool Sequence::init(const std::vector<Action*>& actions) {
     double start = 0;
@@ -20,7 +18,8 @@ bool Sequence::init(const std::vector<Action*>& actions) {
 
 Sequence* Sequence::clone() const {
     std::vector<Action*> copies;
-    for (const auto& action : _actions) copies.push_back(action->clone());
+    for (const auto& action : _actions)
+        copies.push_back(action->clone());
     return create(copies);
 }
 
@@ -77,8 +76,6 @@ void Sequence::updateTime(double time) {
     }
 }
 
-void Sequence::update(float t) {
-    updateTime(static_cast<double>(t) * _duration);
-}
+void Sequence::update(float t) { updateTime(static_cast<double>(t) * _duration); }
 
 }  // namespace engine

@@ -5,17 +5,11 @@
 
 namespace engine {
 
-Show* Show::create() {
-    return createAutoreleased<Show>();
-}
+Show* Show::create() { return createAutoreleased<Show>(); }
 
-Show* Show::clone() const {
-    return create();
-}
+Show* Show::clone() const { return create(); }
 
-ActionInstant* Show::reverse() const {
-    return Hide::create();
-}
+ActionInstant* Show::reverse() const { return Hide::create(); }
 
 void Show::update(float) {
     if (_target)

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-Spawn* Spawn::create(const std::vector<Action*>& actions) {
-    return createAutoreleased<Spawn>(actions);
-}
+Spawn* Spawn::create(const std::vector<Action*>& actions) { return createAutoreleased<Spawn>(actions); }
 
 bool Spawn::init(const std::vector<Action*>& actions) {
     double longest = 0;
@@ -22,7 +20,8 @@ bool Spawn::init(const std::vector<Action*>& actions) {
 
 Spawn* Spawn::clone() const {
     std::vector<Action*> copies;
-    for (const auto& action : _actions) copies.push_back(action->clone());
+    for (const auto& action : _actions)
+        copies.push_back(action->clone());
     return create(copies);
 }
 
@@ -40,7 +39,8 @@ Spawn* Spawn::reverse() const {
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _ended.assign(_actions.size(), false);
-    for (auto& action : _actions) action->startWithTarget(target);
+    for (auto& action : _actions)
+        action->startWithTarget(target);
 }
 
 void Spawn::stop() {
@@ -74,8 +74,6 @@ void Spawn::updateTime(double time) {
     }
 }
 
-void Spawn::update(float t) {
-    updateTime(static_cast<double>(t) * _duration);
-}
+void Spawn::update(float t) { updateTime(static_cast<double>(t) * _duration); }
 
 }  // namespace engine

@@ -5,9 +5,7 @@
 namespace engine {
 
 namespace {
-uint8_t shifted(uint8_t channel, int delta) {
-    return static_cast<uint8_t>(std::clamp(channel + delta, 0, 255));
-}
+uint8_t shifted(uint8_t channel, int delta) { return static_cast<uint8_t>(std::clamp(channel + delta, 0, 255)); }
 }  // namespace
 
 TintBy* TintBy::create(double duration, int deltaRed, int deltaGreen, int deltaBlue) {
@@ -21,13 +19,9 @@ bool TintBy::init(double duration, int deltaRed, int deltaGreen, int deltaBlue) 
     return TintTo::init(duration, Color3B());
 }
 
-TintBy* TintBy::clone() const {
-    return create(_duration, _deltaRed, _deltaGreen, _deltaBlue);
-}
+TintBy* TintBy::clone() const { return create(_duration, _deltaRed, _deltaGreen, _deltaBlue); }
 
-TintBy* TintBy::reverse() const {
-    return create(_duration, -_deltaRed, -_deltaGreen, -_deltaBlue);
-}
+TintBy* TintBy::reverse() const { return create(_duration, -_deltaRed, -_deltaGreen, -_deltaBlue); }
 
 void TintBy::startWithTarget(Node* target) {
     TintTo::startWithTarget(target);

@@ -18,18 +18,14 @@ TintTo* TintTo::create(double duration, uint8_t red, uint8_t green, uint8_t blue
     return create(duration, Color3B(red, green, blue));
 }
 
-TintTo* TintTo::create(double duration, const Color3B& color) {
-    return createAutoreleased<TintTo>(duration, color);
-}
+TintTo* TintTo::create(double duration, const Color3B& color) { return createAutoreleased<TintTo>(duration, color); }
 
 bool TintTo::init(double duration, const Color3B& color) {
     _to = color;
     return initWithDuration(duration);
 }
 
-TintTo* TintTo::clone() const {
-    return create(_duration, _to);
-}
+TintTo* TintTo::clone() const { return create(_duration, _to); }
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

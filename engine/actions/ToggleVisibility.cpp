@@ -4,17 +4,11 @@
 
 namespace engine {
 
-ToggleVisibility* ToggleVisibility::create() {
-    return createAutoreleased<ToggleVisibility>();
-}
+ToggleVisibility* ToggleVisibility::create() { return createAutoreleased<ToggleVisibility>(); }
 
-ToggleVisibility* ToggleVisibility::clone() const {
-    return create();
-}
+ToggleVisibility* ToggleVisibility::clone() const { return create(); }
 
-ToggleVisibility* ToggleVisibility::reverse() const {
-    return create();
-}
+ToggleVisibility* ToggleVisibility::reverse() const { return create(); }
 
 void ToggleVisibility::update(float) {
     if (_target)

@@ -9,44 +9,28 @@ namespace tween {
 namespace {
 constexpr double PI = 3.14159265358979323846;
 
-double clamped(double t) {
-    return std::clamp(t, 0.0, 1.0);
-}
+double clamped(double t) { return std::clamp(t, 0.0, 1.0); }
 
 // A sine wave of the period, shifted so that it crosses zero at t = 0.
-double wave(double t, double period) {
-    return std::sin((t - period / 4) * 2 * PI / period);
-}
+double wave(double t, double period) { return std::sin((t - period / 4) * 2 * PI / period); }
 }  // namespace
 
-double rateIn(double t, double rate) {
-    return std::pow(clamped(t), rate);
-}
+double rateIn(double t, double rate) { return std::pow(clamped(t), rate); }
 
-double rateOut(double t, double rate) {
-    return std::pow(clamped(t), 1 / rate);
-}
+double rateOut(double t, double rate) { return std::pow(clamped(t), 1 / rate); }
 
 double rateInOut(double t, double rate) {
     double u = clamped(t) * 2;
     return u < 1 ? 0.5 * std::pow(u, rate) : 1 - 0.5 * std::pow(2 - u, rate);
 }
 
-double sineIn(double t) {
-    return 1 - std::cos(t * PI / 2);
-}
+double sineIn(double t) { return 1 - std::cos(t * PI / 2); }
 
-double sineOut(double t) {
-    return std::sin(t * PI / 2);
-}
+double sineOut(double t) { return std::sin(t * PI / 2); }
 
-double sineInOut(double t) {
-    return 0.5 * (1 - std::cos(t * PI));
-}
+double sineInOut(double t) { return 0.5 * (1 - std::cos(t * PI)); }
 
-double backIn(double t, double overshoot) {
-    return t * t * ((overshoot + 1) * t - overshoot);
-}
+double backIn(double t, double overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
 
 double backOut(double t, double overshoot) {
     double u = t - 1;

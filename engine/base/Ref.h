@@ -39,22 +39,34 @@ template <typename T>
 class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* object) : _object(object) { if (_object) _object->retain(); }
+    RefPtr(T* object) : _object(object) {
+        if (_object)
+            _object->retain();
+    }
     RefPtr(const RefPtr& other) : RefPtr(other._object) {}
     RefPtr(RefPtr&& other) noexcept : _object(other._object) { other._object = nullptr; }
-    ~RefPtr() { if (_object) _object->release(); }
-    RefPtr& operator=(const RefPtr& other) { reset(other._object); return *this; }
+    ~RefPtr() {
+        if (_object)
+            _object->release();
+    }
+    RefPtr& operator=(const RefPtr& other) {
+        reset(other._object);
+        return *this;
+    }
     RefPtr& operator=(RefPtr&& other) noexcept {
         if (this != &other) {
-            if (_object) _object->release();
+            if (_object)
+                _object->release();
             _object = other._object;
             other._object = nullptr;
         }
         return *this;
     }
     void reset(T* object = nullptr) {
-        if (object) object->retain();
-        if (_object) _object->release();
+        if (object)
+            object->retain();
+        if (_object)
+            _object->release();
         _object = object;
     }
     T* get() const { return _object; }

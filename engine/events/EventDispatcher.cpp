@@ -124,8 +124,8 @@ bool EventDispatcher::hasEventListenersForTarget(const Node* node) const {
 }
 
 size_t EventDispatcher::getListenerCount() const {
-    return static_cast<size_t>(std::count_if(_listeners.begin(), _listeners.end(),
-                                             [](const EventListener* l) { return !l->_removed; }));
+    return static_cast<size_t>(
+        std::count_if(_listeners.begin(), _listeners.end(), [](const EventListener* l) { return !l->_removed; }));
 }
 
 bool EventDispatcher::isListenerActive(const EventListener* listener) const {
@@ -203,7 +203,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touc
     const Touch* claimedBy = code == EventTouch::EventCode::BEGAN ? nullptr : touch;
     std::vector<EventListener*> listeners =
         orderedListeners(static_cast<int>(EventListener::Type::TOUCH_ONE_BY_ONE), claimedBy);
-    for (EventListener* l : listeners) l->retain();
+    for (EventListener* l : listeners)
+        l->retain();
     EventTouch event(code, touch);
     for (EventListener* base : listeners) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
@@ -228,8 +229,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touc
                     listener->onTouchMoved(touch, &event);
             } else {
                 listener->_claimed = nullptr;
-                auto& handler = code == EventTouch::EventCode::ENDED ? listener->onTouchEnded
-                                                                     : listener->onTouchCancelled;
+                auto& handler =
+                    code == EventTouch::EventCode::ENDED ? listener->onTouchEnded : listener->onTouchCancelled;
                 if (handler) {
                     auto call = handler;
                     call(touch, &event);
@@ -240,7 +241,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touc
             break;
         }
     }
-    for (EventListener* l : listeners) l->release();
+    for (EventListener* l : listeners)
+        l->release();
     --_dispatching;
     purgeRemoved();
 }
@@ -250,9 +252,9 @@ void EventDispatcher::dispatchKeyboardEvent(KeyCode key, bool pressed) {
         return;
     }
     ++_dispatching;
-    std::vector<EventListener*> listeners =
-        orderedListeners(static_cast<int>(EventListener::Type::KEYBOARD), nullptr);
-    for (EventListener* l : listeners) l->retain();
+    std::vector<EventListener*> listeners = orderedListeners(static_cast<int>(EventListener::Type::KEYBOARD), nullptr);
+    for (EventListener* l : listeners)
+        l->retain();
     EventKeyboard event(key, pressed);
     for (EventListener* base : listeners) {
         if (!isListenerActive(base)) {
@@ -268,7 +270,8 @@ void EventDispatcher::dispatchKeyboardEvent(KeyCode key, bool pressed) {
             break;
         }
     }
-    for (EventListener* l : listeners) l->release();
+    for (EventListener* l : listeners)
+        l->release();
     --_dispatching;
     purgeRemoved();
 }

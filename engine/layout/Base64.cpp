@@ -19,9 +19,7 @@ int symbolValue(char c) {
     return -1;
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 }  // namespace
 
 bool decodeBase64(const std::string& text, std::vector<uint8_t>& out) {
@@ -69,7 +67,8 @@ std::string encodeBase64(const std::vector<uint8_t>& bytes) {
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
         uint32_t bits = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) out.push_back(kAlphabet[(bits >> shift) & 63]);
+        for (int shift = 18; shift >= 0; shift -= 6)
+            out.push_back(kAlphabet[(bits >> shift) & 63]);
     }
     size_t rest = bytes.size() - i;
     if (rest > 0) {

@@ -10,13 +10,9 @@
 namespace engine {
 
 namespace {
-Size designSize() {
-    return Size(kLayoutDesignWidth, kLayoutDesignHeight);
-}
+Size designSize() { return Size(kLayoutDesignWidth, kLayoutDesignHeight); }
 
-Node* makeNode(const LayoutFields&) {
-    return Node::create();
-}
+Node* makeNode(const LayoutFields&) { return Node::create(); }
 
 // A sprite without a picture is an empty sprite; a missing picture shows the checker.
 Node* makeSprite(const LayoutFields& fields) {
@@ -39,9 +35,7 @@ Node* makeLoadingBar(const LayoutFields& fields) {
     return LoadingBar::create(fields.text("picture"), fields.number("percent", 100));
 }
 
-Node* makeParticleSystem(const LayoutFields& fields) {
-    return ParticleSystem::create(fields.text("file"));
-}
+Node* makeParticleSystem(const LayoutFields& fields) { return ParticleSystem::create(fields.text("file")); }
 }  // namespace
 
 std::unordered_map<std::string, NodeKindRegistry::Factory> builtInNodeKinds() {

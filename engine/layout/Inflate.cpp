@@ -22,8 +22,7 @@ Compression detectCompression(const uint8_t* data, size_t size) {
     return deflateMethod && checksumHolds ? Compression::zlib : Compression::none;
 }
 
-bool inflateBytes(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t maxSize,
-                  std::string& error) {
+bool inflateBytes(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t maxSize, std::string& error) {
     out.clear();
     z_stream stream{};
     if (inflateInit2(&stream, kAutoWrapper) != Z_OK) {

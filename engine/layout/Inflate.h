@@ -16,7 +16,6 @@ Compression detectCompression(const uint8_t* data, size_t size);
 
 // Inflates a zlib or gzip stream (the wrapper is recognised by itself). Fails on a broken or
 // truncated stream, and on output larger than maxSize, which guards against hostile files.
-bool inflateBytes(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t maxSize,
-                  std::string& error);
+bool inflateBytes(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t maxSize, std::string& error);
 
 }  // namespace engine

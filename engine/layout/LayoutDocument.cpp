@@ -33,7 +33,8 @@ public:
     }
     bool binary(binary_t&) override { return scalar(&_other); }
     bool key(string_t& key) override {
-        if (_skip == 0) _levels.back().key = std::move(key);
+        if (_skip == 0)
+            _levels.back().key = std::move(key);
         return true;
     }
     bool start_object(std::size_t) override;
@@ -41,7 +42,8 @@ public:
     bool start_array(std::size_t) override;
     bool end_array() override;
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        if (_error.empty()) _error = "not valid JSON";
+        if (_error.empty())
+            _error = "not valid JSON";
         return false;
     }
 
@@ -92,14 +94,17 @@ void LayoutSax::setField(Level& level, LayoutValue* value) {
 }
 
 bool LayoutSax::scalar(LayoutValue* value) {
-    if (_skip > 0) return true;
-    if (_levels.empty() || _levels.back().inChildren) return fail("a node must be an object");
+    if (_skip > 0)
+        return true;
+    if (_levels.empty() || _levels.back().inChildren)
+        return fail("a node must be an object");
     Level& level = _levels.back();
     if (level.array) {
         addToArray(*level.array, value);
         return true;
     }
-    if (level.key == kChildren && value) return fail("field \"children\" must be an array");
+    if (level.key == kChildren && value)
+        return fail("field \"children\" must be an array");
     setField(level, value);
     return true;
 }
@@ -110,14 +115,16 @@ bool LayoutSax::start_object(std::size_t) {
         return true;
     }
     if (_levels.empty()) {
-        if (_done) return fail("a node must be an object");
+        if (_done)
+            return fail("a node must be an object");
         _levels.push_back(Level{&_root, std::string()});
         _root.fields.reserve(kUsualFieldCount);
         return true;
     }
     Level& level = _levels.back();
     if (level.inChildren) {
-        if (static_cast<int>(_levels.size()) > _maxDepth) return fail("children nested too deep");
+        if (static_cast<int>(_levels.size()) > _maxDepth)
+            return fail("children nested too deep");
         level.object->children.emplace_back();
         _levels.push_back(Level{&level.object->children.back(), std::string()});
         _levels.back().object->fields.reserve(kUsualFieldCount);
@@ -151,7 +158,8 @@ bool LayoutSax::start_array(std::size_t) {
         ++_skip;
         return true;
     }
-    if (_levels.empty() || _levels.back().inChildren) return fail("a node must be an object");
+    if (_levels.empty() || _levels.back().inChildren)
+        return fail("a node must be an object");
     Level& level = _levels.back();
     if (level.array) {
         level.array->numeric = false;
@@ -185,7 +193,8 @@ bool LayoutSax::end_array() {
 
 const LayoutValue* LayoutObject::lastValue(const std::string& key) const {
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
-        if (it->first == key) return it->second.kind == LayoutValue::Kind::ABSENT ? nullptr : &it->second;
+        if (it->first == key)
+            return it->second.kind == LayoutValue::Kind::ABSENT ? nullptr : &it->second;
     }
     return nullptr;
 }

@@ -29,13 +29,9 @@ const LayoutValue& arrayOf(const LayoutValue& value, size_t count, const std::st
 }
 }  // namespace
 
-const LayoutValue* LayoutFields::find(const std::string& key) const {
-    return _object.lastValue(key);
-}
+const LayoutValue* LayoutFields::find(const std::string& key) const { return _object.lastValue(key); }
 
-bool LayoutFields::has(const std::string& key) const {
-    return find(key) != nullptr;
-}
+bool LayoutFields::has(const std::string& key) const { return find(key) != nullptr; }
 
 std::string LayoutFields::text(const std::string& key, const std::string& fallback) const {
     const LayoutValue* value = find(key);
@@ -75,7 +71,8 @@ Vec2 LayoutFields::pair(const std::string& key, const Vec2& fallback) const {
     if (!value)
         return fallback;
     const LayoutValue& two = arrayOf(*value, 2, key);
-    return Vec2(static_cast<float>(finiteNumber(two.items[0], key)), static_cast<float>(finiteNumber(two.items[1], key)));
+    return Vec2(static_cast<float>(finiteNumber(two.items[0], key)),
+                static_cast<float>(finiteNumber(two.items[1], key)));
 }
 
 Size LayoutFields::size(const std::string& key, const Size& fallback) const {

@@ -69,7 +69,8 @@ Node* buildNode(const LayoutObject& object, bool isRoot) {
         node->setContentSize(Size(kLayoutDesignWidth, kLayoutDesignHeight));
     }
     applyCommonFields(node, fields);
-    for (const LayoutObject& child : object.children) node->addChild(buildNode(child, false));
+    for (const LayoutObject& child : object.children)
+        node->addChild(buildNode(child, false));
     return node;
 }
 }  // namespace

@@ -9,17 +9,11 @@ std::unordered_map<std::string, NodeKindRegistry::Factory>& NodeKindRegistry::fa
     return table;
 }
 
-void NodeKindRegistry::add(const std::string& kind, Factory factory) {
-    factories()[kind] = std::move(factory);
-}
+void NodeKindRegistry::add(const std::string& kind, Factory factory) { factories()[kind] = std::move(factory); }
 
-void NodeKindRegistry::remove(const std::string& kind) {
-    factories().erase(kind);
-}
+void NodeKindRegistry::remove(const std::string& kind) { factories().erase(kind); }
 
-bool NodeKindRegistry::has(const std::string& kind) {
-    return find(kind) != nullptr;
-}
+bool NodeKindRegistry::has(const std::string& kind) { return find(kind) != nullptr; }
 
 const NodeKindRegistry::Factory* NodeKindRegistry::find(const std::string& kind) {
     auto it = factories().find(kind);

@@ -114,23 +114,20 @@ size_t PlistValue::size() const {
     return 0;
 }
 
-bool PlistValue::has(const std::string& key) const {
-    return _dict.count(key) != 0;
-}
+bool PlistValue::has(const std::string& key) const { return _dict.count(key) != 0; }
 
 const PlistValue& PlistValue::get(const std::string& key) const {
     auto it = _dict.find(key);
     return it == _dict.end() ? noneValue() : it->second;
 }
 
-const PlistValue& PlistValue::at(size_t index) const {
-    return index < _array.size() ? _array[index] : noneValue();
-}
+const PlistValue& PlistValue::at(size_t index) const { return index < _array.size() ? _array[index] : noneValue(); }
 
 std::vector<std::string> PlistValue::keys() const {
     std::vector<std::string> out;
     out.reserve(_dict.size());
-    for (const auto& entry : _dict) out.push_back(entry.first);
+    for (const auto& entry : _dict)
+        out.push_back(entry.first);
     return out;
 }
 
@@ -203,9 +200,7 @@ bool PlistValue::asBool(bool fallback) const {
     }
 }
 
-int64_t PlistValue::asDate(int64_t fallback) const {
-    return _type == Type::date ? _integer : fallback;
-}
+int64_t PlistValue::asDate(int64_t fallback) const { return _type == Type::date ? _integer : fallback; }
 
 void PlistValue::set(const std::string& key, PlistValue value) {
     if (_type != Type::dict)

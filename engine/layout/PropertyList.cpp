@@ -47,13 +47,10 @@ std::string trimmed(const char* text) {
     return s.substr(first, last - first + 1);
 }
 
-bool isValueElement(const pugi::xml_node& node) {
-    return node.type() == pugi::node_element;
-}
+bool isValueElement(const pugi::xml_node& node) { return node.type() == pugi::node_element; }
 
 bool isKnownValue(const char* name) {
-    static const char* const kinds[] = {"dict", "array", "string", "integer", "real",
-                                        "true", "false", "data",   "date"};
+    static const char* const kinds[] = {"dict", "array", "string", "integer", "real", "true", "false", "data", "date"};
     for (const char* kind : kinds) {
         if (std::strcmp(name, kind) == 0)
             return true;
@@ -104,18 +101,18 @@ bool parseIsoDate(const std::string& text, int64_t& seconds) {
         ++pos;
     if (pos != text.size())
         return false;
-    if (fields[1] < 1 || fields[1] > 12 || fields[2] < 1 || fields[2] > 31 || fields[3] > 23 ||
-        fields[4] > 59 || fields[5] > 60) {
+    if (fields[1] < 1 || fields[1] > 12 || fields[2] < 1 || fields[2] > 31 || fields[3] > 23 || fields[4] > 59 ||
+        fields[5] > 60) {
         return false;
     }
-    int64_t days =
-        daysFromCivil(fields[0], static_cast<unsigned>(fields[1]), static_cast<unsigned>(fields[2]));
+    int64_t days = daysFromCivil(fields[0], static_cast<unsigned>(fields[1]), static_cast<unsigned>(fields[2]));
     seconds = days * 86400 + fields[3] * 3600 + fields[4] * 60 + fields[5];
     return true;
 }
 
 bool parseReal(std::string text, double& out) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!text.empty() && text[0] == '+')
         text.erase(0, 1);
     if (text == "nan" || text == "-nan") {
@@ -174,7 +171,8 @@ bool Reader::readDict(const pugi::xml_node& node, PlistValue& out, int depth) {
         }
         std::string key = child.text().get();
         pugi::xml_node valueNode = child.next_sibling();
-        while (valueNode && !isValueElement(valueNode)) valueNode = valueNode.next_sibling();
+        while (valueNode && !isValueElement(valueNode))
+            valueNode = valueNode.next_sibling();
         if (!valueNode || std::strcmp(valueNode.name(), "key") == 0) {
             return fail("key \"" + key + "\" has no value");
         }
@@ -266,8 +264,7 @@ bool PropertyList::parse(const std::string& xml, PlistValue& out, std::string& e
     pugi::xml_parse_result result =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) {
-        error =
-            std::string("XML error at byte ") + std::to_string(result.offset) + ": " + result.description();
+        error = std::string("XML error at byte ") + std::to_string(result.offset) + ": " + result.description();
         return false;
     }
     pugi::xml_node root = document.child("plist");
@@ -276,7 +273,8 @@ bool PropertyList::parse(const std::string& xml, PlistValue& out, std::string& e
         return false;
     }
     pugi::xml_node value = root.first_child();
-    while (value && !isValueElement(value)) value = value.next_sibling();
+    while (value && !isValueElement(value))
+        value = value.next_sibling();
     if (!value) {
         error = "<plist> holds no value";
         return false;

@@ -39,9 +39,7 @@ private:
     const PlistValue& _dict;
 };
 
-bool isBlendFactor(int value) {
-    return value == 0 || value == 1 || (value >= 0x0300 && value <= 0x0308);
-}
+bool isBlendFactor(int value) { return value == 0 || value == 1 || (value >= 0x0300 && value <= 0x0308); }
 
 BlendFunc readBlend(const Keys& keys) {
     const BlendFunc dflt = BlendFunc::ALPHA_NON_PREMULTIPLIED;

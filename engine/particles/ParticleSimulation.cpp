@@ -29,26 +29,20 @@ Color4F varyColour(const Color4F& colour, const Color4F& variance) {
 }
 
 Color4F perSecond(const Color4F& from, const Color4F& to, float life) {
-    return Color4F((to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life,
-                   (to.a - from.a) / life);
+    return Color4F((to.r - from.r) / life, (to.g - from.g) / life, (to.b - from.b) / life, (to.a - from.a) / life);
 }
 
-float clampedChannel(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
+float clampedChannel(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 void advanceLooks(Particle& p, float dt) {
-    p.color = Color4F(
-        clampedChannel(p.color.r + p.deltaColor.r * dt), clampedChannel(p.color.g + p.deltaColor.g * dt),
-        clampedChannel(p.color.b + p.deltaColor.b * dt), clampedChannel(p.color.a + p.deltaColor.a * dt));
+    p.color = Color4F(clampedChannel(p.color.r + p.deltaColor.r * dt), clampedChannel(p.color.g + p.deltaColor.g * dt),
+                      clampedChannel(p.color.b + p.deltaColor.b * dt), clampedChannel(p.color.a + p.deltaColor.a * dt));
     p.size = std::max(0.0f, p.size + p.deltaSize * dt);
     p.rotation += p.deltaRotation * dt;
 }
 
 // Clockwise sprite rotation that points the particle's +x along its velocity.
-float rotationAlong(const Vec2& velocity) {
-    return -std::atan2(velocity.y, velocity.x) / kRadiansPerDegree;
-}
+float rotationAlong(const Vec2& velocity) { return -std::atan2(velocity.y, velocity.x) / kRadiansPerDegree; }
 }  // namespace
 
 void ParticleSimulation::setTotalParticles(int total) {
@@ -124,7 +118,8 @@ void ParticleSimulation::emit(float dt, const Vec2& spawnOrigin) {
     // What the pool has no room for is dropped, so a full system does not burst later.
     double room = static_cast<double>(_config.totalParticles) - static_cast<double>(_particles.size());
     auto births = static_cast<size_t>(std::clamp(owed, 0.0, std::max(0.0, room)));
-    for (size_t i = 0; i < births; ++i) _particles.push_back(spawn(spawnOrigin));
+    for (size_t i = 0; i < births; ++i)
+        _particles.push_back(spawn(spawnOrigin));
     if (!_config.isEndless() && _elapsed >= _config.duration - kCreditTolerance)
         stop();
 }

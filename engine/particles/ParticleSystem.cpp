@@ -16,16 +16,15 @@ namespace engine {
 namespace {
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 
-uint8_t toByte(float unit) {
-    return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
-}
+uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
 
 // Two triangles per quad over corners ordered bottom-left, bottom-right, top-left, top-right.
 const std::vector<uint16_t>& quadIndices(size_t quads) {
     static std::vector<uint16_t> indices;
     for (size_t q = indices.size() / 6; q < quads; ++q) {
         auto base = static_cast<uint16_t>(q * 4);
-        for (uint16_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<uint16_t>(base + corner));
+        for (uint16_t corner : {0, 1, 2, 2, 1, 3})
+            indices.push_back(static_cast<uint16_t>(base + corner));
     }
     return indices;
 }
@@ -46,8 +45,7 @@ void appendQuad(const ParticleQuad& q, const DrawLooks& looks, std::vector<Verte
     auto corner = [&](float x, float y) { return q.position + Vec2(x * c + y * s, -x * s + y * c); };
     float alpha = q.color.a * looks.opacity / 255.0f;
     float shade = looks.premultiply ? alpha : 1.0f;
-    Color4B colour(toByte(q.color.r * looks.tint.r / 255.0f * shade),
-                   toByte(q.color.g * looks.tint.g / 255.0f * shade),
+    Color4B colour(toByte(q.color.r * looks.tint.r / 255.0f * shade), toByte(q.color.g * looks.tint.g / 255.0f * shade),
                    toByte(q.color.b * looks.tint.b / 255.0f * shade), toByte(alpha));
     float left = q.textureRect.getMinX() / looks.texW, right = q.textureRect.getMaxX() / looks.texW;
     float top = q.textureRect.getMinY() / looks.texH, bottom = q.textureRect.getMaxY() / looks.texH;
@@ -71,9 +69,7 @@ ParticleSystem::~ParticleSystem() {
         _texture->release();
 }
 
-bool ParticleSystem::init() {
-    return init(ParticleConfig(), nullptr);
-}
+bool ParticleSystem::init() { return init(ParticleConfig(), nullptr); }
 
 bool ParticleSystem::init(const std::string& plistFile) {
     _fileName = plistFile;
@@ -205,7 +201,8 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& transform, 
                     _texture ? float(_texture->getPixelsWide()) : 1.0f,
                     _texture ? float(_texture->getPixelsHigh()) : 1.0f};
     _drawVertices.clear();
-    for (const ParticleQuad& quad : _drawQuads) appendQuad(quad, looks, _drawVertices);
+    for (const ParticleQuad& quad : _drawQuads)
+        appendQuad(quad, looks, _drawVertices);
     const std::vector<uint16_t>& indices = quadIndices(_drawQuads.size());
     Triangles triangles;
     triangles.vertices = _drawVertices.data();

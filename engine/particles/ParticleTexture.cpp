@@ -114,8 +114,7 @@ Texture2D* ParticleTexture::loadEmbedded(const ParticleConfig& config, const std
     std::string error;
     if (decodeEmbedded(config.textureImageData, image, error))
         return textureFromImage(image, key);
-    std::fprintf(stderr, "tulagala: the picture embedded in %s is broken: %s\n", plistPath.c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "tulagala: the picture embedded in %s is broken: %s\n", plistPath.c_str(), error.c_str());
     std::string name =
         config.textureFileName.empty() ? baseName(plistPath) + "#textureImageData" : config.textureFileName;
     traceMissing(name);

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 std::string folderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
+    if (slash == std::string::npos)
+        return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
@@ -25,8 +26,10 @@ bool writeAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         done += static_cast<size_t>(n);
     }
     return true;
@@ -35,7 +38,8 @@ bool writeAll(int fd, const std::string& bytes) {
 
 bool AtomicFile::writeSynced(const std::string& path, const std::string& bytes, std::string& error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return failWith(error, "cannot create " + path);
+    if (fd < 0)
+        return failWith(error, "cannot create " + path);
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         failWith(error, "cannot write " + path);
         ::close(fd);

@@ -16,8 +16,7 @@ public:
     virtual void setMusicVolume(float volume) = 0;
 
     // pan -1 (left) to 1 (right); gain multiplies the effects volume for this effect.
-    virtual bool playEffect(unsigned id, const std::string& path, bool loop, float pitch, float pan,
-                            float gain) = 0;
+    virtual bool playEffect(unsigned id, const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
     virtual bool isEffectPlaying(unsigned id) const = 0;

@@ -13,7 +13,8 @@ namespace engine {
 
 namespace {
 float clampVolume(float volume) {
-    if (!(volume > 0.0f)) return 0.0f;  // NaN too
+    if (!(volume > 0.0f))
+        return 0.0f;  // NaN too
     return volume > 1.0f ? 1.0f : volume;
 }
 
@@ -33,7 +34,8 @@ AudioEngine::AudioEngine() : _backend(std::make_unique<TraceAudioBackend>()) {}
 
 bool AudioEngine::openDevice() {
     std::unique_ptr<AudioBackend> device = SdlMixerBackend::create();
-    if (!device) return false;
+    if (!device)
+        return false;
     setBackend(std::move(device));
     return true;
 }
@@ -52,7 +54,8 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     Trace::emit("music", "play " + file + (loop ? " loop" : " once"));
     _backend->stopMusic();
     std::string path = resolve(file);
-    if (!path.empty() && !_backend->playMusic(path, loop)) reportUnplayable(file);
+    if (!path.empty() && !_backend->playMusic(path, loop))
+        reportUnplayable(file);
 }
 
 void AudioEngine::stopBackgroundMusic() {
@@ -68,10 +71,12 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     unsigned id = _nextEffectId++;
-    if (_nextEffectId == 0) _nextEffectId = 1;
+    if (_nextEffectId == 0)
+        _nextEffectId = 1;
     Trace::emit("effect", (loop ? "loop " : "play ") + file + " " + idText(id));
     std::string path = resolve(file);
-    if (!path.empty() && !_backend->playEffect(id, path, loop, pitch, pan, gain)) reportUnplayable(file);
+    if (!path.empty() && !_backend->playEffect(id, path, loop, pitch, pan, gain))
+        reportUnplayable(file);
     return id;
 }
 
@@ -94,7 +99,8 @@ void AudioEngine::setEffectsVolume(float volume) {
 void AudioEngine::preloadEffect(const std::string& file) {
     Trace::emit("effect", "preload " + file);
     std::string path = resolve(file);
-    if (!path.empty() && !_backend->preloadEffect(path)) reportUnplayable(file);
+    if (!path.empty() && !_backend->preloadEffect(path))
+        reportUnplayable(file);
 }
 
 void AudioEngine::pauseAll() {
@@ -124,12 +130,14 @@ void AudioEngine::reset() {
 
 std::string AudioEngine::resolve(const std::string& file) {
     std::string path = FileUtils::getInstance().fullPathForName(file);
-    if (path.empty()) reportUnplayable(file);
+    if (path.empty())
+        reportUnplayable(file);
     return path;
 }
 
 void AudioEngine::reportUnplayable(const std::string& file) {
-    if (_reportedMissing.insert(file).second) traceMissing(file);
+    if (_reportedMissing.insert(file).second)
+        traceMissing(file);
 }
 
 }  // namespace engine

@@ -30,8 +30,8 @@ public:
     // Effects: "effect play FILE id=N" or "effect loop FILE id=N"; ids start at 1 and are never 0.
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
                         float gain = 1.0f);
-    void stopEffect(unsigned id);       // "effect stop id=N"
-    void stopAllEffects();              // "effect stopall"
+    void stopEffect(unsigned id);  // "effect stop id=N"
+    void stopAllEffects();         // "effect stopall"
     bool isEffectPlaying(unsigned id) const { return _backend->isEffectPlaying(id); }
     void setEffectsVolume(float volume);  // "effect volume V"
     float getEffectsVolume() const { return _effectsVolume; }

@@ -30,8 +30,7 @@ void HostBridge::withdrawMethod(const std::string& classPath, const std::string&
 
 void HostBridge::withdrawAllMethods() { _methods.clear(); }
 
-bool HostBridge::isOffered(const std::string& classPath, const std::string& name,
-                           const std::string& signature) const {
+bool HostBridge::isOffered(const std::string& classPath, const std::string& name, const std::string& signature) const {
     return find(classPath, name, signature) != nullptr;
 }
 
@@ -39,7 +38,8 @@ bool HostBridge::callStaticVoidMethod(const std::string& classPath, const std::s
                                       const std::string& signature) {
     const Method* method = signature == kVoidSignature ? find(classPath, name, signature) : nullptr;
     Trace::emit("host", method ? name : name + " missing");
-    if (!method) return false;
+    if (!method)
+        return false;
     VoidMethod call = method->onVoid;  // the method may withdraw itself
     call();
     return true;
@@ -49,29 +49,34 @@ std::string HostBridge::callStaticStringMethod(const std::string& classPath, con
                                                const std::string& signature) {
     const Method* method = signature == kTextSignature ? find(classPath, name, signature) : nullptr;
     Trace::emit("host", method ? name : name + " missing");
-    if (!method) return "";
+    if (!method)
+        return "";
     TextMethod call = method->onText;
     return call();
 }
 
 void HostBridge::deliverCacheRewardDone(bool done, int count) {
     Trace::emit("callback", "cacheRewardDone " + std::to_string(done ? 1 : 0) + " " + std::to_string(count));
-    if (_callbacks.cacheRewardDone) _callbacks.cacheRewardDone(done, count);
+    if (_callbacks.cacheRewardDone)
+        _callbacks.cacheRewardDone(done, count);
 }
 
 void HostBridge::deliverCbclose() {
     Trace::emit("callback", "cbclose");
-    if (_callbacks.cbclose) _callbacks.cbclose();
+    if (_callbacks.cbclose)
+        _callbacks.cbclose();
 }
 
 void HostBridge::deliverAdmobclose() {
     Trace::emit("callback", "admobclose");
-    if (_callbacks.admobclose) _callbacks.admobclose();
+    if (_callbacks.admobclose)
+        _callbacks.admobclose();
 }
 
 void HostBridge::deliverBannerCallback() {
     Trace::emit("callback", "callback");
-    if (_callbacks.bannerCallback) _callbacks.bannerCallback();
+    if (_callbacks.bannerCallback)
+        _callbacks.bannerCallback();
 }
 
 std::string HostBridge::nativeName(const std::string& classPath, const std::string& method) {
@@ -97,7 +102,8 @@ HostBridge::Key HostBridge::keyOf(const std::string& classPath, const std::strin
 const HostBridge::Method* HostBridge::find(const std::string& classPath, const std::string& name,
                                            const std::string& signature) const {
     auto it = _methods.find(keyOf(classPath, name));
-    if (it == _methods.end()) return nullptr;
+    if (it == _methods.end())
+        return nullptr;
     const Method& method = it->second;
     bool matches = (signature == kVoidSignature && method.onVoid) || (signature == kTextSignature && method.onText);
     return matches ? &method : nullptr;

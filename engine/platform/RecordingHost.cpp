@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-
 namespace engine {
 
 RecordingHost::RecordingHost(const std::vector<std::string>& voidMethods, const std::string& classPath)
     : _classPath(classPath) {
-    for (const std::string& name : voidMethods) offerVoid(name);
+    for (const std::string& name : voidMethods)
+        offerVoid(name);
 }
 
 RecordingHost::~RecordingHost() {
-    for (const std::string& name : _offered) HostBridge::getInstance()->withdrawMethod(_classPath, name);
+    for (const std::string& name : _offered)
+        HostBridge::getInstance()->withdrawMethod(_classPath, name);
 }
 
 void RecordingHost::offerVoid(const std::string& name) {

@@ -39,7 +39,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::create() {
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
     stopMusic();
-    for (auto& entry : _chunks) Mix_FreeChunk(entry.second);
+    for (auto& entry : _chunks)
+        Mix_FreeChunk(entry.second);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,12 +49,14 @@ SdlMixerBackend::~SdlMixerBackend() {
 bool SdlMixerBackend::playMusic(const std::string& path, bool loop) {
     stopMusic();
     _music = Mix_LoadMUS(path.c_str());
-    if (!_music) return false;
+    if (!_music)
+        return false;
     return Mix_PlayMusic(_music, loop ? -1 : 1) == 0;
 }
 
 void SdlMixerBackend::stopMusic() {
-    if (!_music) return;
+    if (!_music)
+        return;
     Mix_HaltMusic();
     Mix_FreeMusic(_music);
     _music = nullptr;
@@ -65,9 +68,11 @@ void SdlMixerBackend::setMusicVolume(float volume) { Mix_VolumeMusic(mixerVolume
 
 bool SdlMixerBackend::playEffect(unsigned id, const std::string& path, bool loop, float, float pan, float gain) {
     Mix_Chunk* chunk = chunkFor(path);
-    if (!chunk) return false;
+    if (!chunk)
+        return false;
     int channel = freeChannel();
-    if (channel < 0) return true;  // every channel busy: this one is dropped, like a full mixer does
+    if (channel < 0)
+        return true;  // every channel busy: this one is dropped, like a full mixer does
     _channels[static_cast<size_t>(channel)] = Channel{id, gain};
     applyVolume(channel);
     Mix_SetPanning(channel, panLevel(1 - pan), panLevel(1 + pan));
@@ -77,7 +82,8 @@ bool SdlMixerBackend::playEffect(unsigned id, const std::string& path, bool loop
 
 void SdlMixerBackend::stopEffect(unsigned id) {
     int channel = channelOf(id);
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0)
+        Mix_HaltChannel(channel);
 }
 
 void SdlMixerBackend::stopAllEffects() { Mix_HaltChannel(-1); }
@@ -86,7 +92,8 @@ bool SdlMixerBackend::isEffectPlaying(unsigned id) const { return channelOf(id) 
 
 void SdlMixerBackend::setEffectsVolume(float volume) {
     _effectsVolume = volume;
-    for (size_t channel = 0; channel < _channels.size(); ++channel) applyVolume(static_cast<int>(channel));
+    for (size_t channel = 0; channel < _channels.size(); ++channel)
+        applyVolume(static_cast<int>(channel));
 }
 
 bool SdlMixerBackend::preloadEffect(const std::string& path) { return chunkFor(path) != nullptr; }
@@ -104,25 +111,30 @@ void SdlMixerBackend::resumeAll() {
 // Decoded once per file; a file that cannot be decoded is asked again next time.
 Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& path) {
     auto it = _chunks.find(path);
-    if (it != _chunks.end()) return it->second;
+    if (it != _chunks.end())
+        return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk) _chunks.emplace(path, chunk);
+    if (chunk)
+        _chunks.emplace(path, chunk);
     return chunk;
 }
 
 // The channel still playing this effect; a channel that finished may already serve another id.
 int SdlMixerBackend::channelOf(unsigned id) const {
     for (size_t channel = 0; channel < _channels.size(); ++channel) {
-        if (_channels[channel].id == id && Mix_Playing(static_cast<int>(channel))) return static_cast<int>(channel);
+        if (_channels[channel].id == id && Mix_Playing(static_cast<int>(channel)))
+            return static_cast<int>(channel);
     }
     return -1;
 }
 
 int SdlMixerBackend::freeChannel() {
     for (size_t channel = 0; channel < _channels.size(); ++channel) {
-        if (!Mix_Playing(static_cast<int>(channel))) return static_cast<int>(channel);
+        if (!Mix_Playing(static_cast<int>(channel)))
+            return static_cast<int>(channel);
     }
-    if (_channels.size() >= static_cast<size_t>(kMostChannels)) return -1;
+    if (_channels.size() >= static_cast<size_t>(kMostChannels))
+        return -1;
     int first = static_cast<int>(_channels.size());
     _channels.resize(static_cast<size_t>(Mix_AllocateChannels(first * 2)));
     return first < static_cast<int>(_channels.size()) ? first : -1;

@@ -12,20 +12,24 @@ namespace engine {
 
 namespace {
 bool parseWhole(const std::string& text, long long& out) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
+        return false;
     char* end = nullptr;
     errno = 0;
     long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || !(std::isdigit(static_cast<unsigned char>(text.back())))) return false;
+    if (errno != 0 || *end != '\0' || !(std::isdigit(static_cast<unsigned char>(text.back()))))
+        return false;
     out = value;
     return true;
 }
 
 bool parseDecimal(const std::string& text, double& out) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
+        return false;
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(value)) return false;
+    if (*end != '\0' || !std::isfinite(value))
+        return false;
     out = value;
     return true;
 }
@@ -60,11 +64,14 @@ SettingValue SettingValue::ofText(const std::string& text) {
 }
 
 SettingValue SettingValue::fromText(const std::string& text) {
-    if (text == "true" || text == "false") return ofBool(text == "true");
+    if (text == "true" || text == "false")
+        return ofBool(text == "true");
     long long whole = 0;
-    if (parseWhole(text, whole)) return ofInteger(whole);
+    if (parseWhole(text, whole))
+        return ofInteger(whole);
     double decimal = 0;
-    if (parseDecimal(text, decimal)) return ofReal(decimal);
+    if (parseDecimal(text, decimal))
+        return ofReal(decimal);
     return ofText(text);
 }
 
@@ -109,17 +116,22 @@ bool SettingValue::readReal(double& out) const {
 }
 
 bool SettingValue::readText(std::string& out) const {
-    if (type != Type::TEXT) return false;
+    if (type != Type::TEXT)
+        return false;
     out = text;
     return true;
 }
 
 std::string SettingValue::toText() const {
     switch (type) {
-        case Type::BOOLEAN: return flag ? "true" : "false";
-        case Type::INTEGER: return std::to_string(integer);
-        case Type::REAL: return Trace::number(real);
-        case Type::TEXT: break;
+        case Type::BOOLEAN:
+            return flag ? "true" : "false";
+        case Type::INTEGER:
+            return std::to_string(integer);
+        case Type::REAL:
+            return Trace::number(real);
+        case Type::TEXT:
+            break;
     }
     return text;
 }

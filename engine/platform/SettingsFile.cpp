@@ -29,10 +29,14 @@ bool readEntry(const json& item, SettingValue& out) {
 
 json toJson(const SettingValue& value) {
     switch (value.type) {
-        case SettingValue::Type::BOOLEAN: return value.flag;
-        case SettingValue::Type::INTEGER: return value.integer;
-        case SettingValue::Type::REAL: return value.real;
-        case SettingValue::Type::TEXT: break;
+        case SettingValue::Type::BOOLEAN:
+            return value.flag;
+        case SettingValue::Type::INTEGER:
+            return value.integer;
+        case SettingValue::Type::REAL:
+            return value.real;
+        case SettingValue::Type::TEXT:
+            break;
     }
     return value.text;
 }
@@ -61,7 +65,8 @@ bool SettingsFile::parse(const std::string& bytes, Values& out, std::string& err
 
 std::string SettingsFile::serialize(const Values& values) {
     json document = json::object();
-    for (const auto& entry : values) document[entry.first] = toJson(entry.second);
+    for (const auto& entry : values)
+        document[entry.first] = toJson(entry.second);
     // JSON holds UTF-8 only: a broken byte sequence in a text is written as U+FFFD.
     return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

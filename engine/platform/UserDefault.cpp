@@ -52,9 +52,7 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, SettingValue::ofBool(value)); }
 
-void UserDefault::setIntegerForKey(const std::string& key, int value) {
-    store(key, SettingValue::ofInteger(value));
-}
+void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, SettingValue::ofInteger(value)); }
 
 void UserDefault::setFloatForKey(const std::string& key, float value) { setDoubleForKey(key, value); }
 
@@ -94,7 +92,8 @@ bool UserDefault::flush() {
 
 bool UserDefault::getValueText(const std::string& key, std::string& text) {
     const SettingValue* value = find(key);
-    if (!value) return false;
+    if (!value)
+        return false;
     text = value->toText();
     return true;
 }
@@ -105,7 +104,8 @@ void UserDefault::importValue(const std::string& key, const std::string& text) {
 }
 
 std::string UserDefault::getFilePath() const {
-    if (!_filePath.empty()) return _filePath;
+    if (!_filePath.empty())
+        return _filePath;
     return FileUtils::joinPath(FileUtils::getInstance().getWritablePath(), kFileName);
 }
 
@@ -118,7 +118,8 @@ void UserDefault::setFilePath(const std::string& path) {
 void UserDefault::forget() { setFilePath(""); }
 
 void UserDefault::ensureLoaded() {
-    if (_loaded) return;
+    if (_loaded)
+        return;
     _loaded = true;
     load();
 }
@@ -128,7 +129,8 @@ void UserDefault::ensureLoaded() {
 void UserDefault::load() {
     std::string path = getFilePath();
     _values.clear();
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path))) return;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path)))
+        return;
     std::vector<uint8_t> bytes;
     std::string problem;
     if (!FileUtils::readFile(path, bytes)) {

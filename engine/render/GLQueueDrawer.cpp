@@ -17,23 +17,10 @@ constexpr float kDepthScale = 1.0f / 8192.0f;
 // Column-major ortho projection of surface points, times the node-to-world transform.
 void projectionTimes(const Surface& surface, const AffineTransform& t, float* m) {
     float sx = 2.0f / surface.pointsWide, sy = 2.0f / surface.pointsHigh;
-    const float values[16] = {t.a * sx,
-                              t.b * sy,
-                              0,
-                              0,
-                              t.c * sx,
-                              t.d * sy,
-                              0,
-                              0,
-                              0,
-                              0,
-                              -kDepthScale,
-                              0,
-                              t.tx * sx - 1,
-                              t.ty * sy - 1,
-                              0,
-                              1};
-    for (int i = 0; i < 16; ++i) m[i] = values[i];
+    const float values[16] = {t.a * sx,      t.b * sy,      0, 0, t.c * sx, t.d * sy, 0, 0, 0, 0, -kDepthScale, 0,
+                              t.tx * sx - 1, t.ty * sy - 1, 0, 1};
+    for (int i = 0; i < 16; ++i)
+        m[i] = values[i];
 }
 
 ShaderKind shaderFor(const BatchKey& key) {
@@ -60,13 +47,12 @@ void enableAttributes(const ShaderProgram& program) {
 // Runs a custom command's drawing through the drawer with the command's transform.
 class DrawerContext : public CustomDrawContext {
 public:
-    DrawerContext(GLQueueDrawer& drawer, const AffineTransform& transform)
-        : _drawer(drawer), _transform(transform) {}
+    DrawerContext(GLQueueDrawer& drawer, const AffineTransform& transform) : _drawer(drawer), _transform(transform) {}
     const AffineTransform& getTransform() const override { return _transform; }
     void drawTextured(Texture2D* texture, const BlendFunc& blend, Primitive primitive, const Vec2* positions,
                       const Vec2* texCoords, uint32_t count) override {
-        _drawer.drawTextured(texture, blend, primitive == Primitive::TRIANGLE_STRIP, _transform, positions,
-                             texCoords, count);
+        _drawer.drawTextured(texture, blend, primitive == Primitive::TRIANGLE_STRIP, _transform, positions, texCoords,
+                             count);
     }
 
 private:
@@ -99,8 +85,7 @@ bool GLQueueDrawer::init(std::string* error) {
     return true;
 }
 
-void GLQueueDrawer::draw(const RenderQueue& queue, const Surface& surface, const Color4F* clear,
-                         RenderStats& stats) {
+void GLQueueDrawer::draw(const RenderQueue& queue, const Surface& surface, const Color4F* clear, RenderStats& stats) {
     _resources->deletePending();
     _queue = &queue;
     _stats = &stats;
@@ -389,8 +374,7 @@ void GLQueueDrawer::drawGridMesh(const GridMesh& mesh, const AffineTransform& tr
     _scratch.clear();
     for (const GridVertex& v : mesh.vertices) {
         Vec2 world = transform.apply(v.original);
-        _scratch.insert(_scratch.end(),
-                        {v.x, v.y, v.z, world.x / surface.pointsWide, world.y / surface.pointsHigh});
+        _scratch.insert(_scratch.end(), {v.x, v.y, v.z, world.x / surface.pointsWide, world.y / surface.pointsHigh});
     }
     _scratchIndices.clear();
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {

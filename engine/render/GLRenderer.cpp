@@ -69,8 +69,7 @@ bool GLRenderer::frameSurface(Surface* surface) {
     return true;
 }
 
-void GLRenderer::drawQueue(RenderQueue& queue, const Surface& surface, const Color4F* clear,
-                           double startSeconds) {
+void GLRenderer::drawQueue(RenderQueue& queue, const Surface& surface, const Color4F* clear, double startSeconds) {
     queue.finish();
     _lastStats = RenderStats();
     _lastStats.droppedTriangles = queue.droppedTriangles();
@@ -128,18 +127,10 @@ bool GLRenderer::beginClip(float alphaThreshold, bool inverted) {
     queue().beginClip(alphaThreshold, inverted);
     return true;
 }
-void GLRenderer::beginClipContent() {
-    queue().beginClipContent();
-}
-void GLRenderer::endClip() {
-    queue().endClip();
-}
-void GLRenderer::beginGrid() {
-    queue().beginGrid();
-}
-void GLRenderer::endGrid(const GridMesh& mesh, const AffineTransform& transform) {
-    queue().endGrid(mesh, transform);
-}
+void GLRenderer::beginClipContent() { queue().beginClipContent(); }
+void GLRenderer::endClip() { queue().endClip(); }
+void GLRenderer::beginGrid() { queue().beginGrid(); }
+void GLRenderer::endGrid(const GridMesh& mesh, const AffineTransform& transform) { queue().endGrid(mesh, transform); }
 
 bool GLRenderer::beginTarget(RenderTarget* target, const Color4F* clear) {
     _openTargets.push_back({target, clear != nullptr, clear ? *clear : Color4F()});
@@ -172,8 +163,8 @@ void GLRenderer::endTarget() {
 }
 
 bool GLRenderer::readPixels(RenderTarget* target, Image* image) {
-    if (!target || !image || !_context->makeCurrent() ||
-        target->getOwnerId() != _drawer.resources().getId() || target->getFramebuffer() == 0) {
+    if (!target || !image || !_context->makeCurrent() || target->getOwnerId() != _drawer.resources().getId() ||
+        target->getFramebuffer() == 0) {
         return false;
     }
     int w = target->getWidth(), h = target->getHeight();

@@ -113,8 +113,8 @@ void GLResources::applyParameters(const Texture2D* texture) {
 void GLResources::upload(Texture2D* texture) {
     if (!texture->isRenderTarget()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, texture->getPixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, texture->getPixels().data());
     }
     applyParameters(texture);
     texture->setGLName(texture->getGLName(), texture->getRevision());
@@ -171,8 +171,8 @@ bool GLResources::prepareTarget(RenderTarget* target) {
     GLuint colour = create(texture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, colour);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target->getWidth(), target->getHeight(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target->getWidth(), target->getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     upload(texture);
     GLuint framebuffer = 0, renderbuffer = 0;
     glGenFramebuffers(1, &framebuffer);

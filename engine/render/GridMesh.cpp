@@ -10,8 +10,8 @@ GridMesh GridMesh::makeRegular(const Rect& rect, int columns, int rows) {
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= columns; ++i) {
             GridVertex v;
-            v.original = Vec2(rect.origin.x + rect.size.width * i / columns,
-                              rect.origin.y + rect.size.height * j / rows);
+            v.original =
+                Vec2(rect.origin.x + rect.size.width * i / columns, rect.origin.y + rect.size.height * j / rows);
             v.x = v.original.x;
             v.y = v.original.y;
             mesh.vertices.push_back(v);

@@ -23,12 +23,8 @@ void NullRenderer::record(Node* root, bool frame) {
     }
 }
 
-void NullRenderer::drawScene(Scene* scene) {
-    record(scene, true);
-}
-void NullRenderer::drawOverlay(Node* root) {
-    record(root, false);
-}
+void NullRenderer::drawScene(Scene* scene) { record(scene, true); }
+void NullRenderer::drawOverlay(Node* root) { record(root, false); }
 
 void NullRenderer::drawTriangles(Texture2D* texture, const BlendFunc& blend, const Triangles& triangles,
                                  const AffineTransform& transform) {
@@ -39,17 +35,9 @@ bool NullRenderer::beginClip(float alphaThreshold, bool inverted) {
     _queue.beginClip(alphaThreshold, inverted);
     return true;
 }
-void NullRenderer::beginClipContent() {
-    _queue.beginClipContent();
-}
-void NullRenderer::endClip() {
-    _queue.endClip();
-}
-void NullRenderer::beginGrid() {
-    _queue.beginGrid();
-}
-void NullRenderer::endGrid(const GridMesh& mesh, const AffineTransform& transform) {
-    _queue.endGrid(mesh, transform);
-}
+void NullRenderer::beginClipContent() { _queue.beginClipContent(); }
+void NullRenderer::endClip() { _queue.endClip(); }
+void NullRenderer::beginGrid() { _queue.beginGrid(); }
+void NullRenderer::endGrid(const GridMesh& mesh, const AffineTransform& transform) { _queue.endGrid(mesh, transform); }
 
 }  // namespace engine

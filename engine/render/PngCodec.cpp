@@ -85,7 +85,8 @@ void PngCodec::premultiply(std::vector<uint8_t>& rgba) {
         unsigned a = rgba[i + 3];
         if (a == 255)
             continue;
-        for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
+        for (size_t c = 0; c < 3; ++c)
+            rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
     }
 }
 

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-RenderTarget::~RenderTarget() {
-    releaseGL();
-}
+RenderTarget::~RenderTarget() { releaseGL(); }
 
 bool RenderTarget::init(int width, int height) {
     if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) {

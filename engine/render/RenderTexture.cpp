@@ -19,13 +19,9 @@ uint8_t toByte(float v) {
 
 }  // namespace
 
-RenderTexture* RenderTexture::create(int width, int height) {
-    return createAutoreleased<RenderTexture>(width, height);
-}
+RenderTexture* RenderTexture::create(int width, int height) { return createAutoreleased<RenderTexture>(width, height); }
 
-RenderTexture::RenderTexture() : _target(std::make_unique<RenderTarget>()) {
-    _anchorPoint = Vec2::ANCHOR_MIDDLE;
-}
+RenderTexture::RenderTexture() : _target(std::make_unique<RenderTarget>()) { _anchorPoint = Vec2::ANCHOR_MIDDLE; }
 
 RenderTexture::~RenderTexture() {
     if (_begun) {
@@ -47,9 +43,7 @@ bool RenderTexture::init(int width, int height) {
     return true;
 }
 
-void RenderTexture::begin() {
-    start(nullptr);
-}
+void RenderTexture::begin() { start(nullptr); }
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     if (_begun) {
@@ -105,8 +99,7 @@ Image* RenderTexture::newImage() const {
         return image;
     }
     image->init(_target->getWidth(), _target->getHeight());
-    const Color4B fill(toByte(_clearColor.r), toByte(_clearColor.g), toByte(_clearColor.b),
-                       toByte(_clearColor.a));
+    const Color4B fill(toByte(_clearColor.r), toByte(_clearColor.g), toByte(_clearColor.b), toByte(_clearColor.a));
     for (int y = 0; y < image->getHeight(); ++y) {
         for (int x = 0; x < image->getWidth(); ++x) {
             image->setPixel(x, y, fill);
@@ -119,15 +112,9 @@ bool RenderTexture::saveToFile(const std::string& path, std::string* error) cons
     return newImage()->saveToFile(path, error);
 }
 
-int RenderTexture::getPixelsWide() const {
-    return _target->getWidth();
-}
-int RenderTexture::getPixelsHigh() const {
-    return _target->getHeight();
-}
-Texture2D* RenderTexture::getTexture() const {
-    return _target->getTexture();
-}
+int RenderTexture::getPixelsWide() const { return _target->getWidth(); }
+int RenderTexture::getPixelsHigh() const { return _target->getHeight(); }
+Texture2D* RenderTexture::getTexture() const { return _target->getTexture(); }
 
 void RenderTexture::draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
     if (!_sprite) {

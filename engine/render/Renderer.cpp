@@ -22,8 +22,7 @@ const RenderStats noStats;
 }  // namespace
 
 AffineTransform parentToWorld(const Node* node) {
-    return node && node->getParent() ? node->getParent()->getNodeToWorldTransform()
-                                     : AffineTransform::IDENTITY;
+    return node && node->getParent() ? node->getParent()->getNodeToWorldTransform() : AffineTransform::IDENTITY;
 }
 
 void Renderer::drawOverlay(Node*) {}
@@ -35,25 +34,15 @@ void Renderer::addCustomCommand(const CustomCommand& command, const AffineTransf
     }
 }
 
-bool Renderer::beginClip(float, bool) {
-    return false;
-}
+bool Renderer::beginClip(float, bool) { return false; }
 void Renderer::beginClipContent() {}
 void Renderer::endClip() {}
 void Renderer::beginGrid() {}
 void Renderer::endGrid(const GridMesh&, const AffineTransform&) {}
-bool Renderer::beginTarget(RenderTarget*, const Color4F*) {
-    return false;
-}
+bool Renderer::beginTarget(RenderTarget*, const Color4F*) { return false; }
 void Renderer::endTarget() {}
-bool Renderer::readPixels(RenderTarget*, Image*) {
-    return false;
-}
-const RenderStats& Renderer::getFrameStats() const {
-    return noStats;
-}
-const RenderStats& Renderer::getLastStats() const {
-    return noStats;
-}
+bool Renderer::readPixels(RenderTarget*, Image*) { return false; }
+const RenderStats& Renderer::getFrameStats() const { return noStats; }
+const RenderStats& Renderer::getLastStats() const { return noStats; }
 
 }  // namespace engine

@@ -55,8 +55,8 @@ public:
     // The node-to-world transform the command was queued with.
     virtual const AffineTransform& getTransform() const = 0;
     // Draws count vertices; texture coordinates as for Vertex. Wrap and filter come from the texture.
-    virtual void drawTextured(Texture2D* texture, const BlendFunc& blend, Primitive primitive,
-                              const Vec2* positions, const Vec2* texCoords, uint32_t count) = 0;
+    virtual void drawTextured(Texture2D* texture, const BlendFunc& blend, Primitive primitive, const Vec2* positions,
+                              const Vec2* texCoords, uint32_t count) = 0;
 };
 
 using CustomCommand = std::function<void(CustomDrawContext& context)>;

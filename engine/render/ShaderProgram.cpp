@@ -31,7 +31,8 @@ GLuint compile(GLenum type, const char* source, std::string* error) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        if (error) *error = "shader compile: " + shaderLog(shader);
+        if (error)
+            *error = "shader compile: " + shaderLog(shader);
         glDeleteShader(shader);
         return 0;
     }
@@ -52,7 +53,8 @@ bool ShaderProgram::build(ShaderKind kind, std::string* error) {
     GLuint vertex = compile(GL_VERTEX_SHADER, source.vertex, error);
     GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, source.fragment, error) : 0;
     if (!fragment) {
-        if (vertex) glDeleteShader(vertex);
+        if (vertex)
+            glDeleteShader(vertex);
         return false;
     }
     _program = glCreateProgram();
@@ -67,7 +69,8 @@ bool ShaderProgram::build(ShaderKind kind, std::string* error) {
     GLint ok = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        if (error) *error = "program link: " + programLog(_program);
+        if (error)
+            *error = "program link: " + programLog(_program);
         return false;
     }
     _matrixLocation = glGetUniformLocation(_program, "u_matrix");

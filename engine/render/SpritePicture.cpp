@@ -12,9 +12,7 @@ namespace engine {
 
 namespace {
 
-int pixels(float points) {
-    return static_cast<int>(std::lround(points));
-}
+int pixels(float points) { return static_cast<int>(std::lround(points)); }
 
 // The texel shown at (x, y) of the frame rect, x rightwards and y downwards in the upright picture.
 Color4B frameTexel(const Texture2D& texture, const Rect& rect, bool rotated, int x, int y) {

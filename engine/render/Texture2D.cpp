@@ -20,8 +20,7 @@ bool Texture2D::initWithImage(const Image* image) {
     if (!image) {
         return false;
     }
-    return initWithData(image->data().data(), image->getWidth(), image->getHeight(),
-                        image->isPremultipliedAlpha());
+    return initWithData(image->data().data(), image->getWidth(), image->getHeight(), image->isPremultipliedAlpha());
 }
 
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool premultiplied) {

@@ -40,9 +40,15 @@ public:
     void setStandIn(bool standIn) { _standIn = standIn; }
 
     Filter getFilter() const { return _filter; }
-    void setFilter(Filter filter) { _filter = filter; ++_revision; }
+    void setFilter(Filter filter) {
+        _filter = filter;
+        ++_revision;
+    }
     Wrap getWrap() const { return _wrap; }
-    void setWrap(Wrap wrap) { _wrap = wrap; ++_revision; }
+    void setWrap(Wrap wrap) {
+        _wrap = wrap;
+        ++_revision;
+    }
     void setAliasTexParameters() { setFilter(Filter::NEAREST); }
     void setAntiAliasTexParameters() { setFilter(Filter::LINEAR); }
 

@@ -31,17 +31,20 @@ std::unique_ptr<WindowContext> WindowContext::create(const std::string& title, i
     result->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!result->_window) {
-        if (error) *error = std::string("SDL_CreateWindow: ") + SDL_GetError();
+        if (error)
+            *error = std::string("SDL_CreateWindow: ") + SDL_GetError();
         return nullptr;
     }
     result->_context = SDL_GL_CreateContext(result->_window);
     if (!result->_context) {
-        if (error) *error = std::string("SDL_GL_CreateContext: ") + SDL_GetError();
+        if (error)
+            *error = std::string("SDL_GL_CreateContext: ") + SDL_GetError();
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
     if (!result->makeCurrent()) {
-        if (error) *error = std::string("SDL_GL_MakeCurrent: ") + SDL_GetError();
+        if (error)
+            *error = std::string("SDL_GL_MakeCurrent: ") + SDL_GetError();
         return nullptr;
     }
     return result;

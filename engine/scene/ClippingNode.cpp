@@ -35,25 +35,17 @@ float spriteAlphaAt(const Sprite* sprite, const Vec2& local) {
     px = std::clamp(px, 0, texture->getPixelsWide() - 1);
     py = std::clamp(py, 0, texture->getPixelsHigh() - 1);
     size_t index =
-        (static_cast<size_t>(py) * static_cast<size_t>(texture->getPixelsWide()) + static_cast<size_t>(px)) *
-            4 +
-        3;
+        (static_cast<size_t>(py) * static_cast<size_t>(texture->getPixelsWide()) + static_cast<size_t>(px)) * 4 + 3;
     return texture->getPixels()[index] / 255.0f;
 }
 
 }  // namespace
 
-void ClippingNode::setVisitHook(VisitHook hook) {
-    s_visitHook = hook;
-}
+void ClippingNode::setVisitHook(VisitHook hook) { s_visitHook = hook; }
 
-ClippingNode* ClippingNode::create() {
-    return createAutoreleased<ClippingNode>();
-}
+ClippingNode* ClippingNode::create() { return createAutoreleased<ClippingNode>(); }
 
-ClippingNode* ClippingNode::create(Node* stencil) {
-    return createAutoreleased<ClippingNode>(stencil);
-}
+ClippingNode* ClippingNode::create(Node* stencil) { return createAutoreleased<ClippingNode>(stencil); }
 
 ClippingNode::~ClippingNode() {
     if (_stencil) {
@@ -61,9 +53,7 @@ ClippingNode::~ClippingNode() {
     }
 }
 
-bool ClippingNode::init() {
-    return init(nullptr);
-}
+bool ClippingNode::init() { return init(nullptr); }
 
 bool ClippingNode::init(Node* stencil) {
     if (!Node::init()) {
@@ -94,9 +84,7 @@ void ClippingNode::setStencil(Node* stencil) {
     }
 }
 
-void ClippingNode::setAlphaThreshold(float threshold) {
-    _alphaThreshold = std::clamp(threshold, 0.0f, 1.0f);
-}
+void ClippingNode::setAlphaThreshold(float threshold) { _alphaThreshold = std::clamp(threshold, 0.0f, 1.0f); }
 
 void ClippingNode::onEnter() {
     Node::onEnter();
@@ -183,8 +171,7 @@ void ClippingNode::visitClipped(Renderer* renderer, const AffineTransform& trans
     renderer->endClip();
 }
 
-void ClippingNode::visitStencil(Renderer* renderer, const AffineTransform& transform,
-                                uint8_t displayedOpacity) {
+void ClippingNode::visitStencil(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
     if (_stencil) {
         _stencil->visit(renderer, transform, displayedOpacity);
     }

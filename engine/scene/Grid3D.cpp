@@ -10,7 +10,8 @@ Grid3D* Grid3D::create(const Size& cells, const Rect& rect) { return createAutor
 Size Grid3D::fitCells(const Size& cells) {
     auto fit = [](float count) {
         // Also catches NaN, which fails every comparison.
-        if (!(count >= 1)) return 1.0f;
+        if (!(count >= 1))
+            return 1.0f;
         return std::min(std::floor(count), static_cast<float>(MAX_CELLS));
     };
     return Size(fit(cells.width), fit(cells.height));
@@ -41,9 +42,8 @@ void Grid3D::restore() {
 }
 
 bool Grid3D::isFlat() const {
-    return std::all_of(_mesh.vertices.begin(), _mesh.vertices.end(), [](const GridVertex& v) {
-        return v.x == v.original.x && v.y == v.original.y && v.z == 0;
-    });
+    return std::all_of(_mesh.vertices.begin(), _mesh.vertices.end(),
+                       [](const GridVertex& v) { return v.x == v.original.x && v.y == v.original.y && v.z == 0; });
 }
 
 }  // namespace engine

@@ -59,8 +59,7 @@ void LoadingBar::buildQuad(uint8_t displayedOpacity) {
 }
 
 void LoadingBar::draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
-    if (!renderer || !_texture || _percent <= 0 || _texture->getPixelsWide() <= 0 ||
-        _texture->getPixelsHigh() <= 0) {
+    if (!renderer || !_texture || _percent <= 0 || _texture->getPixelsWide() <= 0 || _texture->getPixelsHigh() <= 0) {
         return;
     }
     buildQuad(displayedOpacity);

@@ -87,22 +87,26 @@ void Node::insertChild(Node* child, int localZOrder) {
 
 Node* Node::getChildByTag(int tag) const {
     for (Node* child : _children) {
-        if (child->_tag == tag) return child;
+        if (child->_tag == tag)
+            return child;
     }
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
     for (Node* child : _children) {
-        if (child->_name == name) return child;
+        if (child->_name == name)
+            return child;
     }
     return nullptr;
 }
 
 Node* Node::findDescendantByName(const std::string& name) const {
     for (Node* child : _children) {
-        if (child->_name == name) return child;
-        if (Node* found = child->findDescendantByName(name)) return found;
+        if (child->_name == name)
+            return child;
+        if (Node* found = child->findDescendantByName(name))
+            return found;
     }
     return nullptr;
 }
@@ -280,9 +284,7 @@ AffineTransform Node::getNodeToWorldTransform() const {
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 
-Vec2 Node::getWorldPosition() const {
-    return _parent ? _parent->convertToWorldSpace(_position) : _position;
-}
+Vec2 Node::getWorldPosition() const { return _parent ? _parent->convertToWorldSpace(_position) : _position; }
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
@@ -327,7 +329,8 @@ Color3B Node::getDisplayedColor() const {
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->_parent) {
-        if (!n->_visible) return false;
+        if (!n->_visible)
+            return false;
     }
     return true;
 }
@@ -338,7 +341,8 @@ void Node::onEnter() {
     _running = true;
     // Copy: a child's onEnter may change the children.
     std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
+    for (Node* child : children)
+        child->retain();
     for (Node* child : children) {
         if (child->_parent == this && !child->_running) {
             child->onEnter();
@@ -353,18 +357,22 @@ void Node::onEnter() {
 
 void Node::onEnterTransitionDidFinish() {
     std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
+    for (Node* child : children)
+        child->retain();
     for (Node* child : children) {
-        if (child->_parent == this) child->onEnterTransitionDidFinish();
+        if (child->_parent == this)
+            child->onEnterTransitionDidFinish();
         child->release();
     }
 }
 
 void Node::onExitTransitionDidStart() {
     std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
+    for (Node* child : children)
+        child->retain();
     for (Node* child : children) {
-        if (child->_parent == this) child->onExitTransitionDidStart();
+        if (child->_parent == this)
+            child->onExitTransitionDidStart();
         child->release();
     }
 }
@@ -374,9 +382,11 @@ void Node::onExit() {
     director()->getScheduler()->pauseTarget(this);
     _running = false;
     std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
+    for (Node* child : children)
+        child->retain();
     for (Node* child : children) {
-        if (child->_parent == this && child->_running) child->onExit();
+        if (child->_parent == this && child->_running)
+            child->onExit();
         child->release();
     }
 }
@@ -386,7 +396,8 @@ void Node::cleanup() {
     unscheduleAllCallbacks();
     director()->getEventDispatcher()->removeEventListenersForTarget(this);
     std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
+    for (Node* child : children)
+        child->retain();
     for (Node* child : children) {
         child->cleanup();
         child->release();
@@ -433,8 +444,7 @@ size_t Node::getNumberOfRunningActions() const {
 // Timers ---------------------------------------------------------------------------
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    director()->getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority,
-                                               !_running || _paused);
+    director()->getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running || _paused);
 }
 
 void Node::unscheduleUpdate() { director()->getScheduler()->unscheduleUpdate(this); }

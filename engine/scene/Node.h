@@ -171,8 +171,7 @@ public:
     void schedule(const TimerCallback& callback, const std::string& key);
     void schedule(const TimerCallback& callback, float interval, const std::string& key);
     // Fires once after delay, then repeat more times every interval.
-    void schedule(const TimerCallback& callback, float interval, unsigned repeat, float delay,
-                  const std::string& key);
+    void schedule(const TimerCallback& callback, float interval, unsigned repeat, float delay, const std::string& key);
     void scheduleOnce(const TimerCallback& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();

@@ -136,8 +136,7 @@ SpriteFrame* Sprite::getSpriteFrame() const {
     if (!_texture) {
         return nullptr;
     }
-    SpriteFrame* frame =
-        SpriteFrame::createWithTexture(_texture, _rect, _rectRotated, _unflippedOffset, _contentSize);
+    SpriteFrame* frame = SpriteFrame::createWithTexture(_texture, _rect, _rectRotated, _unflippedOffset, _contentSize);
     frame->setName(_imageName);
     return frame;
 }

@@ -40,8 +40,8 @@ Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* targe
     return nullptr;
 }
 
-void Scheduler::schedule(Callback callback, const void* target, double interval, unsigned repeat,
-                         double delay, bool paused, const std::string& key) {
+void Scheduler::schedule(Callback callback, const void* target, double interval, unsigned repeat, double delay,
+                         bool paused, const std::string& key) {
     Timer* timer = findTimer(key, target);
     if (!timer) {
         _timers.push_back(std::make_unique<Timer>());
@@ -118,8 +118,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
         }
     }
     unscheduleUpdate(target);
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
-                         _pausedTargets.end());
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
 }
 
 void Scheduler::unscheduleAll() {
@@ -142,21 +141,24 @@ void Scheduler::pauseTarget(const void* target) {
         _pausedTargets.push_back(target);
     }
     for (auto& timer : _timers) {
-        if (timer->target == target) timer->paused = true;
+        if (timer->target == target)
+            timer->paused = true;
     }
     for (auto& entry : _updates) {
-        if (entry->target == target) entry->paused = true;
+        if (entry->target == target)
+            entry->paused = true;
     }
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target),
-                         _pausedTargets.end());
+    _pausedTargets.erase(std::remove(_pausedTargets.begin(), _pausedTargets.end(), target), _pausedTargets.end());
     for (auto& timer : _timers) {
-        if (timer->target == target) timer->paused = false;
+        if (timer->target == target)
+            timer->paused = false;
     }
     for (auto& entry : _updates) {
-        if (entry->target == target) entry->paused = false;
+        if (entry->target == target)
+            entry->paused = false;
     }
 }
 

@@ -25,8 +25,8 @@ public:
     // Fires first after delay, then every interval; repeat more times after the first
     // (REPEAT_FOREVER for no end). Interval 0 means every frame. Scheduling an existing
     // target/key again replaces its interval, repeat and delay.
-    void schedule(Callback callback, const void* target, double interval, unsigned repeat, double delay,
-                  bool paused, const std::string& key);
+    void schedule(Callback callback, const void* target, double interval, unsigned repeat, double delay, bool paused,
+                  const std::string& key);
     void scheduleOnce(Callback callback, const void* target, double delay, const std::string& key);
     void unschedule(const std::string& key, const void* target);
     bool isScheduled(const std::string& key, const void* target) const;

@@ -20,9 +20,7 @@ namespace {
 // Deep enough for every section of an animation; deeper nesting is not a key.
 constexpr int kMaxKeyDepth = 8;
 
-float keyTime(const nlohmann::json& key) {
-    return std::max(0.0f, number(key, "time", 0));
-}
+float keyTime(const nlohmann::json& key) { return std::max(0.0f, number(key, "time", 0)); }
 
 // The latest key time anywhere in the animation, including the sections this runtime does not
 // play, so that the duration is the one the editor shows.
@@ -233,14 +231,12 @@ void AnimationReader::readDrawOrderTimeline(SkeletonAnimation& animation, const 
         const Json* list = member(key, "offsets");
         if (list && list->is_array()) {
             for (const Json& entry : *list) {
-                offsets.emplace_back(data.findSlotIndex(text(entry, "slot", "")),
-                                     integer(entry, "offset", 0));
+                offsets.emplace_back(data.findSlotIndex(text(entry, "slot", "")), integer(entry, "offset", 0));
             }
         }
         // A key without offsets, or with offsets that do not fit, shows the setup order.
-        timeline->addFrame(keyTime(key), offsets.empty()
-                                             ? std::vector<int>()
-                                             : DrawOrderTimeline::orderFromOffsets(slotCount, offsets));
+        timeline->addFrame(keyTime(key), offsets.empty() ? std::vector<int>()
+                                                         : DrawOrderTimeline::orderFromOffsets(slotCount, offsets));
     }
     animation.addTimeline(std::move(timeline));
 }
@@ -266,8 +262,7 @@ void AnimationReader::readDeformSection(SkeletonAnimation& animation, const Json
                 bool deformable = attachment && (attachment->getType() == AttachmentType::MESH ||
                                                  attachment->getType() == AttachmentType::BOUNDING_BOX);
                 if (deformable && keys) {
-                    readDeformTimeline(animation, slotIndex,
-                                       static_cast<const VertexAttachment&>(*attachment), *keys);
+                    readDeformTimeline(animation, slotIndex, static_cast<const VertexAttachment&>(*attachment), *keys);
                 }
             }
         }
@@ -298,8 +293,7 @@ void AnimationReader::readDeformTimeline(SkeletonAnimation& animation, int slotI
     animation.addTimeline(std::move(timeline));
 }
 
-void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float valueScale,
-                                 bool fractionValues) {
+void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float valueScale, bool fractionValues) {
     int channels = frames.getChannels();
     bool absolute = _reader.getVersion() >= 40;
     for (int frame = 0; frame + 1 < frames.getFrameCount(); ++frame) {
@@ -325,15 +319,15 @@ void AnimationReader::readCurves(CurveFrames& frames, const Json& keys, float va
             continue;
         }
         std::vector<float> c;
-        for (const Json& value : *curve) c.push_back(toFloat(value, 0));
+        for (const Json& value : *curve)
+            c.push_back(toFloat(value, 0));
         if (!absolute && c.size() >= 4) {
             for (int channel = 0; channel < channels; ++channel) {
                 frames.setNormalizedBezier(frame, channel, c[0], c[1], c[2], c[3]);
             }
             continue;
         }
-        for (int channel = 0; channel < channels && 4 * static_cast<size_t>(channel) + 3 < c.size();
-             ++channel) {
+        for (int channel = 0; channel < channels && 4 * static_cast<size_t>(channel) + 3 < c.size(); ++channel) {
             const float* p = &c[4 * static_cast<size_t>(channel)];
             if (fractionValues) {
                 float v0 = frames.getValue(frame, channel), dv = frames.getValue(frame + 1, channel) - v0;

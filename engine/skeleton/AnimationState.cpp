@@ -16,9 +16,7 @@ constexpr int kMaxTracks = 64;
 // A very long step over a very short loop reports at most this many loop ends.
 constexpr double kMaxLoopNotices = 1000;
 
-double loopsDone(double time, double duration) {
-    return std::floor((time + kTolerance) / duration);
-}
+double loopsDone(double time, double duration) { return std::floor((time + kTolerance) / duration); }
 
 }  // namespace
 
@@ -300,8 +298,7 @@ void AnimationState::applyEntry(Skeleton& skeleton, const TrackEntry& entry) con
     if (entry._delay > 0) {
         return;  // not playing yet
     }
-    entry._animation->apply(skeleton, static_cast<float>(entry._trackTime), entry._loop,
-                            mixOf(entry) * entry._alpha);
+    entry._animation->apply(skeleton, static_cast<float>(entry._trackTime), entry._loop, mixOf(entry) * entry._alpha);
 }
 
 void AnimationState::queue(Notice notice, const EntryPtr& entry, const SkeletonEvent& event) {

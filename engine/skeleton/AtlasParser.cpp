@@ -46,9 +46,7 @@ int toInt(const std::vector<std::string>& values, size_t index, int fallback) {
     return static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
-bool isTrue(const std::string& text) {
-    return text == "true";
-}
+bool isTrue(const std::string& text) { return text == "true"; }
 
 }  // namespace
 

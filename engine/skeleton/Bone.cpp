@@ -9,9 +9,7 @@ namespace {
 constexpr float kRadiansToDegrees = 180.0f / 3.14159265358979323846f;
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
-float safeInverse(float value) {
-    return value != 0 ? 1 / value : 0;
-}
+float safeInverse(float value) { return value != 0 ? 1 / value : 0; }
 
 }  // namespace
 
@@ -25,8 +23,7 @@ void Bone::setToSetupPose() {
     shearY = _data->shearY;
 }
 
-void Bone::updateWorldTransform(float skeletonX, float skeletonY, float skeletonScaleX,
-                                float skeletonScaleY) {
+void Bone::updateWorldTransform(float skeletonX, float skeletonY, float skeletonScaleX, float skeletonScaleY) {
     float rx = (rotation + shearX) * kDegreesToRadians;
     float ry = (rotation + 90 + shearY) * kDegreesToRadians;
     float la = std::cos(rx) * scaleX, lb = std::cos(ry) * scaleY;
@@ -87,15 +84,9 @@ void Bone::parentLinear(float sx, float sy, float& pa, float& pb, float& pc, flo
     pa = ma * sx, pb = mb * sx, pc = mc * sy, pd = md * sy;
 }
 
-float Bone::getWorldRotationX() const {
-    return std::atan2(c, a) * kRadiansToDegrees;
-}
-float Bone::getWorldScaleX() const {
-    return std::sqrt(a * a + c * c);
-}
-float Bone::getWorldScaleY() const {
-    return std::sqrt(b * b + d * d);
-}
+float Bone::getWorldRotationX() const { return std::atan2(c, a) * kRadiansToDegrees; }
+float Bone::getWorldScaleX() const { return std::sqrt(a * a + c * c); }
+float Bone::getWorldScaleY() const { return std::sqrt(b * b + d * d); }
 
 void Bone::localToWorld(float localX, float localY, float& worldOutX, float& worldOutY) const {
     worldOutX = a * localX + b * localY + worldX;

@@ -37,8 +37,7 @@ public:
     bool active = true;
 
 private:
-    void parentLinear(float skeletonScaleX, float skeletonScaleY, float& pa, float& pb, float& pc,
-                      float& pd) const;
+    void parentLinear(float skeletonScaleX, float skeletonScaleY, float& pa, float& pb, float& pc, float& pd) const;
 
     const BoneData* _data;
     Bone* _parent;

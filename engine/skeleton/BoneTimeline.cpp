@@ -19,9 +19,7 @@ float shortestTurn(float from, float to) {
     return turn;
 }
 
-void blend(float& value, float target, float alpha) {
-    value = alpha >= 1 ? target : value + (target - value) * alpha;
-}
+void blend(float& value, float target, float alpha) { value = alpha >= 1 ? target : value + (target - value) * alpha; }
 
 }  // namespace
 

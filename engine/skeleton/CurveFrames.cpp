@@ -64,9 +64,8 @@ void CurveFrames::sample(float time, float* out) const {
     float t0 = _times[frame], t1 = _times[frame + 1];
     float fraction = t1 > t0 ? (time - t0) / (t1 - t0) : 1.0f;
     for (int channel = 0; channel < _channels; ++channel) {
-        out[channel] = _kinds[frame] == Kind::BEZIER
-                           ? bezierValue(frame, channel, time)
-                           : from[channel] + (to[channel] - from[channel]) * fraction;
+        out[channel] = _kinds[frame] == Kind::BEZIER ? bezierValue(frame, channel, time)
+                                                     : from[channel] + (to[channel] - from[channel]) * fraction;
     }
 }
 

@@ -17,10 +17,9 @@ void DeformTimeline::addFrame(float time, std::vector<float> offsets) {
 void DeformTimeline::apply(Skeleton& skeleton, float time, float alpha) const {
     Slot& slot = skeleton.getSlots()[_slotIndex];
     const Attachment* shown = slot.getAttachment();
-    bool follows =
-        shown &&
-        (shown->getType() == AttachmentType::MESH || shown->getType() == AttachmentType::BOUNDING_BOX) &&
-        static_cast<const VertexAttachment*>(shown)->getDeformSource() == _attachment;
+    bool follows = shown &&
+                   (shown->getType() == AttachmentType::MESH || shown->getType() == AttachmentType::BOUNDING_BOX) &&
+                   static_cast<const VertexAttachment*>(shown)->getDeformSource() == _attachment;
     int frame = _curve.findFrame(time);
     if (!follows || frame < 0) {
         return;

@@ -22,14 +22,12 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float time, float) const {
     skeleton.setDrawOrder(_orders[static_cast<size_t>(it - _times.begin()) - 1]);
 }
 
-std::vector<int> DrawOrderTimeline::orderFromOffsets(int slotCount,
-                                                     const std::vector<std::pair<int, int>>& offsets) {
+std::vector<int> DrawOrderTimeline::orderFromOffsets(int slotCount, const std::vector<std::pair<int, int>>& offsets) {
     std::vector<int> order(static_cast<size_t>(slotCount), -1);
     std::vector<bool> moved(static_cast<size_t>(slotCount), false);
     for (const auto& [slot, offset] : offsets) {
         long place = static_cast<long>(slot) + offset;
-        if (slot < 0 || slot >= slotCount || moved[slot] || place < 0 || place >= slotCount ||
-            order[place] >= 0) {
+        if (slot < 0 || slot >= slotCount || moved[slot] || place < 0 || place >= slotCount || order[place] >= 0) {
             return {};
         }
         order[place] = slot;

@@ -47,8 +47,7 @@ float toFloat(const Json& value, float fallback) {
     if (std::isnan(number)) {
         return fallback;
     }
-    return static_cast<float>(
-        std::clamp(number, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+    return static_cast<float>(std::clamp(number, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
 int toInt(const Json& value, int fallback) {
@@ -63,8 +62,7 @@ int toInt(const Json& value, int fallback) {
         if (std::isnan(number)) {
             return fallback;
         }
-        return static_cast<int>(
-            std::clamp(number, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+        return static_cast<int>(std::clamp(number, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
     }
     return fallback;
 }

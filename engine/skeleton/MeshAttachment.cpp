@@ -4,8 +4,7 @@
 
 namespace engine {
 
-void MeshAttachment::setRegion(const AtlasRegion* atlasRegion, const AtlasPage* atlasPage,
-                               bool overOriginal) {
+void MeshAttachment::setRegion(const AtlasRegion* atlasRegion, const AtlasPage* atlasPage, bool overOriginal) {
     region = atlasRegion;
     page = atlasPage;
     uvs = regionUVs;

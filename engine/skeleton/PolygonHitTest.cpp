@@ -30,14 +30,14 @@ bool polygonContains(const float* vertices, size_t count, float x, float y) {
     return inside;
 }
 
-bool trianglesContain(const float* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount,
-                      float x, float y) {
+bool trianglesContain(const float* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount, float x,
+                      float y) {
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
         if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) {
             continue;
         }
-        if (triangleContains(&vertices[2 * indices[i]], &vertices[2 * indices[i + 1]],
-                             &vertices[2 * indices[i + 2]], x, y)) {
+        if (triangleContains(&vertices[2 * indices[i]], &vertices[2 * indices[i + 1]], &vertices[2 * indices[i + 2]], x,
+                             y)) {
             return true;
         }
     }

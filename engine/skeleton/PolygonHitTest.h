@@ -9,7 +9,7 @@ namespace engine {
 // Even-odd rule over the closed outline of count vertices; points on an edge may fall either way.
 bool polygonContains(const float* vertices, size_t count, float x, float y);
 // True if any of the indexed triangles holds the point, edges included.
-bool trianglesContain(const float* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount,
-                      float x, float y);
+bool trianglesContain(const float* vertices, size_t vertexCount, const uint16_t* indices, size_t indexCount, float x,
+                      float y);
 
 }  // namespace engine

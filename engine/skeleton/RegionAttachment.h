@@ -13,8 +13,7 @@ struct AtlasRegion;
 
 class RegionAttachment : public Attachment {
 public:
-    RegionAttachment(const std::string& key, const std::string& name)
-        : Attachment(AttachmentType::REGION, key, name) {}
+    RegionAttachment(const std::string& key, const std::string& name) : Attachment(AttachmentType::REGION, key, name) {}
 
     float x = 0, y = 0, rotation = 0;
     float scaleX = 1, scaleY = 1;

@@ -167,8 +167,7 @@ bool Skeleton::computeSlotVertices(const Slot& slot, std::vector<float>& out) co
         static_cast<RegionAttachment*>(attachment)->computeWorldVertices(slot.getBone(), out.data());
         return true;
     }
-    if (attachment->getType() == AttachmentType::MESH ||
-        attachment->getType() == AttachmentType::BOUNDING_BOX) {
+    if (attachment->getType() == AttachmentType::MESH || attachment->getType() == AttachmentType::BOUNDING_BOX) {
         auto* vertices = static_cast<VertexAttachment*>(attachment);
         out.resize(2 * static_cast<size_t>(vertices->vertexCount));
         vertices->computeWorldVertices(*this, slot, out.data());
@@ -206,8 +205,8 @@ bool Skeleton::slotContainsPoint(const Slot& slot, float pointX, float pointY) c
     Attachment* attachment = slot.getAttachment();
     if (attachment->getType() == AttachmentType::MESH) {
         const auto* mesh = static_cast<const MeshAttachment*>(attachment);
-        return trianglesContain(_scratch.data(), _scratch.size() / 2, mesh->triangles.data(),
-                                mesh->triangles.size(), pointX, pointY);
+        return trianglesContain(_scratch.data(), _scratch.size() / 2, mesh->triangles.data(), mesh->triangles.size(),
+                                pointX, pointY);
     }
     return polygonContains(_scratch.data(), _scratch.size() / 2, pointX, pointY);
 }

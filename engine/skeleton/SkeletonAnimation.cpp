@@ -44,7 +44,7 @@ void SkeletonAnimation::apply(Skeleton& skeleton, float elapsed, bool loop, floa
 }
 
 void SkeletonAnimation::applyFadingOut(Skeleton& skeleton, float elapsed, bool loop, const SkeletonAnimation& next,
-                               float mix) const {
+                                       float mix) const {
     float time = localTime(elapsed, loop);
     for (const auto& timeline : _timelines) {
         uint64_t property = timeline->getPropertyId();

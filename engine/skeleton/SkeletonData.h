@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/BoneData.h"
 #include "engine/skeleton/EventData.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/Skin.h"
 #include "engine/skeleton/SlotData.h"
 

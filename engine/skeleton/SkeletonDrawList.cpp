@@ -11,13 +11,9 @@ namespace {
 
 const uint16_t kQuadIndices[6] = {0, 1, 2, 2, 3, 0};
 
-Color4F multiply(const Color4F& a, const Color4F& b) {
-    return Color4F(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
-}
+Color4F multiply(const Color4F& a, const Color4F& b) { return Color4F(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a); }
 
-Texture2D* textureOf(const AtlasPage* page) {
-    return page ? page->texture : nullptr;
-}
+Texture2D* textureOf(const AtlasPage* page) { return page ? page->texture : nullptr; }
 
 }  // namespace
 

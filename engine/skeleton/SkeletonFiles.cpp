@@ -4,9 +4,7 @@
 
 namespace engine {
 
-std::string SkeletonFiles::resolve(const std::string& name) {
-    return FileUtils::getInstance().fullPathForName(name);
-}
+std::string SkeletonFiles::resolve(const std::string& name) { return FileUtils::getInstance().fullPathForName(name); }
 
 bool SkeletonFiles::readText(const std::string& name, std::string& out) {
     return FileUtils::getInstance().readText(name, out);

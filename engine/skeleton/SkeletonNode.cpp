@@ -25,37 +25,29 @@ BlendFunc blendOf(SlotBlend blend, bool premultiplied) {
     }
 }
 
-uint8_t toByte(float value) {
-    return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+uint8_t toByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 Color4B vertexColorOf(const Color4F& color, bool premultiplied) {
     float scale = premultiplied ? color.a : 1.0f;
-    return Color4B(toByte(color.r * scale), toByte(color.g * scale), toByte(color.b * scale),
-                   toByte(color.a));
+    return Color4B(toByte(color.r * scale), toByte(color.g * scale), toByte(color.b * scale), toByte(color.a));
 }
 
 }  // namespace
 
-SkeletonNode* SkeletonNode::createWithData(SkeletonData* data) {
-    return createAutoreleased<SkeletonNode>(data);
-}
+SkeletonNode* SkeletonNode::createWithData(SkeletonData* data) { return createAutoreleased<SkeletonNode>(data); }
 
 SkeletonNode* SkeletonNode::createWithFile(const std::string& skeletonFile, Atlas* atlas, float scale) {
     return createAutoreleased<SkeletonNode>(skeletonFile, atlas, scale);
 }
 
-SkeletonNode* SkeletonNode::createWithFile(const std::string& skeletonFile, const std::string& atlasFile,
-                                           float scale) {
+SkeletonNode* SkeletonNode::createWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
     return createAutoreleased<SkeletonNode>(skeletonFile, atlasFile, scale);
 }
 
 SkeletonNode::SkeletonNode() = default;
 SkeletonNode::~SkeletonNode() = default;
 
-bool SkeletonNode::init() {
-    return init(static_cast<SkeletonData*>(nullptr));
-}
+bool SkeletonNode::init() { return init(static_cast<SkeletonData*>(nullptr)); }
 
 bool SkeletonNode::init(SkeletonData* data) {
     if (!Node::init()) {
@@ -169,8 +161,8 @@ void SkeletonNode::draw(Renderer* renderer, const AffineTransform& transform, ui
     }
 }
 
-void SkeletonNode::drawItem(Renderer* renderer, const AffineTransform& transform,
-                            const SkeletonDrawItem& item, const Color4F& tint) {
+void SkeletonNode::drawItem(Renderer* renderer, const AffineTransform& transform, const SkeletonDrawItem& item,
+                            const Color4F& tint) {
     bool premultiplied = !item.texture || item.texture->hasPremultipliedAlpha();
     Color4F color(item.color.r * tint.r, item.color.g * tint.g, item.color.b * tint.b, item.color.a * tint.a);
     Color4B vertexColor = vertexColorOf(color, premultiplied);

@@ -23,8 +23,7 @@ public:
     // From a skeleton JSON file with a loaded atlas or an atlas file; sizes and positions are
     // multiplied by scale. A missing or broken file gives an empty figure and a "missing" line.
     static SkeletonNode* createWithFile(const std::string& skeletonFile, Atlas* atlas, float scale = 1);
-    static SkeletonNode* createWithFile(const std::string& skeletonFile, const std::string& atlasFile,
-                                        float scale = 1);
+    static SkeletonNode* createWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale = 1);
     SkeletonNode();
     ~SkeletonNode() override;
     using Node::init;
@@ -51,9 +50,7 @@ public:
     void setTimeScale(float scale) { _state->setTimeScale(scale); }
     // Listeners for every entry of every track. They may remove this node from the scene.
     void setStartListener(TrackEntryListener listener) { _state->setStartListener(std::move(listener)); }
-    void setCompleteListener(TrackEntryListener listener) {
-        _state->setCompleteListener(std::move(listener));
-    }
+    void setCompleteListener(TrackEntryListener listener) { _state->setCompleteListener(std::move(listener)); }
     void setEndListener(TrackEntryListener listener) { _state->setEndListener(std::move(listener)); }
     void setEventListener(TrackEventListener listener) { _state->setEventListener(std::move(listener)); }
 

@@ -66,12 +66,13 @@ bool readFloats(const nlohmann::json* array, std::vector<float>& out) {
 
 // Fills a vertex attachment from a flat list: x,y pairs, or per vertex a bone count and
 // (bone, x, y, weight) groups. False when the list does not fit either form.
-bool readVertices(VertexAttachment& attachment, const std::vector<float>& values, int vertexCount,
-                  int boneCount, float scale) {
+bool readVertices(VertexAttachment& attachment, const std::vector<float>& values, int vertexCount, int boneCount,
+                  float scale) {
     attachment.vertexCount = vertexCount;
     if (values.size() == 2 * static_cast<size_t>(vertexCount)) {
         attachment.vertices = values;
-        for (float& value : attachment.vertices) value *= scale;
+        for (float& value : attachment.vertices)
+            value *= scale;
         return true;
     }
     size_t at = 0;
@@ -324,8 +325,7 @@ std::unique_ptr<Attachment> SkeletonReader::readRegion(const std::string& key, c
     return region;
 }
 
-std::unique_ptr<Attachment> SkeletonReader::readMesh(const std::string& key, const std::string& name,
-                                                     const Json& map) {
+std::unique_ptr<Attachment> SkeletonReader::readMesh(const std::string& key, const std::string& name, const Json& map) {
     auto mesh = std::make_unique<MeshAttachment>(key, name);
     readMeshPicture(*mesh, map);
     std::vector<float> vertices, triangles;
@@ -369,8 +369,7 @@ std::unique_ptr<Attachment> SkeletonReader::readLinkedMesh(const std::string& ke
     readMeshPicture(*mesh, map);
     // "deform" became "timelines" in 4.1; either says whether the parent's deform keys apply.
     bool follows = boolean(map, "timelines", boolean(map, "deform", true));
-    _linkedMeshes.push_back(
-        {mesh.get(), text(map, "skin", "default"), _slotIndex, text(map, "parent", ""), follows});
+    _linkedMeshes.push_back({mesh.get(), text(map, "skin", "default"), _slotIndex, text(map, "parent", ""), follows});
     return mesh;
 }
 

@@ -24,8 +24,7 @@ public:
 class SkeletonReader {
 public:
     using Json = nlohmann::json;
-    SkeletonReader(SkeletonData& data, Atlas* atlas, float scale)
-        : _data(data), _atlas(atlas), _scale(scale) {}
+    SkeletonReader(SkeletonData& data, Atlas* atlas, float scale) : _data(data), _atlas(atlas), _scale(scale) {}
     void read(const Json& root);
 
     // Major and minor editor version, e.g. 38 for "3.8.99", 42 for "4.2.22".
@@ -44,10 +43,8 @@ private:
     std::unique_ptr<Attachment> readAttachment(const std::string& key, const Json& map);
     std::unique_ptr<Attachment> readRegion(const std::string& key, const std::string& name, const Json& map);
     std::unique_ptr<Attachment> readMesh(const std::string& key, const std::string& name, const Json& map);
-    std::unique_ptr<Attachment> readBoundingBox(const std::string& key, const std::string& name,
-                                                const Json& map);
-    std::unique_ptr<Attachment> readLinkedMesh(const std::string& key, const std::string& name,
-                                               const Json& map);
+    std::unique_ptr<Attachment> readBoundingBox(const std::string& key, const std::string& name, const Json& map);
+    std::unique_ptr<Attachment> readLinkedMesh(const std::string& key, const std::string& name, const Json& map);
     // Linked meshes share the geometry of a mesh that may be read after them.
     void resolveLinkedMeshes();
     const AtlasRegion* findRegion(const std::string& path);

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/EventData.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace engine {
 

@@ -14,8 +14,7 @@ void VertexAttachment::computeWorldVertices(const Skeleton& skeleton, const Slot
     if (!isWeighted()) {
         const Bone& bone = slot.getBone();
         for (int i = 0; i < vertexCount; ++i) {
-            float vx = vertices[2 * i] + deform[deformStep * i],
-                  vy = vertices[2 * i + 1] + deform[deformStep * i + 1];
+            float vx = vertices[2 * i] + deform[deformStep * i], vy = vertices[2 * i + 1] + deform[deformStep * i + 1];
             out[2 * i] = bone.a * vx + bone.b * vy + bone.worldX;
             out[2 * i + 1] = bone.c * vx + bone.d * vy + bone.worldY;
         }
@@ -28,8 +27,7 @@ void VertexAttachment::computeWorldVertices(const Skeleton& skeleton, const Slot
         float wx = 0, wy = 0;
         for (int k = 0; k < count; ++k, v += 3, f += deformStep) {
             const Bone& bone = skeletonBones[bones[b++]];
-            float bx = vertices[v] + deform[f], by = vertices[v + 1] + deform[f + 1],
-                  weight = vertices[v + 2];
+            float bx = vertices[v] + deform[f], by = vertices[v + 1] + deform[f + 1], weight = vertices[v + 2];
             wx += (bone.a * bx + bone.b * by + bone.worldX) * weight;
             wy += (bone.c * bx + bone.d * by + bone.worldY) * weight;
         }

@@ -14,8 +14,10 @@ int readIntAttribute(const pugi::xml_node& node, const char* name, int fallback)
     if (end == text) {
         return fallback;
     }
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(value);
 }
 

@@ -50,8 +50,8 @@ void growOver(const pugi::xml_node& parent, int depth, int maxDepth, TMXTileRect
     }
 }
 
-bool decodeChunk(const pugi::xml_node& data, const pugi::xml_node& chunk, size_t cells,
-                 std::vector<uint32_t>& gids, std::string& error) {
+bool decodeChunk(const pugi::xml_node& data, const pugi::xml_node& chunk, size_t cells, std::vector<uint32_t>& gids,
+                 std::string& error) {
     std::string encoding = data.attribute("encoding").value();
     if (encoding.empty()) {
         return readTileElements(chunk, cells, gids, error);

@@ -25,9 +25,12 @@ SpriteFlip spriteFlipFor(uint32_t flags) {
     }
     // Swapping x and y is a horizontal flip turned a quarter counter-clockwise; a following
     // horizontal flip makes it a quarter clockwise, a vertical one a quarter counter-clockwise.
-    if (h && v) return {true, false, 90};
-    if (h) return {false, false, 90};
-    if (v) return {false, false, -90};
+    if (h && v)
+        return {true, false, 90};
+    if (h)
+        return {false, false, 90};
+    if (v)
+        return {false, false, -90};
     return {true, false, -90};
 }
 

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-const TMXTilesetInfo* TMXMapInfo::getTilesetForGid(uint32_t gid) const {
-    return findTilesetForGid(tilesets, gid);
-}
+const TMXTilesetInfo* TMXMapInfo::getTilesetForGid(uint32_t gid) const { return findTilesetForGid(tilesets, gid); }
 
 const PlistValue& TMXMapInfo::getPropertiesForGid(uint32_t gid) const {
     static const PlistValue none;

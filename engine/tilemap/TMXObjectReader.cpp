@@ -18,10 +18,12 @@ std::vector<Vec2> readPoints(const char* text) {
     for (;;) {
         char* end = nullptr;
         float x = std::strtof(cursor, &end);
-        if (end == cursor || *end != ',') break;
+        if (end == cursor || *end != ',')
+            break;
         cursor = end + 1;
         float y = std::strtof(cursor, &end);
-        if (end == cursor) break;
+        if (end == cursor)
+            break;
         points.emplace_back(x, -y);
         cursor = end;
     }
@@ -29,10 +31,14 @@ std::vector<Vec2> readPoints(const char* text) {
 }
 
 TMXObject::Shape readShape(const pugi::xml_node& object, TMXObject& out) {
-    if (out.gid != 0) return TMXObject::Shape::TILE;
-    if (object.child("ellipse")) return TMXObject::Shape::ELLIPSE;
-    if (object.child("point")) return TMXObject::Shape::POINT;
-    if (object.child("capsule")) return TMXObject::Shape::CAPSULE;
+    if (out.gid != 0)
+        return TMXObject::Shape::TILE;
+    if (object.child("ellipse"))
+        return TMXObject::Shape::ELLIPSE;
+    if (object.child("point"))
+        return TMXObject::Shape::POINT;
+    if (object.child("capsule"))
+        return TMXObject::Shape::CAPSULE;
     if (pugi::xml_node polygon = object.child("polygon")) {
         out.points = readPoints(polygon.attribute("points").value());
         return TMXObject::Shape::POLYGON;

@@ -129,8 +129,8 @@ private:
 
     static GroupState inner(const pugi::xml_node& element, const GroupState& outer) {
         GroupState state;
-        state.offset = outer.offset + Vec2(readFloatAttribute(element, "offsetx", 0),
-                                           readFloatAttribute(element, "offsety", 0));
+        state.offset =
+            outer.offset + Vec2(readFloatAttribute(element, "offsetx", 0), readFloatAttribute(element, "offsety", 0));
         state.opacity = outer.opacity * readFloatAttribute(element, "opacity", 1);
         state.visible = outer.visible && readFlagAttribute(element, "visible", true);
         return state;
@@ -142,8 +142,10 @@ private:
         layer.name = element.attribute("name").value();
         layer.layerSize.width = static_cast<float>(std::max(0, readIntAttribute(element, "width", 0)));
         layer.layerSize.height = static_cast<float>(std::max(0, readIntAttribute(element, "height", 0)));
-        if (!element.attribute("width") || _infinite) layer.layerSize.width = _map.mapSize.width;
-        if (!element.attribute("height") || _infinite) layer.layerSize.height = _map.mapSize.height;
+        if (!element.attribute("width") || _infinite)
+            layer.layerSize.width = _map.mapSize.width;
+        if (!element.attribute("height") || _infinite)
+            layer.layerSize.height = _map.mapSize.height;
         layer.opacity = state.opacity;
         layer.visible = state.visible;
         layer.offset = state.offset;
@@ -194,8 +196,8 @@ private:
 
 }  // namespace
 
-bool TMXReader::parse(const std::string& xml, const std::string& folder, const SourceLoader& loader,
-                      TMXMapInfo& map, TMXReadReport& report, std::string& error) {
+bool TMXReader::parse(const std::string& xml, const std::string& folder, const SourceLoader& loader, TMXMapInfo& map,
+                      TMXReadReport& report, std::string& error) {
     map = TMXMapInfo();
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());

@@ -28,8 +28,8 @@ public:
 
     // Parses TMX text; folder is the map file's folder. Returns false, with the reason in error,
     // when the text is no map at all.
-    static bool parse(const std::string& xml, const std::string& folder, const SourceLoader& loader,
-                      TMXMapInfo& map, TMXReadReport& report, std::string& error);
+    static bool parse(const std::string& xml, const std::string& folder, const SourceLoader& loader, TMXMapInfo& map,
+                      TMXReadReport& report, std::string& error);
 
     // Loads a map by asset name or path. An unreadable map or tileset file gives one "missing"
     // trace line each (the map then reads as empty, and false is returned); problems inside the

@@ -14,8 +14,10 @@ bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 
 // One decimal gid; values use all 32 bits because of the flags.
 bool parseGid(const std::string& text, size_t begin, size_t end, uint32_t& gid) {
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
     if (begin == end) {
         return false;
     }
@@ -35,7 +37,8 @@ bool parseGid(const std::string& text, size_t begin, size_t end, uint32_t& gid) 
 
 bool isBlankRange(const std::string& text, size_t begin) {
     for (size_t i = begin; i < text.size(); ++i) {
-        if (!isBlank(text[i])) return false;
+        if (!isBlank(text[i]))
+            return false;
     }
     return true;
 }
@@ -71,18 +74,17 @@ bool decodeCsv(const std::string& text, size_t cellCount, std::vector<uint32_t>&
     return true;
 }
 
-bool unpackBytes(const std::vector<uint8_t>& bytes, size_t cellCount, std::vector<uint32_t>& gids,
-                 std::string& error) {
+bool unpackBytes(const std::vector<uint8_t>& bytes, size_t cellCount, std::vector<uint32_t>& gids, std::string& error) {
     if (bytes.size() != cellCount * 4) {
-        error = "tile data holds " + std::to_string(bytes.size()) + " bytes instead of " +
-                std::to_string(cellCount * 4);
+        error =
+            "tile data holds " + std::to_string(bytes.size()) + " bytes instead of " + std::to_string(cellCount * 4);
         return false;
     }
     gids.resize(cellCount);
     for (size_t i = 0; i < cellCount; ++i) {
         const uint8_t* b = &bytes[i * 4];
-        gids[i] = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                  static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+        gids[i] = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+                  static_cast<uint32_t>(b[3]) << 24;
     }
     return true;
 }

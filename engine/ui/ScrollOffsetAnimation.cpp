@@ -15,9 +15,7 @@ bool ScrollOffsetAnimation::init(ScrollView* view, const Vec2& target, double du
     return view != nullptr && initWithDuration(duration);
 }
 
-ScrollOffsetAnimation* ScrollOffsetAnimation::clone() const {
-    return create(_view, _to, _duration);
-}
+ScrollOffsetAnimation* ScrollOffsetAnimation::clone() const { return create(_view, _to, _duration); }
 
 void ScrollOffsetAnimation::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

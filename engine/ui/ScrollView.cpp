@@ -16,9 +16,7 @@ namespace engine {
 
 namespace {
 
-double gameTime() {
-    return Director::getInstance()->getTime();
-}
+double gameTime() { return Director::getInstance()->getTime(); }
 
 }  // namespace
 
@@ -35,9 +33,7 @@ ScrollView::~ScrollView() {
     }
 }
 
-bool ScrollView::init() {
-    return init(Size(), nullptr);
-}
+bool ScrollView::init() { return init(Size(), nullptr); }
 
 bool ScrollView::init(const Size& viewSize, Node* container) {
     if (!Node::init()) {
@@ -74,13 +70,9 @@ void ScrollView::setContainer(Node* container) {
     addChild(_container);
 }
 
-const Size& ScrollView::getContainerSize() const {
-    return _container->getContentSize();
-}
+const Size& ScrollView::getContainerSize() const { return _container->getContentSize(); }
 
-void ScrollView::setContainerSize(const Size& size) {
-    _container->setContentSize(size);
-}
+void ScrollView::setContainerSize(const Size& size) { _container->setContentSize(size); }
 
 void ScrollView::setTouchEnabled(bool enabled) {
     _touchEnabled = enabled;
@@ -89,17 +81,11 @@ void ScrollView::setTouchEnabled(bool enabled) {
     }
 }
 
-bool ScrollView::isSwallowTouches() const {
-    return _listener->isSwallowTouches();
-}
+bool ScrollView::isSwallowTouches() const { return _listener->isSwallowTouches(); }
 
-void ScrollView::setSwallowTouches(bool swallow) {
-    _listener->setSwallowTouches(swallow);
-}
+void ScrollView::setSwallowTouches(bool swallow) { _listener->setSwallowTouches(swallow); }
 
-Vec2 ScrollView::getContentOffset() const {
-    return _container->getPosition();
-}
+Vec2 ScrollView::getContentOffset() const { return _container->getPosition(); }
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     Vec2 target = _bounceable ? offset : clampOffset(offset);
@@ -117,9 +103,7 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, double duration)
     _container->runAction(animation);
 }
 
-Vec2 ScrollView::maxContainerOffset() const {
-    return Vec2::ZERO;
-}
+Vec2 ScrollView::maxContainerOffset() const { return Vec2::ZERO; }
 
 Vec2 ScrollView::minContainerOffset() const {
     Size view = getViewSize();
@@ -200,8 +184,7 @@ void ScrollView::markViewRect(Renderer* renderer, const AffineTransform& transfo
 void ScrollView::onEnter() {
     Node::onEnter();
     if (!_listener->isRegistered()) {
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener,
-                                                                                              this);
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
     }
 }
 
@@ -234,13 +217,9 @@ void ScrollView::onTouchMoved(Touch* touch) {
     }
 }
 
-void ScrollView::onTouchEnded(Touch*) {
-    releaseFinger();
-}
+void ScrollView::onTouchEnded(Touch*) { releaseFinger(); }
 
-void ScrollView::onTouchCancelled(Touch*) {
-    releaseFinger();
-}
+void ScrollView::onTouchCancelled(Touch*) { releaseFinger(); }
 
 Vec2 ScrollView::filterByDirection(const Vec2& delta) const {
     switch (_direction) {

@@ -93,7 +93,6 @@ public:
     void update(float dt) override;
     void onExit() override;
 
-
 protected:
     virtual bool onTouchBegan(Touch* touch);
     virtual void onTouchMoved(Touch* touch);

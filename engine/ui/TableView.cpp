@@ -14,9 +14,7 @@ TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSi
     return createAutoreleased<TableView>(dataSource, viewSize);
 }
 
-TableView::TableView() {
-    _direction = Direction::VERTICAL;
-}
+TableView::TableView() { _direction = Direction::VERTICAL; }
 
 TableView::~TableView() {
     for (TableViewCell* cell : _cellsFreed) {
@@ -47,8 +45,7 @@ void TableView::setVerticalFillOrder(VerticalFillOrder order) {
 }
 
 void TableView::setDirection(Direction direction) {
-    ScrollView::setDirection(direction == Direction::HORIZONTAL ? Direction::HORIZONTAL
-                                                                : Direction::VERTICAL);
+    ScrollView::setDirection(direction == Direction::HORIZONTAL ? Direction::HORIZONTAL : Direction::VERTICAL);
 }
 
 void TableView::reloadData() {
@@ -158,9 +155,7 @@ void TableView::updateCellPositions(ptrdiff_t count) {
     _cellPositions[static_cast<size_t>(count)] = position;
 }
 
-float TableView::runningLength() const {
-    return _cellPositions.empty() ? 0.0f : _cellPositions.back();
-}
+float TableView::runningLength() const { return _cellPositions.empty() ? 0.0f : _cellPositions.back(); }
 
 void TableView::updateContainerSize() {
     Size view = getViewSize();
@@ -256,7 +251,8 @@ void TableView::onScrolled() {
         showVisibleCells(count);
     } else {
         std::vector<TableViewCell*> used = _cellsUsed;
-        for (TableViewCell* cell : used) recycleCell(cell);
+        for (TableViewCell* cell : used)
+            recycleCell(cell);
     }
     _updatingCells = false;
 }
@@ -309,13 +305,9 @@ void TableView::onTouchMoved(Touch* touch) {
     ScrollView::onTouchMoved(touch);
 }
 
-void TableView::onTouchEnded(Touch* touch) {
-    finishTouch(touch, true);
-}
+void TableView::onTouchEnded(Touch* touch) { finishTouch(touch, true); }
 
-void TableView::onTouchCancelled(Touch* touch) {
-    finishTouch(touch, false);
-}
+void TableView::onTouchCancelled(Touch* touch) { finishTouch(touch, false); }
 
 void TableView::finishTouch(Touch* touch, bool allowTap) {
     RefPtr<TableViewCell> cell = _touchedCell;

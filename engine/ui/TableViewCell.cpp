@@ -2,8 +2,6 @@
 
 namespace engine {
 
-TableViewCell* TableViewCell::create() {
-    return createAutoreleased<TableViewCell>();
-}
+TableViewCell* TableViewCell::create() { return createAutoreleased<TableViewCell>(); }
 
 }  // namespace engine

@@ -20,9 +20,9 @@ TEST_F(ADManagerTest, BannerSitsAtTheTopInSomeHousesAndIsLoggedAround) {
         trace.clear();
         ADManager::showBanner();
         const bool isTop = std::find(top.begin(), top.end(), house) != top.end();
-        const std::vector<std::string> expected = {
-            "log ADManager:showBanner", "log ADManager:showBanner 29",
-            isTop ? "host showAdmobJNITop" : "host showAdmobJNIBottom", "log ADManager:showBanner 30"};
+        const std::vector<std::string> expected = {"log ADManager:showBanner", "log ADManager:showBanner 29",
+                                                   isTop ? "host showAdmobJNITop" : "host showAdmobJNIBottom",
+                                                   "log ADManager:showBanner 30"};
         EXPECT_EQ(trace.untimed(), expected) << house;
     }
 }
@@ -52,8 +52,13 @@ TEST_F(ADManagerTest, ClosedInterstitialMovesOnOnlyFromTheEndingHouses) {
     const struct {
         houseType house;
         int next;  // 0: stays
-    } cases[] = {{houseSlicing, houseArchery}, {houseMaze, houseStreetReturn}, {houseKiss, houseStreetReturn},
-                 {houseAlbum, houseStreetReturn}, {houseSpa, 0}, {houseStreet, 0}, {houseStreetReturn, 0}};
+    } cases[] = {{houseSlicing, houseArchery},
+                 {houseMaze, houseStreetReturn},
+                 {houseKiss, houseStreetReturn},
+                 {houseAlbum, houseStreetReturn},
+                 {houseSpa, 0},
+                 {houseStreet, 0},
+                 {houseStreetReturn, 0}};
     for (const auto& c : cases) {
         director->reset();
         startAt(c.house);

@@ -38,9 +38,13 @@ TEST_F(GameBGLayerTest, BackgroundsByHouse) {
         const char* file;
         int rule;
     } cases[] = {
-        {houseLogo, "null.csb", 2},          {houseStreetReturn, "null.csb", 2}, {houseDressUp, "bg_dressup.csb", 2},
-        {houseCorsetDecor, "bg_shuyao.csb", 3}, {houseSlicing, "bg_qiesongzi.csb", 3},
-        {houseDwarfsAgain, "bg1_airen.csb", 3}, {houseDwarfDecor, "bg2_airen.csb", 3},
+        {houseLogo, "null.csb", 2},
+        {houseStreetReturn, "null.csb", 2},
+        {houseDressUp, "bg_dressup.csb", 2},
+        {houseCorsetDecor, "bg_shuyao.csb", 3},
+        {houseSlicing, "bg_qiesongzi.csb", 3},
+        {houseDwarfsAgain, "bg1_airen.csb", 3},
+        {houseDwarfDecor, "bg2_airen.csb", 3},
         {houseAlbum, "bg_xiangce.csb", 3},
     };
     for (const auto& c : cases) {

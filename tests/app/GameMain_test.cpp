@@ -16,9 +16,9 @@ TEST_F(GameMainTest, MainLayoutByHouseOnAWideWindow) {
         float scale;
         engine::Vec2 position;
     } cases[] = {
-        {houseLogo, "null", 1.40625f, {960, 540}},       {houseDressUp, "dressup", 1.40625f, {960, 540}},
+        {houseLogo, "null", 1.40625f, {960, 540}},         {houseDressUp, "dressup", 1.40625f, {960, 540}},
         {houseStreetReturn, "null", 1.40625f, {960, 540}}, {houseSpa, "spa", 1.40625f, {960, 540}},
-        {houseAlbum, "xiangce", 1.40625f, {960, 540}},   {houseDwarfDecor, "airen2", 1.40625f, {960, 540}},
+        {houseAlbum, "xiangce", 1.40625f, {960, 540}},     {houseDwarfDecor, "airen2", 1.40625f, {960, 540}},
     };
     for (const auto& c : cases) {
         director->reset();

@@ -27,11 +27,14 @@ protected:
         Curtain found;
         for (engine::Node* child : host()->getChildren()) {
             if (auto* layer = dynamic_cast<engine::LayerColor*>(child)) {
-                if (child->getLocalZOrder() == 100) found.black = layer;
-                if (child->getLocalZOrder() == 99) found.yellow = layer;
+                if (child->getLocalZOrder() == 100)
+                    found.black = layer;
+                if (child->getLocalZOrder() == 99)
+                    found.yellow = layer;
             }
             if (auto* skeleton = dynamic_cast<SpineNode*>(child)) {
-                if (child->getLocalZOrder() == 99) found.skeleton = skeleton;
+                if (child->getLocalZOrder() == 99)
+                    found.skeleton = skeleton;
             }
         }
         return found;
@@ -42,13 +45,22 @@ TEST_F(GameSceneTest, StartUpConfiguresTheEngineThenBuildsTheLogo) {
     startAt(houseLogo);
     std::vector<std::string> lines;
     for (const std::string& line : trace.untimed()) {
-        if (line.rfind("missing ", 0) != 0) lines.push_back(line);
+        if (line.rfind("missing ", 0) != 0)
+            lines.push_back(line);
     }
     const std::vector<std::string> expected = {
-        "host setPointSingle",      "log appdelegate",          "music volume 0.70",
-        "effect volume 0.70",       "house 1",                  "log initRoomContent 87",
-        "log initRoomContent 91",   "log ADManager:hideBanner", "host hideAdmobJNI",
-        "log initRoomContent 225",  "log initRoomContent 234",  "log initRoomContent 242",
+        "host setPointSingle",
+        "log appdelegate",
+        "music volume 0.70",
+        "effect volume 0.70",
+        "house 1",
+        "log initRoomContent 87",
+        "log initRoomContent 91",
+        "log ADManager:hideBanner",
+        "host hideAdmobJNI",
+        "log initRoomContent 225",
+        "log initRoomContent 234",
+        "log initRoomContent 242",
     };
     // The logo's hidden street follows; it is the street's to trace.
     ASSERT_GE(lines.size(), expected.size());
@@ -89,7 +101,8 @@ TEST_F(GameSceneTest, NormalLoadingBuildsAfterOnePointNineAndLiftsTheCurtainOneP
     EXPECT_NEAR(built - started, 1.9, 1e-3);
     EXPECT_NEAR(timeOf("log replaceLayer 334"), built, 1e-3);
     // Up to the last frame before 1.8 s have passed (the trace rounds times to milliseconds).
-    while (director->getTime() < built + 1.8 - 1.5 / 60) frames(1);
+    while (director->getTime() < built + 1.8 - 1.5 / 60)
+        frames(1);
     EXPECT_NE(curtain().black, nullptr);
     frames(1);
     Curtain down = curtain();
@@ -186,9 +199,9 @@ TEST_F(GameSceneTest, ScreenshotPanelKeepsTheBackKeyWaiting) {
 
 TEST_F(GameSceneTest, MenuBarPerHouse) {
     const std::map<int, bool> nextButton = {
-        {5, true},   {7, false},  {10, false}, {16, false}, {17, false}, {18, false}, {19, false},
-        {20, true},  {21, true},  {22, false}, {23, true},  {24, true},  {25, true},  {26, true},
-        {27, true},  {28, false}, {29, true},  {30, true},
+        {5, true},   {7, false}, {10, false}, {16, false}, {17, false}, {18, false},
+        {19, false}, {20, true}, {21, true},  {22, false}, {23, true},  {24, true},
+        {25, true},  {26, true}, {27, true},  {28, false}, {29, true},  {30, true},
     };
     const std::vector<int> lowered = {5, 16, 17, 18, 23, 25, 26, 27};
     for (const auto& [house, hasNext] : nextButton) {
@@ -251,14 +264,14 @@ TEST_F(GameSceneTest, EachHouseGetsItsMusicAndItsLayoutHandedOver) {
         houseType house;
         const char* music;
         bool asPlayerNode;  // else as the reader node; the street gets neither
-    } cases[] = {{houseDressUp, "bgm_dressup.mp3", true},      {houseSilhouette, "bgm_jianying.mp3", false},
-                 {houseTangram, "bgm_pintu.mp3", false},       {houseFindItems, "bgm_zhaowupin.mp3", false},
-                 {houseCorset, "bgm_shuyao.mp3", false},       {houseCorsetDecor, "bgm_shuyao2.mp3", false},
-                 {houseSlicing, "bgm_qiesongzi.mp3", false},   {houseArchery, "bgm_danvwu.mp3", false},
-                 {houseTable, "bgm_animal.mp3", false},        {houseMaze, "bgm_animal2.mp3", false},
-                 {houseSpa, "bgm_dressup.mp3", false},         {houseDwarfs, "bgm_airen.mp3", false},
-                 {houseDwarfDecor, "bgm_airen2.mp3", false},   {houseKiss, "bgm_kiss.mp3", false},
-                 {houseAlbum, "bgm_xiangce.mp3", false},       {houseDwarfsAgain, "bgm_airen3.mp3", false}};
+    } cases[] = {{houseDressUp, "bgm_dressup.mp3", true},    {houseSilhouette, "bgm_jianying.mp3", false},
+                 {houseTangram, "bgm_pintu.mp3", false},     {houseFindItems, "bgm_zhaowupin.mp3", false},
+                 {houseCorset, "bgm_shuyao.mp3", false},     {houseCorsetDecor, "bgm_shuyao2.mp3", false},
+                 {houseSlicing, "bgm_qiesongzi.mp3", false}, {houseArchery, "bgm_danvwu.mp3", false},
+                 {houseTable, "bgm_animal.mp3", false},      {houseMaze, "bgm_animal2.mp3", false},
+                 {houseSpa, "bgm_dressup.mp3", false},       {houseDwarfs, "bgm_airen.mp3", false},
+                 {houseDwarfDecor, "bgm_airen2.mp3", false}, {houseKiss, "bgm_kiss.mp3", false},
+                 {houseAlbum, "bgm_xiangce.mp3", false},     {houseDwarfsAgain, "bgm_airen3.mp3", false}};
     for (const auto& c : cases) {
         director->reset();
         trace.clear();
@@ -297,14 +310,14 @@ TEST_F(GameSceneTest, AHouseOutsideTheTableStillGetsItsLayers) {
 TEST_F(GameSceneTest, PraiseVoicesAreTheEightFilesWithEqualChance) {
     startAt(houseTable);
     trace.clear();
-    for (int i = 0; i < 800; ++i) GameScene::playBiaoYangMp3();
+    for (int i = 0; i < 800; ++i)
+        GameScene::playBiaoYangMp3();
     std::map<std::string, int> counts;
     for (const std::string& text : trace.texts("effect")) {
         counts[text.substr(5, text.find(' ', 5) - 5)]++;
     }
-    const std::vector<std::string> voices = {"biaoyang01.mp3", "biaoyang05.mp3", "biaoyang08.mp3",
-                                             "biaoyang09.mp3", "biaoyang11.mp3", "biaoyang13.mp3",
-                                             "biaoyang16.mp3", "biaoyang17.mp3"};
+    const std::vector<std::string> voices = {"biaoyang01.mp3", "biaoyang05.mp3", "biaoyang08.mp3", "biaoyang09.mp3",
+                                             "biaoyang11.mp3", "biaoyang13.mp3", "biaoyang16.mp3", "biaoyang17.mp3"};
     ASSERT_EQ(counts.size(), voices.size());
     for (const std::string& voice : voices) {
         EXPECT_GT(counts[voice], 60) << voice;
@@ -348,12 +361,14 @@ TEST_F(GameSceneTest, AdActionsComeOnePointEightSecondsAfterTheHouse) {
         startAt(c.house);
         wait(1.7);
         size_t shown = 0;
-        for (const std::string& call : trace.texts("host")) shown += call.rfind("show", 0) == 0 ? 1 : 0;
+        for (const std::string& call : trace.texts("host"))
+            shown += call.rfind("show", 0) == 0 ? 1 : 0;
         EXPECT_EQ(shown, 0u) << c.house << ": nothing shown before 1.8 s";
         wait(0.2);
         std::vector<std::string> calls;
         for (const std::string& line : trace.untimed()) {
-            if (line.rfind("host ", 0) == 0 && line != "host setPointSingle") calls.push_back(line);
+            if (line.rfind("host ", 0) == 0 && line != "host setPointSingle")
+                calls.push_back(line);
         }
         EXPECT_EQ(calls, c.calls) << c.house;
     }

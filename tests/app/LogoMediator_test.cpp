@@ -37,9 +37,7 @@ TEST_F(LogoMediatorTest, TheLogoHandsOverToTheStreetAfter15SecondsAndAQuickFlash
 }
 
 TEST_F(LogoMediatorTest, TheSplashCoversTheWindow) {
-    const struct {
-        float w, h;
-    } windows[] = {{1024, 768}, {2048, 1024}, {768, 1024}};
+    const struct { float w, h; } windows[] = {{1024, 768}, {2048, 1024}, {768, 1024}};
     for (const auto& window : windows) {
         startAt(houseLogo, window.w, window.h);
         engine::Sprite* image = splash();

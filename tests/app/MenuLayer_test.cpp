@@ -36,7 +36,8 @@ TEST_F(MenuLayerTest, ToggleOpensTheColumnAndClosesIt) {
     EXPECT_TRUE(MenuLayer::_XMenuSprite->isVisible());
     const engine::Vec2 toggle = MenuLayer::XMenuSprite->getPosition();
     const float step = MenuLayer::XMenuSprite->getContentSize().height + 10;
-    EXPECT_NEAR(MenuLayer::homeMenuSprite->getPositionX(), toggle.x + MenuLayer::XMenuSprite->getContentSize().width + 10, 0.01);
+    EXPECT_NEAR(MenuLayer::homeMenuSprite->getPositionX(),
+                toggle.x + MenuLayer::XMenuSprite->getContentSize().width + 10, 0.01);
     EXPECT_NEAR(MenuLayer::photoMenuSprite->getPositionY(), toggle.y - 3 * step, 0.01);
     tap(centreOf(MenuLayer::_XMenuSprite));
     wait(0.3);

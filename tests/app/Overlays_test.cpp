@@ -33,7 +33,8 @@ protected:
     std::vector<UI_alert*> popups() const {
         std::vector<UI_alert*> found;
         for (engine::Node* child : host()->getChildren()) {
-            if (auto* popup = dynamic_cast<UI_alert*>(child)) found.push_back(popup);
+            if (auto* popup = dynamic_cast<UI_alert*>(child))
+                found.push_back(popup);
         }
         return found;
     }

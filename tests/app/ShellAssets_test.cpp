@@ -19,11 +19,11 @@ protected:
 };
 
 TEST_F(ShellAssetsTest, ThePicturesTheShellShowsAreInThePack) {
-    const char* pictures[] = {"anniu2.png", "anniu3.png", "anniu4.png", "anniu5.png", "anniu6.png",
-                              "anniu7.png", "anniu8.png", "anniu9.png", "anniu10.png", "getfree.png",
-                              "Default.png", "head.png", "handClick_1.png", "handClick_2.png",
-                              "starEffect.png", "ok_qiesongzi.png", "loading_1.png", "nvwumianban.png",
-                              "nvwumianban_star.png", "shuibowen.png"};
+    const char* pictures[] = {"anniu2.png",      "anniu3.png",      "anniu4.png",           "anniu5.png",
+                              "anniu6.png",      "anniu7.png",      "anniu8.png",           "anniu9.png",
+                              "anniu10.png",     "getfree.png",     "Default.png",          "head.png",
+                              "handClick_1.png", "handClick_2.png", "starEffect.png",       "ok_qiesongzi.png",
+                              "loading_1.png",   "nvwumianban.png", "nvwumianban_star.png", "shuibowen.png"};
     for (const char* picture : pictures) {
         EXPECT_FALSE(engine::Sprite::create(picture)->getTexture()->isStandIn()) << picture;
     }

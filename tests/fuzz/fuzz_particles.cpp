@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace engine;
     ParticleConfig config;
     std::string error;
-    if (!ParticleConfigReader::readText(std::string(reinterpret_cast<const char*>(data), size), config,
-                                        error))
+    if (!ParticleConfigReader::readText(std::string(reinterpret_cast<const char*>(data), size), config, error))
         return 0;
     if (!config.textureImageData.empty()) {
         Image image;

@@ -9,8 +9,10 @@ namespace {
 size_t walk(const engine::PlistValue& value) {
     size_t count = 1 + value.asString().size() + value.asData().size();
     count += static_cast<size_t>(value.asInt() & 1) + (value.asBool() ? 1 : 0);
-    for (const auto& entry : value.entries()) count += walk(entry.second);
-    for (const auto& element : value.elements()) count += walk(element);
+    for (const auto& entry : value.entries())
+        count += walk(entry.second);
+    for (const auto& element : value.elements())
+        count += walk(element);
     return count;
 }
 }  // namespace

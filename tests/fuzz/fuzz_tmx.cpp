@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string tmx = input.substr(0, split);
     std::string tsx = split == std::string::npos ? std::string() : input.substr(split + separator.size());
     auto loader = [&tsx](const std::string& path, std::string& text, std::string& found) {
-        if (tsx.empty()) return false;
+        if (tsx.empty())
+            return false;
         text = tsx;
         found = path;
         return true;

@@ -64,8 +64,8 @@ public:
         if (_pid == 0) {
             close(fds[0]);
             std::string fd = std::to_string(fds[1]);
-            execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
-                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
+                  "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -111,7 +111,9 @@ void listenToTouches(TouchLog* log) {
     listener->onTouchEnded = [log](engine::Touch*, engine::Event*) { ++log->ended; };
     listener->onTouchCancelled = [log](engine::Touch*, engine::Event*) { ++log->cancelled; };
     auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [log](engine::KeyCode code, engine::Event*) { log->keysReleased.push_back(static_cast<int>(code)); };
+    keys->onKeyReleased = [log](engine::KeyCode code, engine::Event*) {
+        log->keysReleased.push_back(static_cast<int>(code));
+    };
     // Asked before every node of the game, which may claim and swallow the touch itself.
     listener->setSwallowTouches(false);
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();

@@ -30,7 +30,8 @@ TEST(EngineLinks, OfferedMethodsAreCalledAndWithdrawnOnesMissing) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(containsLine(run.out, "0.000 host setPointSingle"));
     EXPECT_TRUE(containsLine(run.out, "1.800 host showAdmobJNITop missing"));
-    auto offered = runHostScript("house 23\nstart\nhost offer showAdmobJNITop off\nhost offer showAdmobJNITop on\nwait 2\n");
+    auto offered =
+        runHostScript("house 23\nstart\nhost offer showAdmobJNITop off\nhost offer showAdmobJNITop on\nwait 2\n");
     EXPECT_TRUE(containsLine(offered.out, "1.800 host showAdmobJNITop"));
 }
 

@@ -127,7 +127,8 @@ TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
     // Logo, title view, street after the pan, the mushroom house, back to the street, the title view.
     std::vector<std::string> houses;
     for (const std::string& line : run.out) {
-        if (line.rfind("> house ", 0) == 0) houses.push_back(line.substr(8));
+        if (line.rfind("> house ", 0) == 0)
+            houses.push_back(line.substr(8));
     }
     EXPECT_EQ(houses, (std::vector<std::string>{"7", "10", "23", "10", "7"}));
     EXPECT_TRUE(containsLine(hosttest::untimed(run.out), "host showMessage")) << "the back key on the street";

@@ -34,8 +34,7 @@ TEST_F(NodePrinter, NodeLineShowsWorldValues) {
     // Anchor in world: (100 + 2 × 5.25, 50 + 2 × 1/3); box: 10 × 20 scaled by 2 × (1, 0.5) and rotated.
     std::string line = host::printNode("@a/b", child);
     EXPECT_EQ(line.rfind("> node @a/b visible=0 x=110.5 y=50.667 ", 0), 0u) << line;
-    EXPECT_NE(line.find(" opacity=128 rotation=-12.5 sx=1 sy=0.5 image= actions=0"), std::string::npos)
-        << line;
+    EXPECT_NE(line.find(" opacity=128 rotation=-12.5 sx=1 sy=0.5 image= actions=0"), std::string::npos) << line;
     parent->release();
 }
 

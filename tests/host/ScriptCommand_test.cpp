@@ -16,9 +16,7 @@ struct GoodLine {
     size_t points;
 };
 
-void PrintTo(const GoodLine& c, std::ostream* os) {
-    *os << '"' << c.line << '"';
-}
+void PrintTo(const GoodLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class GoodScriptLine : public testing::TestWithParam<GoodLine> {};
 
@@ -32,62 +30,53 @@ TEST_P(GoodScriptLine, ParsesToItsCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodScriptLine,
-    testing::Values(GoodLine{"size 800 600", Kind::SIZE, 0}, GoodLine{"seed -42", Kind::SEED, 0},
-                    GoodLine{"setting level 3", Kind::SETTING, 0}, GoodLine{"house 21", Kind::HOUSE, 0},
-                    GoodLine{"start", Kind::START, 0}, GoodLine{"  wait 1.9  # comment", Kind::WAIT, 0},
-                    GoodLine{"frames 114", Kind::FRAMES, 0}, GoodLine{"down 10 20", Kind::DOWN, 1},
-                    GoodLine{"move 10.5 -3", Kind::MOVE, 1}, GoodLine{"up @**/page", Kind::UP, 1},
-                    GoodLine{"cancel 1 2", Kind::CANCEL, 1},
-                    GoodLine{"tap @#1112/**/start_qiesongzi", Kind::TAP, 1},
-                    GoodLine{"drag 0 0 100 100 0.5", Kind::DRAG, 2},
-                    GoodLine{"drag @#1112/**/bottle1 @**/paomo_spa 0.5", Kind::DRAG, 2},
-                    GoodLine{"drag @a 5 6 1", Kind::DRAG, 2}, GoodLine{"key back", Kind::KEY, 0},
-                    GoodLine{"background", Kind::BACKGROUND, 0}, GoodLine{"foreground", Kind::FOREGROUND, 0},
-                    GoodLine{"host cbclose", Kind::HOST_CBCLOSE, 0},
-                    GoodLine{"host admobclose", Kind::HOST_ADMOBCLOSE, 0},
-                    GoodLine{"host cacheRewardDone 1 3", Kind::HOST_CACHE_REWARD, 0},
-                    GoodLine{"host offer showMessage off", Kind::HOST_OFFER, 0},
-                    GoodLine{"host autoclose 2.5", Kind::HOST_AUTOCLOSE, 0},
-                    GoodLine{"host autoclose off", Kind::HOST_AUTOCLOSE, 0},
-                    GoodLine{"print house", Kind::PRINT_HOUSE, 0},
-                    GoodLine{"print node @", Kind::PRINT_NODE, 1},
-                    GoodLine{"print tree @@/#1115", Kind::PRINT_TREE, 1},
-                    GoodLine{"print setting exp", Kind::PRINT_SETTING, 0},
-                    GoodLine{"snapshot out/street.png", Kind::SNAPSHOT, 0}));
+    testing::Values(
+        GoodLine{"size 800 600", Kind::SIZE, 0}, GoodLine{"seed -42", Kind::SEED, 0},
+        GoodLine{"setting level 3", Kind::SETTING, 0}, GoodLine{"house 21", Kind::HOUSE, 0},
+        GoodLine{"start", Kind::START, 0}, GoodLine{"  wait 1.9  # comment", Kind::WAIT, 0},
+        GoodLine{"frames 114", Kind::FRAMES, 0}, GoodLine{"down 10 20", Kind::DOWN, 1},
+        GoodLine{"move 10.5 -3", Kind::MOVE, 1}, GoodLine{"up @**/page", Kind::UP, 1},
+        GoodLine{"cancel 1 2", Kind::CANCEL, 1}, GoodLine{"tap @#1112/**/start_qiesongzi", Kind::TAP, 1},
+        GoodLine{"drag 0 0 100 100 0.5", Kind::DRAG, 2},
+        GoodLine{"drag @#1112/**/bottle1 @**/paomo_spa 0.5", Kind::DRAG, 2}, GoodLine{"drag @a 5 6 1", Kind::DRAG, 2},
+        GoodLine{"key back", Kind::KEY, 0}, GoodLine{"background", Kind::BACKGROUND, 0},
+        GoodLine{"foreground", Kind::FOREGROUND, 0}, GoodLine{"host cbclose", Kind::HOST_CBCLOSE, 0},
+        GoodLine{"host admobclose", Kind::HOST_ADMOBCLOSE, 0},
+        GoodLine{"host cacheRewardDone 1 3", Kind::HOST_CACHE_REWARD, 0},
+        GoodLine{"host offer showMessage off", Kind::HOST_OFFER, 0},
+        GoodLine{"host autoclose 2.5", Kind::HOST_AUTOCLOSE, 0},
+        GoodLine{"host autoclose off", Kind::HOST_AUTOCLOSE, 0}, GoodLine{"print house", Kind::PRINT_HOUSE, 0},
+        GoodLine{"print node @", Kind::PRINT_NODE, 1}, GoodLine{"print tree @@/#1115", Kind::PRINT_TREE, 1},
+        GoodLine{"print setting exp", Kind::PRINT_SETTING, 0}, GoodLine{"snapshot out/street.png", Kind::SNAPSHOT, 0}));
 
 struct BadLine {
     const char* line;
     const char* error;
 };
 
-void PrintTo(const BadLine& c, std::ostream* os) {
-    *os << '"' << c.line << '"';
-}
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class BadScriptLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(BadScriptLine, GivesAClearError) {
     auto result = parseScriptLine(GetParam().line, 7);
     EXPECT_FALSE(result.command.has_value());
-    EXPECT_NE(result.error.find(GetParam().error), std::string::npos)
-        << GetParam().line << " gave: " << result.error;
+    EXPECT_NE(result.error.find(GetParam().error), std::string::npos) << GetParam().line << " gave: " << result.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadScriptLine,
     testing::Values(
         BadLine{"tapp 1 2", "unknown command \"tapp\""}, BadLine{"wait", "expected \"wait S\""},
-        BadLine{"wait -1", "0 or more"}, BadLine{"wait soon", "seconds"},
-        BadLine{"frames 1.5", "whole number"}, BadLine{"size 800", "expected \"size W H\""},
-        BadLine{"size 0 600", "whole number"}, BadLine{"tap 10", "tap X Y"},
-        BadLine{"tap 10 20 30", "tap X Y"}, BadLine{"tap @#x", "not a tag"},
+        BadLine{"wait -1", "0 or more"}, BadLine{"wait soon", "seconds"}, BadLine{"frames 1.5", "whole number"},
+        BadLine{"size 800", "expected \"size W H\""}, BadLine{"size 0 600", "whole number"},
+        BadLine{"tap 10", "tap X Y"}, BadLine{"tap 10 20 30", "tap X Y"}, BadLine{"tap @#x", "not a tag"},
         BadLine{"tap @a//b", "empty path segment"}, BadLine{"down @[-1]", "child index"},
         BadLine{"drag 0 0 1 1", "drag X0 Y0 X1 Y1 S"}, BadLine{"key home", "\"back\" or \"other\""},
         BadLine{"host close", "unknown host command"}, BadLine{"host cacheRewardDone yes 3", "DONE must be"},
-        BadLine{"host offer showMessage maybe", "\"on\" or \"off\""},
-        BadLine{"print node page", "print node @PATH"}, BadLine{"print size", "unknown print command"},
-        BadLine{"setting level", "setting KEY VALUE"}, BadLine{"snapshot", "snapshot FILE"},
-        BadLine{"start now", "expected \"start\""}));
+        BadLine{"host offer showMessage maybe", "\"on\" or \"off\""}, BadLine{"print node page", "print node @PATH"},
+        BadLine{"print size", "unknown print command"}, BadLine{"setting level", "setting KEY VALUE"},
+        BadLine{"snapshot", "snapshot FILE"}, BadLine{"start now", "expected \"start\""}));
 
 TEST(ScriptLine, BlankAndCommentLinesAreNothing) {
     for (const char* line : {"", "   ", "# only a comment", "\t# indented comment"}) {

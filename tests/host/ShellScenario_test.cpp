@@ -27,12 +27,8 @@ TEST(ShellScenario, TheLogoHandsOverToTheStreet) {
     auto run = runHostScript(scenario("logo_to_street.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const char* expected[] = {
-        "0.000 house 1",
-        "0.000 log ADManager:hideBanner",
-        "1.500 log ADManager:hideBanner",
-        "1.900 house 7",
-        "1.900 music play bgm_jiejingv2.mp3 loop",
-        "> house 7",
+        "0.000 house 1", "0.000 log ADManager:hideBanner",          "1.500 log ADManager:hideBanner",
+        "1.900 house 7", "1.900 music play bgm_jiejingv2.mp3 loop", "> house 7",
     };
     for (const char* line : expected) {
         EXPECT_TRUE(containsLine(run.out, line)) << line;
@@ -45,7 +41,8 @@ TEST(ShellScenario, TheLogoHandsOverToTheStreet) {
     // The splash showed first, covering the window.
     bool splashShown = false;
     for (const std::string& line : run.out) {
-        splashShown = splashShown || line.rfind("> node @#1111/~Default.png visible=1 x=512 y=384 w=1024 h=768", 0) == 0;
+        splashShown =
+            splashShown || line.rfind("> node @#1111/~Default.png visible=1 x=512 y=384 w=1024 h=768", 0) == 0;
     }
     EXPECT_TRUE(splashShown);
 }
@@ -78,7 +75,8 @@ TEST(ShellScenario, TheSlicingBackgroundShowsItsFireflies) {
     ASSERT_EQ(image->getHeight(), 768);
     // Each firefly's brown body shows over the pale green forest floor.
     for (const engine::Vec2& firefly : fireflies) {
-        const engine::Color4B body = image->getPixel(static_cast<int>(firefly.x), 768 - static_cast<int>(firefly.y + 2));
+        const engine::Color4B body =
+            image->getPixel(static_cast<int>(firefly.x), 768 - static_cast<int>(firefly.y + 2));
         EXPECT_LT(body.g, 150) << firefly.x << "," << firefly.y;
     }
     const engine::Color4B floor = image->getPixel(600, 150);

@@ -91,13 +91,15 @@ protected:
 
     bool called(const std::string& call) const {
         for (const std::string& c : activity->calls) {
-            if (c == call) return true;
+            if (c == call)
+                return true;
         }
         return false;
     }
     int count(const std::string& call) const {
         int n = 0;
-        for (const std::string& c : activity->calls) n += c == call ? 1 : 0;
+        for (const std::string& c : activity->calls)
+            n += c == call ? 1 : 0;
         return n;
     }
 

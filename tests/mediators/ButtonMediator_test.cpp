@@ -48,10 +48,14 @@ TEST_F(ButtonMediatorTest, AnUpwardPullPicksUpAndASidewaysDragDoesNot) {
         V to;
         bool picked;
     } cases[] = {
-        {"cup", V(249, 251), true},           {"cup", V(151, 300), true},
-        {"cup", V(250, 260), false},          {"cup", V(200, 250), false},
-        {"cup", V(260, 200), false},          {"cup", V(200, 100), false},
-        {"chuangketieon1", V(260, 200), true}, {"pingzi", V(200, 300), false},
+        {"cup", V(249, 251), true},
+        {"cup", V(151, 300), true},
+        {"cup", V(250, 260), false},
+        {"cup", V(200, 250), false},
+        {"cup", V(260, 200), false},
+        {"cup", V(200, 100), false},
+        {"chuangketieon1", V(260, 200), true},
+        {"pingzi", V(200, 300), false},
     };
     for (const auto& c : cases) {
         engine::Sprite* item = addItem(c.name, V(200, 200));

@@ -53,10 +53,18 @@ TEST(DropIconRulesTest, TiltsContainmentRowsFirstThenExactNames) {
         bool tilts;
         float angle;
     } cases[] = {
-        {"eyebrowpencil2", true, -45},     {"big_yanxian_brush", true, -40}, {"eyeshadow_brush2", true, -35},
-        {"brush2_spa", true, 0},           {"acne_needle5_mask", true, 45},  {"4zhen_guanka5", true, 29},
-        {"4zhen_guanka5_x", false, 0},     {"brush3_spa", true, -35},        {"shangnaiyoudao", true, 60},
-        {"dao_zhizuo", true, 45},          {"cup", false, 0},                {"penqiangbi", true, 45},
+        {"eyebrowpencil2", true, -45},
+        {"big_yanxian_brush", true, -40},
+        {"eyeshadow_brush2", true, -35},
+        {"brush2_spa", true, 0},
+        {"acne_needle5_mask", true, 45},
+        {"4zhen_guanka5", true, 29},
+        {"4zhen_guanka5_x", false, 0},
+        {"brush3_spa", true, -35},
+        {"shangnaiyoudao", true, 60},
+        {"dao_zhizuo", true, 45},
+        {"cup", false, 0},
+        {"penqiangbi", true, 45},
     };
     for (const auto& c : cases) {
         std::optional<float> tilt = DropIconRules::tiltFor(c.name);
@@ -221,7 +229,8 @@ protected:
     }
     size_t soundsPlayed(const std::string& file) {
         size_t n = 0;
-        for (const std::string& line : trace.texts("effect")) n += line.rfind("play " + file, 0) == 0 ? 1 : 0;
+        for (const std::string& line : trace.texts("effect"))
+            n += line.rfind("play " + file, 0) == 0 ? 1 : 0;
         return n;
     }
 };

@@ -53,7 +53,8 @@ TEST_F(SpineNodeTest, GameOtherSwapsEverySlotOfTheList) {
 
 TEST_F(SpineNodeTest, SlotHitTestsByAttachmentKind) {
     const engine::Vec2 outside(1000, 1000);
-    EXPECT_FALSE(GameOther::getIsSlotNode(figure, "hitbox", figure->convertToWorldSpace(engine::Vec2()))) << "bounding box";
+    EXPECT_FALSE(GameOther::getIsSlotNode(figure, "hitbox", figure->convertToWorldSpace(engine::Vec2())))
+        << "bounding box";
     EXPECT_FALSE(GameOther::getIsSlotNode(figure, "glow", figure->convertToWorldSpace(engine::Vec2()))) << "empty slot";
     EXPECT_FALSE(GameOther::getIsSlotNode(figure, "no_slot", figure->getPosition()));
     EXPECT_FALSE(GameOther::getIsSlotNode(nullptr, "body", figure->getPosition()));

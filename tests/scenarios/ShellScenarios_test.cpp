@@ -28,8 +28,10 @@ Expectations readExpectations(const fs::path& script) {
     Expectations expected;
     std::ifstream in(script);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("#= ", 0) == 0) expected.inOrder.push_back(line.substr(3));
-        if (line.rfind("#! ", 0) == 0) expected.never.push_back(line.substr(3));
+        if (line.rfind("#= ", 0) == 0)
+            expected.inOrder.push_back(line.substr(3));
+        if (line.rfind("#! ", 0) == 0)
+            expected.never.push_back(line.substr(3));
     }
     return expected;
 }
@@ -62,7 +64,8 @@ std::vector<std::string> runScenario(const fs::path& script, int& exitCode) {
 std::vector<fs::path> scenarios() {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(fs::path(TULA_TEST_FIXTURES).parent_path() / "scenarios")) {
-        if (entry.path().extension() == ".scenario") found.push_back(entry.path());
+        if (entry.path().extension() == ".scenario")
+            found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -78,7 +81,8 @@ TEST(ShellScenarios, EachScenarioPrintsItsLinesInOrder) {
         const Expectations expected = readExpectations(script);
         size_t next = 0;
         for (const std::string& line : out) {
-            if (next < expected.inOrder.size() && line == expected.inOrder[next]) ++next;
+            if (next < expected.inOrder.size() && line == expected.inOrder[next])
+                ++next;
             for (const std::string& text : expected.never) {
                 EXPECT_EQ(line.find(text), std::string::npos) << script.filename() << ": " << line;
             }

@@ -12,7 +12,8 @@ class GameDataSettingsTest : public testsupport::EngineFixture {
 protected:
     // Starts the store as a freshly launched app would, over the given settings file content.
     GameData* launchWith(const std::string& fileContent) {
-        if (!fileContent.empty()) testsupport::writeFile(settingsPath(), fileContent);
+        if (!fileContent.empty())
+            testsupport::writeFile(settingsPath(), fileContent);
         engine::UserDefault::getInstance()->setFilePath(settingsPath());
         GameData::destroyInstance();
         return GameData::getInstance();

@@ -23,10 +23,10 @@ TEST_F(GameDataTest, DressUpIndexesStartAsDesigned) {
     EXPECT_EQ(data->getMeitongIndex(), 0);
     EXPECT_EQ(data->getSelectGirlIndex(), 1);
     EXPECT_EQ(data->getIsNeighborOpen1(), 1);
-    const int minusOne[] = {data->getHairIndex(),   data->getHatIndex(),       data->getNecklaceIndex(),
-                            data->getearringIndex(), data->getShoseIndex(),     data->getHuabanIndex(),
+    const int minusOne[] = {data->getHairIndex(),    data->getHatIndex(),        data->getNecklaceIndex(),
+                            data->getearringIndex(), data->getShoseIndex(),      data->getHuabanIndex(),
                             data->getYongyiIndex(),  data->getFangshaiyiIndex(), data->getToushiIndex(),
-                            data->getShoutaoIndex(), data->getTuopanIndex(),    data->getWeiqunIndex(),
+                            data->getShoutaoIndex(), data->getTuopanIndex(),     data->getWeiqunIndex(),
                             data->getKouzhaoIndex()};
     for (int value : minusOne) {
         EXPECT_EQ(value, -1);

@@ -21,9 +21,12 @@ TEST_F(GameOtherAnimationsTest, FrameAnimationTable) {
         unsigned loops;
         bool restore;
         const char* first;
-    } cases[] = {{0, 2, 0.1f, 1, false, "_niezi_guanka4.png"}, {3, 2, 0.3f, 2, false, "handClick_1.png"},
-                 {5, 6, 0.2f, 1, true, "yanwu1.png"},          {6, 3, 0.5f, 1, false, "watu1_migong.png"},
-                 {10, 3, 0.1f, 1, true, "gongzhulian1_1_2.png"}, {11, 0, 0.3f, 1, false, nullptr},
+    } cases[] = {{0, 2, 0.1f, 1, false, "_niezi_guanka4.png"},
+                 {3, 2, 0.3f, 2, false, "handClick_1.png"},
+                 {5, 6, 0.2f, 1, true, "yanwu1.png"},
+                 {6, 3, 0.5f, 1, false, "watu1_migong.png"},
+                 {10, 3, 0.1f, 1, true, "gongzhulian1_1_2.png"},
+                 {11, 0, 0.3f, 1, false, nullptr},
                  {-1, 0, 0.3f, 1, false, nullptr}};
     for (const auto& c : cases) {
         engine::Animation* animation = GameOther::createAnimation(c.index);

@@ -22,7 +22,8 @@ protected:
     }
     SpineNode* resultPanel(engine::Node* parent) {
         for (engine::Node* child : parent->getChildren()) {
-            if (auto* skeleton = dynamic_cast<SpineNode*>(child)) return skeleton;
+            if (auto* skeleton = dynamic_cast<SpineNode*>(child))
+                return skeleton;
         }
         return nullptr;
     }

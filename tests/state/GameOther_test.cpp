@@ -55,9 +55,9 @@ engine::Node* makeTarget(engine::Node* parent) {
 struct HitCase {
     const char* what;
     engine::Vec2 point;
-    bool click;      // getIsClickNode
-    bool finger45;   // getIsClickRectNode with a = 45
-    bool button20;   // getIsClickButtonMediatorNode
+    bool click;     // getIsClickNode
+    bool finger45;  // getIsClickRectNode with a = 45
+    bool button20;  // getIsClickButtonMediatorNode
 };
 
 TEST_F(GameOtherTest, HitTestsCountEdgesAsInsideAndFingersAsSquares) {
@@ -147,9 +147,8 @@ TEST(GameOtherToFloat, ReadsTheGamesDecimals) {
         const char* text;
         float value;
     } cases[] = {
-        {"7", 7},       {"0.05", 0.05f}, {"3.25", 3.25f}, {"12.5", 12.5f}, {"1.2.3", 0},
-        {".5", 0},      {"5.", 0},       {"", 0},         {"a1b2", 12},     {"100", 100},
-        {"-2.5", 2.5f}, {"0.0", 0},      {"10.01", 10.01f},
+        {"7", 7}, {"0.05", 0.05f}, {"3.25", 3.25f}, {"12.5", 12.5f}, {"1.2.3", 0}, {".5", 0},         {"5.", 0},
+        {"", 0},  {"a1b2", 12},    {"100", 100},    {"-2.5", 2.5f},  {"0.0", 0},   {"10.01", 10.01f},
     };
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(GameOther::to_float(c.text), c.value) << '"' << c.text << '"';

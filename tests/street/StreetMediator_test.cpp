@@ -23,7 +23,8 @@ protected:
     }
     engine::Node* ui(const char* name) const {
         for (engine::Node* child : street()->getChildren()) {
-            if (engine::Node* found = child->getChildByName(name)) return found;
+            if (engine::Node* found = child->getChildByName(name))
+                return found;
         }
         return nullptr;
     }
@@ -51,9 +52,8 @@ protected:
     void tap(const Vec2& at) { touch(at, at); }
     bool played(const std::string& effect) const {
         const std::vector<std::string> lines = trace.untimed();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line.rfind("effect play " + effect + " ", 0) == 0;
-        });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.rfind("effect play " + effect + " ", 0) == 0; });
     }
 };
 
@@ -109,8 +109,11 @@ TEST_F(StreetTest, ATapOnABuildingOpensItsHouseAndAScrollOpensNothing) {
         float up;
         houseType house;
     };
-    const Case cases[] = {{0, 0.25f, houseSpa}, {0, 0.75f, houseDressUp}, {1, 0.5f, houseFindItems},
-                          {4, 0.5f, houseTable}, {7, 0.5f, houseAlbum}};
+    const Case cases[] = {{0, 0.25f, houseSpa},
+                          {0, 0.75f, houseDressUp},
+                          {1, 0.5f, houseFindItems},
+                          {4, 0.5f, houseTable},
+                          {7, 0.5f, houseAlbum}};
     for (const Case& c : cases) {
         startAt(houseStreetReturn);
         wait(0.5);
@@ -226,8 +229,10 @@ TEST_F(StreetProgressTest, HeartsStartAtTheBuildingOfTheHouseJustLeft) {
         houseType last;
         Vec2 start;  // in the street layout, before the 238-point offset
     };
-    const Case cases[] = {{houseDressUp, Vec2(659, 579)}, {houseFindItems, Vec2(1082, 176)},
-                          {houseDwarfsAgain, Vec2(866, 366)}, {houseAlbum, Vec2(0, 0)}};
+    const Case cases[] = {{houseDressUp, Vec2(659, 579)},
+                          {houseFindItems, Vec2(1082, 176)},
+                          {houseDwarfsAgain, Vec2(866, 366)},
+                          {houseAlbum, Vec2(0, 0)}};
     for (const Case& c : cases) {
         startAt(houseStreetReturn);
         host()->_lastHouseIndex = c.last;
@@ -236,7 +241,8 @@ TEST_F(StreetProgressTest, HeartsStartAtTheBuildingOfTheHouseJustLeft) {
         engine::Node* heart = nullptr;
         for (engine::Node* child : street()->getChildren()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(child);
-            if (sprite && sprite->getImageName() == "piaoxin_jiejing.png") heart = sprite;
+            if (sprite && sprite->getImageName() == "piaoxin_jiejing.png")
+                heart = sprite;
         }
         ASSERT_NE(heart, nullptr) << c.last;
         const Vec2 expected = street()->getReaderUINode()->convertToWorldSpace(c.start - Vec2(238, 0));
@@ -265,7 +271,6 @@ TEST_F(StreetProgressTest, AGiftOpensItsDecorationOnceAndAnEmptyListOnlyGivesTou
     wait(0.2);
     EXPECT_FLOAT_EQ(slot->color.a, 1);
     EXPECT_TRUE(mediator->isTouchEnabled());
-
 }
 
 TEST_F(StreetProgressTest, AfterAllGiftsADrawnGiftBoxOnlyGivesTheTouchesBack) {

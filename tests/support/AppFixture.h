@@ -53,7 +53,8 @@ protected:
     void wait(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
     // Waits until the house's story card (which takes every touch while it is up) has gone.
     void passStoryCard() {
-        if (host()->getChildByTag(GameScene::kTagStoryCard)) wait(9.1);
+        if (host()->getChildByTag(GameScene::kTagStoryCard))
+            wait(9.1);
     }
 
     void pressKey(engine::KeyCode code) {

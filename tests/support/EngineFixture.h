@@ -21,7 +21,8 @@ protected:
 
     // Runs n frames of the game loop.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) director->mainLoop();
+        for (int i = 0; i < n; ++i)
+            director->mainLoop();
     }
 
     engine::Director* director = nullptr;

@@ -16,7 +16,6 @@ public:
 
 const bool shaderCacheOff = setenv("MESA_SHADER_CACHE_DISABLE", "true", 0) == 0;
 
-const ::testing::Environment* const registered =
-    ::testing::AddGlobalTestEnvironment(new EngineTestEnvironment());
+const ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new EngineTestEnvironment());
 
 }  // namespace

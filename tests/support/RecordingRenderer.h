@@ -24,7 +24,8 @@ public:
     bool beginClip(float alphaThreshold, bool inverted) override {
         std::string threshold = std::to_string(alphaThreshold);
         threshold.erase(threshold.find_last_not_of('0') + 1);
-        if (threshold.back() == '.') threshold.pop_back();
+        if (threshold.back() == '.')
+            threshold.pop_back();
         calls.push_back("clip " + threshold + (inverted ? " inverted" : ""));
         return true;
     }

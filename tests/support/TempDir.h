@@ -17,7 +17,8 @@ public:
     }
     ~TempDir() {
         std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+        if (!_path.empty())
+            std::filesystem::remove_all(_path, ignored);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

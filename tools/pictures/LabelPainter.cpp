@@ -17,13 +17,15 @@ bool isBreak(char c) { return c == '_' || c == '-' || c == ' ' || c == '.'; }
 std::vector<size_t> breakPoints(const std::string& label) {
     std::vector<size_t> points;
     for (size_t i = 0; i + 1 < label.size(); ++i) {
-        if (isBreak(label[i])) points.push_back(i + 1);
+        if (isBreak(label[i]))
+            points.push_back(i + 1);
     }
     return points;
 }
 
 void blend(Canvas& canvas, int x, int y, const Colour& ink, int coverage) {
-    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height || coverage == 0) return;
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height || coverage == 0)
+        return;
     uint8_t* px = &canvas.rgba[(static_cast<size_t>(y) * canvas.width + x) * 4];
     double a = coverage / 255.0;
     double under = px[3] / 255.0;
@@ -53,8 +55,10 @@ bool LabelPainter::open(const std::string& fontPath, std::string& error) {
 }
 
 LabelPainter::~LabelPainter() {
-    if (_face) FT_Done_Face(_face);
-    if (_library) FT_Done_FreeType(_library);
+    if (_face)
+        FT_Done_Face(_face);
+    if (_library)
+        FT_Done_FreeType(_library);
 }
 
 std::vector<std::vector<std::string>> LabelPainter::lineChoices(const std::string& label) {
@@ -63,7 +67,8 @@ std::vector<std::vector<std::string>> LabelPainter::lineChoices(const std::strin
     for (size_t a = 0; a < cuts.size(); ++a) {
         choices.push_back({label.substr(0, cuts[a]), label.substr(cuts[a])});
         for (size_t b = a + 1; b < cuts.size(); ++b) {
-            choices.push_back({label.substr(0, cuts[a]), label.substr(cuts[a], cuts[b] - cuts[a]), label.substr(cuts[b])});
+            choices.push_back(
+                {label.substr(0, cuts[a]), label.substr(cuts[a], cuts[b] - cuts[a]), label.substr(cuts[b])});
         }
     }
     return choices;
@@ -73,7 +78,8 @@ int LabelPainter::textWidth(const std::string& text, int pixels) {
     FT_Set_Pixel_Sizes(_face, 0, static_cast<FT_UInt>(pixels));
     long width = 0;
     for (unsigned char c : text) {
-        if (FT_Load_Char(_face, c, FT_LOAD_DEFAULT) == 0) width += _face->glyph->advance.x >> 6;
+        if (FT_Load_Char(_face, c, FT_LOAD_DEFAULT) == 0)
+            width += _face->glyph->advance.x >> 6;
     }
     return static_cast<int>(width);
 }
@@ -82,15 +88,18 @@ int LabelPainter::fittingSize(const std::vector<std::string>& lines, int boxWidt
     int size = std::min(boxHeight * 5 / (6 * static_cast<int>(lines.size())), kLargestText);
     for (; size >= kSmallestText; size = size * 9 / 10) {
         bool fits = true;
-        for (const std::string& line : lines) fits = fits && textWidth(line, size) <= boxWidth;
-        if (fits) return size;
+        for (const std::string& line : lines)
+            fits = fits && textWidth(line, size) <= boxWidth;
+        if (fits)
+            return size;
     }
     return 0;
 }
 
 int LabelPainter::widestLine(const std::vector<std::string>& lines) {
     int widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, textWidth(line, kSmallestText));
+    for (const std::string& line : lines)
+        widest = std::max(widest, textWidth(line, kSmallestText));
     return widest;
 }
 
@@ -111,7 +120,8 @@ void LabelPainter::paint(Canvas& canvas, const std::string& label, const Colour&
             narrowest = widestLine(lines);
         }
     }
-    if (bestSize == 0) bestSize = kSmallestText;
+    if (bestSize == 0)
+        bestSize = kSmallestText;
     Colour ink = isLight(background) ? Colour{30, 30, 40, 255} : Colour{255, 255, 255, 255};
     Colour halo = isLight(background) ? Colour{255, 255, 255, 255} : Colour{30, 30, 40, 255};
     int lineHeight = bestSize * 6 / 5;
@@ -128,7 +138,8 @@ void LabelPainter::drawLine(Canvas& canvas, const std::string& text, int pixels,
     int spread = std::max(1, pixels / 12);
     for (int dy = -spread; dy <= spread; dy += spread) {
         for (int dx = -spread; dx <= spread; dx += spread) {
-            if (dx != 0 || dy != 0) drawGlyphs(canvas, text, left, baseline, halo, dx, dy);
+            if (dx != 0 || dy != 0)
+                drawGlyphs(canvas, text, left, baseline, halo, dx, dy);
         }
     }
     drawGlyphs(canvas, text, left, baseline, ink, 0, 0);
@@ -138,7 +149,8 @@ void LabelPainter::drawGlyphs(Canvas& canvas, const std::string& text, int left,
                               int dx, int dy) {
     int pen = left;
     for (unsigned char c : text) {
-        if (FT_Load_Char(_face, c, FT_LOAD_RENDER) != 0) continue;
+        if (FT_Load_Char(_face, c, FT_LOAD_RENDER) != 0)
+            continue;
         FT_GlyphSlot glyph = _face->glyph;
         const FT_Bitmap& bitmap = glyph->bitmap;
         for (unsigned row = 0; row < bitmap.rows; ++row) {

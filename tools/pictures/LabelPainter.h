@@ -31,8 +31,7 @@ private:
     int widestLine(const std::vector<std::string>& lines);
     void drawLine(Canvas& canvas, const std::string& text, int pixels, int baseline, const Colour& ink,
                   const Colour& halo);
-    void drawGlyphs(Canvas& canvas, const std::string& text, int left, int baseline, const Colour& ink,
-                    int dx, int dy);
+    void drawGlyphs(Canvas& canvas, const std::string& text, int left, int baseline, const Colour& ink, int dx, int dy);
 
     FT_Library _library = nullptr;
     FT_Face _face = nullptr;

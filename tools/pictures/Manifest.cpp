@@ -11,8 +11,8 @@ constexpr int kMostSide = 4096;
 
 const std::map<std::string, Shape>& shapeNames() {
     static const std::map<std::string, Shape> names = {
-        {"box", Shape::BOX},         {"round", Shape::ROUND},   {"circle", Shape::CIRCLE},
-        {"star", Shape::STAR},       {"heart", Shape::HEART},   {"triangle", Shape::TRIANGLE},
+        {"box", Shape::BOX},         {"round", Shape::ROUND},     {"circle", Shape::CIRCLE},
+        {"star", Shape::STAR},       {"heart", Shape::HEART},     {"triangle", Shape::TRIANGLE},
         {"diamond", Shape::DIAMOND}, {"hexagon", Shape::HEXAGON},
     };
     return names;
@@ -20,11 +20,11 @@ const std::map<std::string, Shape>& shapeNames() {
 
 const std::map<std::string, Colour>& colourNames() {
     static const std::map<std::string, Colour> names = {
-        {"red", {231, 76, 60, 255}},     {"orange", {243, 156, 18, 255}}, {"yellow", {247, 220, 111, 255}},
-        {"green", {88, 214, 141, 255}},  {"teal", {72, 201, 176, 255}},   {"sky", {133, 193, 233, 255}},
+        {"red", {231, 76, 60, 255}},     {"orange", {243, 156, 18, 255}},  {"yellow", {247, 220, 111, 255}},
+        {"green", {88, 214, 141, 255}},  {"teal", {72, 201, 176, 255}},    {"sky", {133, 193, 233, 255}},
         {"blue", {52, 152, 219, 255}},   {"purple", {165, 105, 189, 255}}, {"pink", {245, 183, 207, 255}},
-        {"brown", {186, 135, 89, 255}},  {"grey", {170, 183, 184, 255}},  {"white", {250, 250, 250, 255}},
-        {"black", {44, 62, 80, 255}},    {"gold", {241, 196, 15, 255}},   {"mint", {171, 235, 198, 255}},
+        {"brown", {186, 135, 89, 255}},  {"grey", {170, 183, 184, 255}},   {"white", {250, 250, 250, 255}},
+        {"black", {44, 62, 80, 255}},    {"gold", {241, 196, 15, 255}},    {"mint", {171, 235, 198, 255}},
         {"peach", {250, 215, 160, 255}}, {"lilac", {215, 189, 226, 255}},
     };
     return names;
@@ -34,7 +34,8 @@ bool hexByte(const std::string& text, size_t at, uint8_t& out) {
     char* end = nullptr;
     std::string pair = text.substr(at, 2);
     long value = std::strtol(pair.c_str(), &end, 16);
-    if (pair.size() != 2 || *end != '\0') return false;
+    if (pair.size() != 2 || *end != '\0')
+        return false;
     out = static_cast<uint8_t>(value);
     return true;
 }
@@ -47,12 +48,15 @@ std::string withoutExtension(const std::string& name) {
 
 bool Manifest::parseSize(const std::string& word, int& width, int& height) {
     size_t x = word.find('x');
-    if (x == std::string::npos || x == 0 || x + 1 >= word.size()) return false;
+    if (x == std::string::npos || x == 0 || x + 1 >= word.size())
+        return false;
     char* end = nullptr;
     long w = std::strtol(word.c_str(), &end, 10);
-    if (end != word.c_str() + x) return false;
+    if (end != word.c_str() + x)
+        return false;
     long h = std::strtol(word.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || w < 1 || h < 1 || w > kMostSide || h > kMostSide) return false;
+    if (*end != '\0' || w < 1 || h < 1 || w > kMostSide || h > kMostSide)
+        return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
@@ -60,7 +64,8 @@ bool Manifest::parseSize(const std::string& word, int& width, int& height) {
 
 bool Manifest::parseShape(const std::string& word, Shape& shape) {
     auto it = shapeNames().find(word);
-    if (it == shapeNames().end()) return false;
+    if (it == shapeNames().end())
+        return false;
     shape = it->second;
     return true;
 }
@@ -71,12 +76,16 @@ bool Manifest::parseColour(const std::string& word, Colour& colour) {
         colour = named->second;
         return true;
     }
-    if (word.size() != 7 && word.size() != 9) return false;
-    if (word[0] != '#') return false;
+    if (word.size() != 7 && word.size() != 9)
+        return false;
+    if (word[0] != '#')
+        return false;
     Colour parsed;
     bool ok = hexByte(word, 1, parsed.r) && hexByte(word, 3, parsed.g) && hexByte(word, 5, parsed.b);
-    if (ok && word.size() == 9) ok = hexByte(word, 7, parsed.a);
-    if (ok) colour = parsed;
+    if (ok && word.size() == 9)
+        ok = hexByte(word, 7, parsed.a);
+    if (ok)
+        colour = parsed;
     return ok;
 }
 
@@ -97,7 +106,8 @@ bool Manifest::readLine(const std::string& line, std::string& error) {
     std::istringstream words(line);
     PictureEntry entry;
     std::string size, shape, colour;
-    if (!(words >> entry.name) || entry.name[0] == '#') return true;  // blank or comment
+    if (!(words >> entry.name) || entry.name[0] == '#')
+        return true;  // blank or comment
     if (!(words >> size >> shape >> colour)) {
         error = "expected NAME WxH SHAPE COLOUR [LABEL]";
         return false;
@@ -120,8 +130,10 @@ bool Manifest::readLine(const std::string& line, std::string& error) {
         return false;
     }
     std::getline(words >> std::ws, entry.label);
-    while (!entry.label.empty() && std::isspace(static_cast<unsigned char>(entry.label.back()))) entry.label.pop_back();
-    if (entry.label.empty()) entry.label = withoutExtension(entry.name);
+    while (!entry.label.empty() && std::isspace(static_cast<unsigned char>(entry.label.back())))
+        entry.label.pop_back();
+    if (entry.label.empty())
+        entry.label = withoutExtension(entry.name);
     for (const PictureEntry& known : _pictures) {
         if (known.name == entry.name) {
             error = "\"" + entry.name + "\" is listed twice";

@@ -17,7 +17,8 @@ bool insidePolygon(const Polygon& points, double u, double v) {
     bool in = false;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         double ui = points[i].first, vi = points[i].second, uj = points[j].first, vj = points[j].second;
-        if ((vi > v) != (vj > v) && u < (uj - ui) * (v - vi) / (vj - vi) + ui) in = !in;
+        if ((vi > v) != (vj > v) && u < (uj - ui) * (v - vi) / (vj - vi) + ui)
+            in = !in;
     }
     return in;
 }
@@ -64,13 +65,15 @@ Colour darker(const Colour& c) {
 // Fraction of the pixel's samples inside the shape drawn in the box shrunk by `inset` pixels.
 double coverage(Shape shape, int x, int y, int width, int height, double inset) {
     double halfW = width / 2.0 - inset, halfH = height / 2.0 - inset;
-    if (halfW <= 0 || halfH <= 0) return 0;
+    if (halfW <= 0 || halfH <= 0)
+        return 0;
     int in = 0;
     for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
             double px = x + (sx + 0.5) / kSamples, py = y + (sy + 0.5) / kSamples;
             double u = (px - width / 2.0) / halfW, v = (height / 2.0 - py) / halfH;
-            if (std::fabs(u) <= 1 && std::fabs(v) <= 1 && ShapePainter::inside(shape, u, v)) ++in;
+            if (std::fabs(u) <= 1 && std::fabs(v) <= 1 && ShapePainter::inside(shape, u, v))
+                ++in;
         }
     }
     return static_cast<double>(in) / (kSamples * kSamples);
@@ -79,14 +82,22 @@ double coverage(Shape shape, int x, int y, int width, int height, double inset) 
 
 bool ShapePainter::inside(Shape shape, double u, double v) {
     switch (shape) {
-        case Shape::BOX: return true;
-        case Shape::ROUND: return insideRound(u, v);
-        case Shape::CIRCLE: return u * u + v * v <= 1;
-        case Shape::STAR: return insidePolygon(star(), u, v);
-        case Shape::HEART: return insideHeart(u, v);
-        case Shape::TRIANGLE: return v >= -1 && std::fabs(u) <= (1 - v) / 2;
-        case Shape::DIAMOND: return std::fabs(u) + std::fabs(v) <= 1;
-        case Shape::HEXAGON: return insidePolygon(hexagon(), u, v);
+        case Shape::BOX:
+            return true;
+        case Shape::ROUND:
+            return insideRound(u, v);
+        case Shape::CIRCLE:
+            return u * u + v * v <= 1;
+        case Shape::STAR:
+            return insidePolygon(star(), u, v);
+        case Shape::HEART:
+            return insideHeart(u, v);
+        case Shape::TRIANGLE:
+            return v >= -1 && std::fabs(u) <= (1 - v) / 2;
+        case Shape::DIAMOND:
+            return std::fabs(u) + std::fabs(v) <= 1;
+        case Shape::HEXAGON:
+            return insidePolygon(hexagon(), u, v);
     }
     return false;
 }
@@ -97,7 +108,8 @@ void ShapePainter::paint(Canvas& canvas, Shape shape, const Colour& colour) {
     for (int y = 0; y < canvas.height; ++y) {
         for (int x = 0; x < canvas.width; ++x) {
             double outer = coverage(shape, x, y, canvas.width, canvas.height, 0);
-            if (outer == 0) continue;
+            if (outer == 0)
+                continue;
             double inner = coverage(shape, x, y, canvas.width, canvas.height, outline);
             double fill = outer > 0 ? inner / outer : 0;
             uint8_t* px = &canvas.rgba[(static_cast<size_t>(y) * canvas.width + x) * 4];

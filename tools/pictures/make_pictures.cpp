@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     }
     std::string folder = argv[1];
     pictures::Manifest manifest;
-    if (!readManifests(argc - 4, argv + 4, manifest) || clashesWithHandMade(manifest, argv[3])) return 1;
+    if (!readManifests(argc - 4, argv + 4, manifest) || clashesWithHandMade(manifest, argv[3]))
+        return 1;
     pictures::LabelPainter labels;
     std::string error;
     if (!labels.open(argv[2], error)) {
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     for (const pictures::PictureEntry& entry : manifest.pictures()) {
-        if (!makePicture(entry, labels, folder)) return 1;
+        if (!makePicture(entry, labels, folder))
+            return 1;
     }
     std::printf("tula_make_pictures: %zu pictures in %s\n", manifest.pictures().size(), folder.c_str());
     return 0;

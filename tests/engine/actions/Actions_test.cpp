@@ -23,7 +23,8 @@ protected:
     int frameWhen(const std::function<bool()>& predicate, int limit = 1000) {
         for (int frame = 1; frame <= limit; ++frame) {
             director->mainLoop();
-            if (predicate()) return frame;
+            if (predicate())
+                return frame;
         }
         return -1;
     }
@@ -38,8 +39,9 @@ TEST_F(ActionsTest, SequenceHandsTheRestOfAFrameToTheNextPart) {
     for (const Case& c : cases) {
         Node* node = addNode();
         int calledOn = -1;
-        node->runAction(Sequence::create(MoveBy::create(c.moveSeconds, Vec2(60, 0)),
-                                         CallFunc::create([&] { calledOn = static_cast<int>(director->getTotalFrames()); })));
+        node->runAction(Sequence::create(MoveBy::create(c.moveSeconds, Vec2(60, 0)), CallFunc::create([&] {
+                                             calledOn = static_cast<int>(director->getTotalFrames());
+                                         })));
         const uint64_t start = director->getTotalFrames();
         frameWhen([&] { return calledOn >= 0; });
         EXPECT_EQ(calledOn - static_cast<int>(start), c.callbackFrame) << c.moveSeconds;
@@ -52,8 +54,10 @@ TEST_F(ActionsTest, RepeatRunsItsCountAndForeverKeepsGoing) {
     Node* node = addNode();
     int repeated = 0;
     int forever = 0;
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.25), CallFunc::create([&] { ++repeated; })), 3));
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.25), CallFunc::create([&] { ++forever; }))));
+    node->runAction(
+        Repeat::create(Sequence::create(DelayTime::create(0.25), CallFunc::create([&] { ++repeated; })), 3));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.25), CallFunc::create([&] { ++forever; }))));
     frames(60);
     EXPECT_EQ(repeated, 3);
     EXPECT_EQ(forever, 4) << "0.25 s steps in one second, each on its own frame";
@@ -64,7 +68,8 @@ TEST_F(ActionsTest, RepeatRunsItsCountAndForeverKeepsGoing) {
 
     int moves = 0;
     Node* mover = addNode();
-    mover->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1, Vec2(10, 0)), CallFunc::create([&] { ++moves; })), 5));
+    mover->runAction(
+        Repeat::create(Sequence::create(MoveBy::create(0.1, Vec2(10, 0)), CallFunc::create([&] { ++moves; })), 5));
     frames(40);
     EXPECT_EQ(moves, 5);
     EXPECT_FLOAT_EQ(mover->getPositionX(), 50.0f);
@@ -104,8 +109,8 @@ TEST_F(ActionsTest, JumpsPeakAtTheirHeightAndLandOnTheMark) {
         Vec2 expected;
     };
     const Case cases[] = {
-        {1, 0.5f, Vec2(50, 40)},   {1, 0.25f, Vec2(25, 30)}, {2, 0.25f, Vec2(25, 40)},
-        {2, 0.5f, Vec2(50, 0)},    {1, 1.0f, Vec2(100, 0)},  {3, 1.0f, Vec2(100, 0)},
+        {1, 0.5f, Vec2(50, 40)}, {1, 0.25f, Vec2(25, 30)}, {2, 0.25f, Vec2(25, 40)},
+        {2, 0.5f, Vec2(50, 0)},  {1, 1.0f, Vec2(100, 0)},  {3, 1.0f, Vec2(100, 0)},
     };
     for (const Case& c : cases) {
         Node* node = addNode();
@@ -146,14 +151,16 @@ TEST_F(ActionsTest, BlinkTogglesAndRestoresVisibility) {
     std::vector<bool> seen;
     for (int frame = 1; frame <= 60; ++frame) {
         director->mainLoop();
-        if (frame % 3 == 0 && frame < 60) seen.push_back(node->isVisible());
+        if (frame % 3 == 0 && frame < 60)
+            seen.push_back(node->isVisible());
     }
     // Each 0.2 s blink is hidden for its first half and shown for its second.
     for (size_t i = 0; i < seen.size(); ++i) {
         const int frame = static_cast<int>(i + 1) * 3;
         const double blinks = frame / 60.0 * 5;
         const double within = blinks - std::floor(blinks + 1e-6);
-        if (std::fabs(within - 0.5) < 1e-6 || std::fabs(within) < 1e-6) continue;  // on a boundary
+        if (std::fabs(within - 0.5) < 1e-6 || std::fabs(within) < 1e-6)
+            continue;  // on a boundary
         EXPECT_EQ(seen[i], within > 0.5) << "frame " << frame;
     }
     EXPECT_TRUE(node->isVisible()) << "ends as it started";
@@ -168,10 +175,9 @@ TEST_F(ActionsTest, BlinkTogglesAndRestoresVisibility) {
 TEST_F(ActionsTest, SpawnEndsWithItsLongestPartAndFadesTintScalesRotateArrive) {
     Node* node = addNode();
     bool done = false;
-    node->runAction(Sequence::create(
-        Spawn::create(FadeTo::create(0.5, 100), TintTo::create(0.25, 10, 20, 30), ScaleTo::create(1.0, 2.0f),
-                      RotateBy::create(0.75, 90)),
-        CallFunc::create([&] { done = true; })));
+    node->runAction(Sequence::create(Spawn::create(FadeTo::create(0.5, 100), TintTo::create(0.25, 10, 20, 30),
+                                                   ScaleTo::create(1.0, 2.0f), RotateBy::create(0.75, 90)),
+                                     CallFunc::create([&] { done = true; })));
     frames(30);
     EXPECT_EQ(node->getOpacity(), 100);
     EXPECT_EQ(node->getColor().r, 10);
@@ -248,7 +254,8 @@ TEST_F(ActionsTest, ActionsMayRemoveTheirTargetOrStopEachOther) {
 
 TEST_F(ActionsTest, ShowHideAndPlaceAreInstant) {
     Node* node = addNode();
-    node->runAction(Sequence::create(Hide::create(), Place::create(Vec2(7, 8)), DelayTime::create(0.5), Show::create()));
+    node->runAction(
+        Sequence::create(Hide::create(), Place::create(Vec2(7, 8)), DelayTime::create(0.5), Show::create()));
     frames(1);
     EXPECT_FALSE(node->isVisible());
     EXPECT_FLOAT_EQ(node->getPositionX(), 7.0f);

@@ -19,7 +19,8 @@ class AnimateTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        for (const char* name : {"start.png", "a.png", "b.png", "c.png"}) addFrame(name);
+        for (const char* name : {"start.png", "a.png", "b.png", "c.png"})
+            addFrame(name);
         sprite = Sprite::createWithSpriteFrameName("start.png");
         scene->addChild(sprite);
         frames(1);
@@ -36,7 +37,8 @@ protected:
     }
     Animation* abc(float delay, unsigned loops, bool restore) {
         Animation* animation = Animation::create();
-        for (const char* name : {"a.png", "b.png", "c.png"}) animation->addSpriteFrameWithFile(name);
+        for (const char* name : {"a.png", "b.png", "c.png"})
+            animation->addSpriteFrameWithFile(name);
         animation->setDelayPerUnit(delay);
         animation->setLoops(loops);
         animation->setRestoreOriginalFrame(restore);
@@ -56,7 +58,8 @@ protected:
     }
     static std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
         std::vector<std::string> all;
-        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
         return all;
     }
 
@@ -81,8 +84,7 @@ TEST_F(AnimateTest, EachPictureForItsDelayAndTheLastOneStays) {
 
 TEST_F(AnimateTest, RestoringBringsTheFirstPictureBackOnTheLastFrame) {
     sprite->runAction(Animate::create(abc(0.1f, 1, true)));
-    EXPECT_EQ(shown(20),
-              join({repeat("a.png", 5), repeat("b.png", 6), repeat("c.png", 6), repeat("start.png", 3)}));
+    EXPECT_EQ(shown(20), join({repeat("a.png", 5), repeat("b.png", 6), repeat("c.png", 6), repeat("start.png", 3)}));
 }
 
 TEST_F(AnimateTest, LoopsStartOverWithTheFirstPicture) {

@@ -60,8 +60,7 @@ TEST(Rect, TouchingRectanglesIntersect) {
 }
 
 TEST(AffineTransform, ComposeInvertAndApply) {
-    AffineTransform t = AffineTransform::translation(10, 20) *
-                        AffineTransform::rotation(static_cast<float>(M_PI / 2)) *
+    AffineTransform t = AffineTransform::translation(10, 20) * AffineTransform::rotation(static_cast<float>(M_PI / 2)) *
                         AffineTransform::scaling(2, 3);
     Vec2 p = t.apply(Vec2(1, 1));
     // scale -> (2, 3); rotate 90 ccw -> (-3, 2); translate -> (7, 22)

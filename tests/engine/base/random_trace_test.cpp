@@ -12,9 +12,11 @@ TEST(Random, SameSeedSameSequence) {
     Random& r = Random::getInstance();
     r.seed(42);
     std::vector<double> first;
-    for (int i = 0; i < 5; ++i) first.push_back(r.nextReal());
+    for (int i = 0; i < 5; ++i)
+        first.push_back(r.nextReal());
     r.seed(42);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(r.nextReal(), first[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(r.nextReal(), first[i]);
 }
 
 TEST(Random, MatchesThe48BitRecurrence) {
@@ -60,8 +62,7 @@ TEST(Trace, LineFormatAndCapture) {
 
 TEST(Trace, NumbersAndVolumes) {
     const std::pair<double, const char*> numbers[] = {
-        {0, "0"},           {1.5, "1.5"},       {2.0, "2"},   {-0.0001, "0"},
-        {3.14159, "3.142"}, {-12.25, "-12.25"}, {100, "100"},
+        {0, "0"}, {1.5, "1.5"}, {2.0, "2"}, {-0.0001, "0"}, {3.14159, "3.142"}, {-12.25, "-12.25"}, {100, "100"},
     };
     for (const auto& [value, text] : numbers) {
         EXPECT_EQ(Trace::number(value), text) << value;

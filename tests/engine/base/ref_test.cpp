@@ -32,9 +32,7 @@ TEST(Ref, RetainReleaseAndAutorelease) {
     EXPECT_EQ(Probe::alive, 0);
 }
 
-TEST(Ref, FailedInitGivesNull) {
-    EXPECT_EQ(createAutoreleased<Failing>(), nullptr);
-}
+TEST(Ref, FailedInitGivesNull) { EXPECT_EQ(createAutoreleased<Failing>(), nullptr); }
 
 TEST(Ref, RefPtrKeepsAlive) {
     RefPtr<Probe> held;

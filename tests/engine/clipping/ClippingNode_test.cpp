@@ -76,10 +76,9 @@ TEST_F(ClippingNodeTest, ShowsChildrenWhereTheStencilPassesTheAlphaTest) {
         bool shown;
     };
     const Case cases[] = {
-        {405, 0.01f, false, false}, {425, 0.01f, false, true},  {435, 0.01f, false, true},
-        {425, 0.6f, false, false},  {435, 0.6f, false, true},   {405, 0.01f, true, true},
-        {435, 0.01f, true, false},  {470, 0.01f, false, false}, {470, 0.01f, true, true},
-        {405, 1.0f, false, false},  {425, 1.0f, false, true},
+        {405, 0.01f, false, false}, {425, 0.01f, false, true}, {435, 0.01f, false, true}, {425, 0.6f, false, false},
+        {435, 0.6f, false, true},   {405, 0.01f, true, true},  {435, 0.01f, true, false}, {470, 0.01f, false, false},
+        {470, 0.01f, true, true},   {405, 1.0f, false, false}, {425, 1.0f, false, true},
     };
     for (const Case& c : cases) {
         Sprite* stencil = halfClearSprite();
@@ -105,7 +104,7 @@ TEST_F(ClippingNodeTest, HandsTheRendererTheStencilThenTheClippedContent) {
     testsupport::RecordingRenderer renderer;
     scene->visit(&renderer, AffineTransform::IDENTITY, 255);
     const std::vector<std::string> expected = {"clip 0.25 inverted", "triangles", "clip content",
-                                               "triangles", "triangles", "clip end"};
+                                               "triangles",          "triangles", "clip end"};
     EXPECT_EQ(renderer.calls, expected);
 }
 

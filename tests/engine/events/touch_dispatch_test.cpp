@@ -82,8 +82,7 @@ TEST_F(TouchDispatch, NonSwallowingClaimersBothHearTheTouch) {
     listen(below, "below", true, false);
     touch(EventTouch::EventCode::BEGAN);
     touch(EventTouch::EventCode::CANCELLED);
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"top:began", "below:began", "top:cancelled", "below:cancelled"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"top:began", "below:began", "top:cancelled", "below:cancelled"}));
 }
 
 TEST_F(TouchDispatch, ListenersOfNodesNotRunningOrPausedAreSkipped) {

@@ -67,8 +67,7 @@ TEST_F(PageTurnTest, WithoutARectTheGridCoversTheWindowWhereverTheContainerStand
     EXPECT_EQ(container->getGridRect(), expected);
     container->runAction(PageTurn3D::create(1, Size(10, 10)));
     EXPECT_EQ(container->getGrid()->getRect(), expected);
-    EXPECT_EQ(container->getGrid()->getVertex(10, 10).original,
-              Vec2(window.width / 2 - 50, window.height / 2 - 25));
+    EXPECT_EQ(container->getGrid()->getVertex(10, 10).original, Vec2(window.width / 2 - 50, window.height / 2 - 25));
 }
 
 TEST_F(PageTurnTest, TurnsOverInExactlyItsDurationAndStaysTurned) {

@@ -17,8 +17,7 @@ void gradient(Image& image, int width, int height) {
     image.init(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y,
-                           Color4B(uint8_t(x * 40), uint8_t(y * 60), uint8_t(x + y), uint8_t(255 - x * 20)));
+            image.setPixel(x, y, Color4B(uint8_t(x * 40), uint8_t(y * 60), uint8_t(x + y), uint8_t(255 - x * 20)));
         }
     }
 }
@@ -77,9 +76,8 @@ TEST(PngCodec, BrokenBytesAreRefusedAndLeaveTheImageAlone) {
 
 TEST(PngCodec, SaveWritesAPictureAndTracesItsPath) {
     // Named by process: several builds may run their tests at once.
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("tula_png_save_test_" + std::to_string(getpid()) + ".png"))
-                           .string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("tula_png_save_test_" + std::to_string(getpid()) + ".png")).string();
     Image image;
     gradient(image, 3, 3);
     TraceCapture trace;

@@ -54,8 +54,8 @@ TEST(InflateTest, RefusesTruncatedBrokenAndOversizedStreams) {
         std::vector<uint8_t> bytes;
         size_t maxSize;
     };
-    for (const Case& c : {Case{"truncated", truncated, 1 << 20}, Case{"broken", broken, 1 << 20},
-                          Case{"too large", packed, 4000}}) {
+    for (const Case& c :
+         {Case{"truncated", truncated, 1 << 20}, Case{"broken", broken, 1 << 20}, Case{"too large", packed, 4000}}) {
         std::vector<uint8_t> out{1, 2, 3};
         std::string error;
         EXPECT_FALSE(inflateBytes(c.bytes.data(), c.bytes.size(), out, c.maxSize, error)) << c.name;

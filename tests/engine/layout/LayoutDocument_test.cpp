@@ -43,8 +43,14 @@ TEST(LayoutDocument, ValuesALayoutHasNoUseForAreKeptAsWrongTypes) {
 }
 
 TEST(LayoutDocument, RefusesWhatIsNoNodeTree) {
-    const char* cases[] = {"", "3", "[{}]", R"({"children": 3})", R"({"children": {"kind": "node"}})",
-                           R"({"children": [[]]})", R"({"children": ["x"]})", R"({"a": 1} {"b": 2})"};
+    const char* cases[] = {"",
+                           "3",
+                           "[{}]",
+                           R"({"children": 3})",
+                           R"({"children": {"kind": "node"}})",
+                           R"({"children": [[]]})",
+                           R"({"children": ["x"]})",
+                           R"({"a": 1} {"b": 2})"};
     for (const char* text : cases) {
         LayoutObject root;
         std::string error;
@@ -57,9 +63,11 @@ TEST(LayoutDocument, RefusesWhatIsNoNodeTree) {
 TEST(LayoutDocument, DepthCountsNodeLevelsOnly) {
     auto nested = [](int levels) {
         std::string text;
-        for (int i = 0; i < levels; ++i) text += R"({"children": [)";
+        for (int i = 0; i < levels; ++i)
+            text += R"({"children": [)";
         text += "{}";
-        for (int i = 0; i < levels; ++i) text += "]}";
+        for (int i = 0; i < levels; ++i)
+            text += "]}";
         return text;
     };
     LayoutObject root;

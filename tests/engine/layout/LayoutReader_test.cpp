@@ -95,8 +95,7 @@ TEST_F(LayoutReaderTest, RegisteredKindsAreMadeByTheirFactory) {
     root = LayoutReader::createNode("sample.csb");
     NodeKindRegistry::add("particle", builtIn);
     EXPECT_STREQ(root->getChildByName("sparkle")->getKindName(), "Node");
-    EXPECT_TRUE(
-        trace.contains("log layout: node kind \"particle\" is not available, a plain node stands in"));
+    EXPECT_TRUE(trace.contains("log layout: node kind \"particle\" is not available, a plain node stands in"));
 }
 
 TEST_F(LayoutReaderTest, RootFieldsOverrideTheEditorDefaults) {
@@ -158,9 +157,11 @@ TEST_F(LayoutReaderTest, MissingLayoutGivesAnEmptyDesignNode) {
 
 TEST_F(LayoutReaderTest, DeepNestingIsRefused) {
     std::string text;
-    for (int i = 0; i < 200; ++i) text += R"({"children": [)";
+    for (int i = 0; i < 200; ++i)
+        text += R"({"children": [)";
     text += "{}";
-    for (int i = 0; i < 200; ++i) text += "]}";
+    for (int i = 0; i < 200; ++i)
+        text += "]}";
     std::string error;
     EXPECT_EQ(LayoutReader::createNodeFromText(text, error), nullptr);
     EXPECT_NE(error.find("deep"), std::string::npos);

@@ -86,8 +86,10 @@ TEST(PropertyList, BrokenInputsAreRejectedWithAReason) {
         std::string text;
     };
     std::string deep;
-    for (int i = 0; i < 400; ++i) deep += "<array>";
-    for (int i = 0; i < 400; ++i) deep += "</array>";
+    for (int i = 0; i < 400; ++i)
+        deep += "<array>";
+    for (int i = 0; i < 400; ++i)
+        deep += "</array>";
     const Case cases[] = {
         {"not xml", "<plist><dict>"},
         {"binary", "bplist00\x01\x02"},
@@ -127,11 +129,11 @@ TEST(PropertyList, MissingOrBrokenFileGivesOneMissingLineAndAnEmptyDict) {
 TEST(Base64, RoundTripsEveryLengthAndRejectsStrayCharacters) {
     for (size_t length = 0; length < 8; ++length) {
         std::vector<uint8_t> bytes;
-        for (size_t i = 0; i < length; ++i) bytes.push_back(static_cast<uint8_t>(250 - i * 37));
+        for (size_t i = 0; i < length; ++i)
+            bytes.push_back(static_cast<uint8_t>(250 - i * 37));
         std::vector<uint8_t> back;
         std::string text = encodeBase64(bytes);
-        ASSERT_TRUE(
-            decodeBase64(text.substr(0, text.size() / 2) + "\n " + text.substr(text.size() / 2), back));
+        ASSERT_TRUE(decodeBase64(text.substr(0, text.size() / 2) + "\n " + text.substr(text.size() / 2), back));
         EXPECT_EQ(back, bytes) << length;
     }
     std::vector<uint8_t> out;

@@ -1,13 +1,13 @@
 // The built stand-in pack: every manifest picture is there, the size it says, labelled and distinct.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
@@ -31,7 +31,8 @@ std::vector<Listed> listedPictures() {
         while (std::getline(in, line)) {
             std::istringstream words(line);
             Listed picture;
-            if (words >> picture.name >> picture.size && picture.name[0] != '#') listed.push_back(picture);
+            if (words >> picture.name >> picture.size && picture.name[0] != '#')
+                listed.push_back(picture);
         }
     }
     return listed;
@@ -71,7 +72,8 @@ TEST(PicturePack, EveryListedPictureIsBuiltAtItsSizeWithALabel) {
         std::set<uint32_t> colours;
         const std::vector<uint8_t>& px = image.data();
         for (size_t i = 0; i + 3 < px.size(); i += 4) {
-            if (px[i + 3] == 255) colours.insert(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
+            if (px[i + 3] == 255)
+                colours.insert(px[i] << 16 | px[i + 1] << 8 | px[i + 2]);
         }
         EXPECT_GT(colours.size(), 8u) << picture.name << " shows no label";
         EXPECT_TRUE(seen.insert(px).second) << picture.name << " looks like another picture";
@@ -97,8 +99,8 @@ TEST(PicturePack, TheGeneratorRefusesBadManifestsByLine) {
     for (const Case& c : cases) {
         testsupport::writeFile(dir.file("m.txt"), c.manifest);
         std::string errors;
-        EXPECT_EQ(runTool(dir.file("out") + " " + kFont + " " + dir.file("hand") + " " + dir.file("m.txt"), errors, dir),
-                  1)
+        EXPECT_EQ(
+            runTool(dir.file("out") + " " + kFont + " " + dir.file("hand") + " " + dir.file("m.txt"), errors, dir), 1)
             << c.manifest;
         EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
         EXPECT_FALSE(FileUtils::isFile(dir.file("out/ok.png")));

@@ -88,7 +88,8 @@ TEST(ParticleConfigReaderTest, ReadsEveryKeyOfTheFile) {
         {"rotationEndVariance", c.endSpinVar, 5},
         {"emission rate (particles over life)", c.emissionRate, 200},
     };
-    for (const Field& f : fields) EXPECT_FLOAT_EQ(f.actual, f.expected) << f.key;
+    for (const Field& f : fields)
+        EXPECT_FLOAT_EQ(f.actual, f.expected) << f.key;
     EXPECT_EQ(c.configName, "sparkle");
     EXPECT_EQ(c.emitterMode, EmitterMode::GRAVITY);
     EXPECT_TRUE(c.rotationIsDir);
@@ -134,9 +135,8 @@ struct OddValue {
 TEST(ParticleConfigReaderTest, ClampsAndReplacesOddValues) {
     const std::string life = "<key>particleLifespan</key><real>1</real>";
     const std::vector<OddValue> cases = {
-        {"too many particles", "<key>maxParticles</key><real>1e12</real>" + life,
-         ParticleConfig::MAX_TOTAL_PARTICLES, 1, EmitterMode::GRAVITY, PositionType::FREE,
-         BlendFunc::ALPHA_NON_PREMULTIPLIED},
+        {"too many particles", "<key>maxParticles</key><real>1e12</real>" + life, ParticleConfig::MAX_TOTAL_PARTICLES,
+         1, EmitterMode::GRAVITY, PositionType::FREE, BlendFunc::ALPHA_NON_PREMULTIPLIED},
         {"negative count and life",
          "<key>maxParticles</key><integer>-5</integer>"
          "<key>particleLifespan</key><real>-3</real>",

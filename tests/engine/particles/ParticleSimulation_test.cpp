@@ -13,7 +13,8 @@ using namespace engine;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void run(ParticleSimulation& sim, int frames) {
-    for (int i = 0; i < frames; ++i) sim.step(kFrame, Vec2::ZERO);
+    for (int i = 0; i < frames; ++i)
+        sim.step(kFrame, Vec2::ZERO);
 }
 
 ParticleConfig emitter(int total, float life, float duration) {
@@ -116,7 +117,8 @@ TEST_F(ParticleSimulationTest, TheSameSeedGivesTheSameParticles) {
         sim.reset();
         run(sim, 45);
         std::vector<Vec2> out;
-        for (const Particle& p : sim.particles()) out.push_back(p.offset);
+        for (const Particle& p : sim.particles())
+            out.push_back(p.offset);
         return out;
     };
     EXPECT_EQ(offsets(3), offsets(3));

@@ -159,8 +159,7 @@ TEST_F(ParticleSystemTest, UsesTheEmbeddedPictureWhenTheNamedFileIsAbsent) {
         ASSERT_EQ(texture->getPixelsWide(), 2) << name;
         ASSERT_EQ(texture->getPixelsHigh(), 1) << name;
         const std::vector<uint8_t>& px = texture->getPixels();
-        EXPECT_EQ(std::vector<uint8_t>(px.begin(), px.end()),
-                  (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}))
+        EXPECT_EQ(std::vector<uint8_t>(px.begin(), px.end()), (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}))
             << name;
         EXPECT_EQ(ParticleSystem::create(name)->getTexture(), texture) << "decoded once";
         EXPECT_TRUE(trace.lines().empty()) << name;
@@ -187,7 +186,8 @@ TEST_F(ParticleSystemTest, StartSizeAndItsVarianceAreReadWrite) {
     scene->addChild(system);
     frames(1);
     ASSERT_EQ(system->getParticleCount(), 3u);
-    for (const Particle& p : system->getParticles()) EXPECT_FLOAT_EQ(p.size, 16) << "at birth";
+    for (const Particle& p : system->getParticles())
+        EXPECT_FLOAT_EQ(p.size, 16) << "at birth";
 }
 
 struct Placement {
@@ -243,8 +243,7 @@ TEST_F(ParticleSystemTest, DrawsOneQuadPerParticleWithPremultipliedColour) {
     ParticleConfig c = still();
     c.startColor = c.endColor = Color4F(1, 0.5f, 0, 0.5f);
     c.blendFunc = BlendFunc::ADDITIVE;
-    ParticleSystem* system =
-        ParticleSystem::createWithConfig(c, TextureCache::getInstance()->addImage("strip.png"));
+    ParticleSystem* system = ParticleSystem::createWithConfig(c, TextureCache::getInstance()->addImage("strip.png"));
     system->setPosition(300, 200);
     scene->addChild(system);
     frames(2);

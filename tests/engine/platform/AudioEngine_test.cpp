@@ -94,7 +94,7 @@ TEST_F(AudioEngineTest, TheBackendGetsFullPathsAndIdsAndMusicIsReplaced) {
     unsigned id = audio->playEffect("click.mp3", true);
     audio->stopEffect(id);
     EXPECT_EQ(backend->calls, (std::vector<std::string>{"stop music", "music " + pack + "/sounds/bgm.mp3 loop",
-                                               "effect 1 " + pack + "/sounds/click.mp3 loop", "stop 1"}));
+                                                        "effect 1 " + pack + "/sounds/click.mp3 loop", "stop 1"}));
 }
 
 TEST_F(AudioEngineTest, AMissingSoundIsSilentAndTracedOncePerName) {

@@ -32,10 +32,10 @@ TEST_F(FileUtilsTest, BareNamesAreSearchedInTheFixedFolderOrder) {
         {"absent.txt", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(files.fullPathForName(c.name), c.path) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(files.fullPathForName(c.name), c.path) << c.name;
     EXPECT_EQ(FileUtils::searchFolders(),
-              (std::vector<std::string>{"layouts", "images", "skeletons", "particles", "maps", "bodies",
-                                        "sounds"}));
+              (std::vector<std::string>{"layouts", "images", "skeletons", "particles", "maps", "bodies", "sounds"}));
 }
 
 TEST_F(FileUtilsTest, FullPathsAndReading) {

@@ -26,9 +26,8 @@ TEST_F(HostBridgeTest, OfferedMethodsAreCalledAndMissingOnesSkipped) {
     EXPECT_TRUE(bridge->callStaticVoidMethod("org/tulagala/game/AppActivity", "hideAdmobJNI"));
     EXPECT_FALSE(bridge->callStaticVoidMethod("org.other.Activity", "hideAdmobJNI"));
     EXPECT_EQ(host.calls(), (std::vector<std::string>{"showAdmobJNIBottom", "hideAdmobJNI"}));
-    EXPECT_EQ(trace.untimed(),
-              (std::vector<std::string>{"host showAdmobJNIBottom", "host showChartBoostJNI missing",
-                                        "host hideAdmobJNI", "host hideAdmobJNI missing"}));
+    EXPECT_EQ(trace.untimed(), (std::vector<std::string>{"host showAdmobJNIBottom", "host showChartBoostJNI missing",
+                                                         "host hideAdmobJNI", "host hideAdmobJNI missing"}));
 }
 
 TEST_F(HostBridgeTest, TextMethodsAnswerAndAWrongSignatureIsMissing) {

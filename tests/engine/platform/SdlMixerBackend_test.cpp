@@ -16,7 +16,8 @@ using namespace engine;
 
 namespace {
 void putLittleEndian(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 // A mono 16-bit PCM tone in a WAV container.
@@ -71,8 +72,10 @@ TEST_F(SdlMixerBackendTest, PlaysAndStopsEffectsById) {
 TEST_F(SdlMixerBackendTest, MoreEffectsThanChannelsAllPlay) {
     auto backend = SdlMixerBackend::create();
     ASSERT_TRUE(backend);
-    for (unsigned id = 1; id <= 40; ++id) ASSERT_TRUE(backend->playEffect(id, dir.file("tone.wav"), true, 1, 0, 1));
-    for (unsigned id = 1; id <= 40; ++id) EXPECT_TRUE(backend->isEffectPlaying(id)) << id;
+    for (unsigned id = 1; id <= 40; ++id)
+        ASSERT_TRUE(backend->playEffect(id, dir.file("tone.wav"), true, 1, 0, 1));
+    for (unsigned id = 1; id <= 40; ++id)
+        EXPECT_TRUE(backend->isEffectPlaying(id)) << id;
 }
 
 TEST_F(SdlMixerBackendTest, PlaysMusicAndRefusesWhatItCannotDecode) {

@@ -69,7 +69,7 @@ TEST_F(UserDefaultTest, SetsAndFlushesAreTracedExactly) {
     store->setStringForKey("name", "Tula Gala");
     store->flush();
     EXPECT_EQ(trace.texts("setting"), (std::vector<std::string>{"level=3", "isFirstTimes=false", "volume=0.7",
-                                                                 "big=12.5", "name=Tula Gala", "flush"}));
+                                                                "big=12.5", "name=Tula Gala", "flush"}));
 }
 
 TEST_F(UserDefaultTest, ImportedTextsTakeTheirNaturalType) {
@@ -108,12 +108,12 @@ TEST_F(UserDefaultTest, NonFiniteNumbersAreRefusedSoTheFileStaysReadable) {
 TEST_F(UserDefaultTest, CorruptFilesAreKeptAsideAndTheStoreStartsEmpty) {
     using namespace std::string_literals;
     const std::string cases[] = {
-        "{\"level\": 3, \"exp\"",          // cut off in the middle
-        "[1, 2, 3]",                       // not an object
-        "{\"level\": null}",               // a value of no type the store has
+        "{\"level\": 3, \"exp\"",           // cut off in the middle
+        "[1, 2, 3]",                        // not an object
+        "{\"level\": null}",                // a value of no type the store has
         "{\"level\": {\"nested\": true}}",  // nor this
-        "{\"level\": 1e999}",              // beyond a double
-        "\x89PNG\r\n\x1a\n\0\0garbage"s,   // not text at all
+        "{\"level\": 1e999}",               // beyond a double
+        "\x89PNG\r\n\x1a\n\0\0garbage"s,    // not text at all
     };
     for (const std::string& original : cases) {
         const std::string& bytes = original;
@@ -169,19 +169,22 @@ TEST_F(UserDefaultTest, AKilledFlushNeverLeavesABrokenFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int pass = 0;; ++pass) {
-                for (int key = 0; key < 500; ++key) store->setIntegerForKey("k" + std::to_string(key), pass);
+                for (int key = 0; key < 500; ++key)
+                    store->setIntegerForKey("k" + std::to_string(key), pass);
                 store->flush();
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * round));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        if (!FileUtils::isFile(path)) continue;  // killed before the first rename
+        if (!FileUtils::isFile(path))
+            continue;  // killed before the first rename
         SettingsFile::Values values;
         std::string error;
         ASSERT_TRUE(SettingsFile::parse(readFile(path), values, error)) << error;
         ASSERT_EQ(values.size(), 500u);
-        for (const auto& entry : values) EXPECT_EQ(entry.second.integer, values["k0"].integer);
+        for (const auto& entry : values)
+            EXPECT_EQ(entry.second.integer, values["k0"].integer);
     }
 }
 

@@ -88,8 +88,7 @@ TEST_F(CustomDrawRenderTest, DrawsTexturedTrianglesWithRepeatOrClampWrapping) {
 }
 
 TEST_F(CustomDrawRenderTest, DrawsTriangleStripsInTheNodesSpace) {
-    RefPtr<Texture2D> white(
-        rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
+    RefPtr<Texture2D> white(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
     TexturedTriangles* strip = tiledQuad(white.get(), 0, 0, 1);
     strip->primitive = CustomDrawContext::Primitive::TRIANGLE_STRIP;
     strip->positions = {Vec2(0, 0), Vec2(0, 10), Vec2(20, 0), Vec2(20, 10), Vec2(40, 0)};
@@ -125,7 +124,8 @@ TEST_F(CustomDrawRenderTest, BatchesSpritesOfOneTextureAndBreaksOnAChangeOfTextu
     };
     for (const Case& c : cases) {
         Node* root = Node::create();
-        for (int i = 0; i < 2000; ++i) root->addChild(spriteOf(c.textureOf(i), i));
+        for (int i = 0; i < 2000; ++i)
+            root->addChild(spriteOf(c.textureOf(i), i));
         scene->addChild(root);
         frames(1);
         const RenderStats& stats = renderer->getFrameStats();

@@ -29,8 +29,7 @@ ParticleConfig risingSquare() {
 }
 
 TEST_F(ParticleRenderTest, DrawsEachParticleWhereAndHowTheSimulationHasIt) {
-    RefPtr<Texture2D> white(
-        rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
+    RefPtr<Texture2D> white(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
     ParticleSystem* system = ParticleSystem::createWithConfig(risingSquare(), white.get());
     system->setPosition(32, 8);
     scene->addChild(system);

@@ -63,12 +63,9 @@ RefPtr<Image> readBack(Renderer& renderer, RenderTarget* target) {
     return image;
 }
 
-Color4B RenderFixture::at(const Image& frame, int x, int y) {
-    return frame.getPixel(x, frame.getHeight() - 1 - y);
-}
+Color4B RenderFixture::at(const Image& frame, int x, int y) { return frame.getPixel(x, frame.getHeight() - 1 - y); }
 
-Texture2D* makeTexture(int width, int height, const std::function<Color4B(int, int)>& pixel,
-                       bool premultiplied) {
+Texture2D* makeTexture(int width, int height, const std::function<Color4B(int, int)>& pixel, bool premultiplied) {
     std::vector<uint8_t> rgba;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -92,8 +89,8 @@ Texture2D* quadrantTexture() {
 }
 
 bool near(const Color4B& a, const Color4B& b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
 }
 
 ::testing::AssertionResult matchesGolden(const Image& image, const std::string& name) {
@@ -112,9 +109,8 @@ bool near(const Color4B& a, const Color4B& b, int tolerance) {
         return ::testing::AssertionFailure() << path << ": " << error;
     }
     if (golden.getWidth() != image.getWidth() || golden.getHeight() != image.getHeight()) {
-        return ::testing::AssertionFailure()
-               << name << ": size " << image.getWidth() << "x" << image.getHeight() << ", golden "
-               << golden.getWidth() << "x" << golden.getHeight();
+        return ::testing::AssertionFailure() << name << ": size " << image.getWidth() << "x" << image.getHeight()
+                                             << ", golden " << golden.getWidth() << "x" << golden.getHeight();
     }
     int differing = 0;
     for (int y = 0; y < image.getHeight(); ++y) {
@@ -126,8 +122,8 @@ bool near(const Color4B& a, const Color4B& b, int tolerance) {
     if (differing > allowed) {
         std::string actual = "/tmp/" + name + ".actual.png";
         writePngFile(image, actual);
-        return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ (allowed "
-                                             << allowed << "); picture written to " << actual;
+        return ::testing::AssertionFailure() << name << ": " << differing << " pixels differ (allowed " << allowed
+                                             << "); picture written to " << actual;
     }
     return ::testing::AssertionSuccess();
 }

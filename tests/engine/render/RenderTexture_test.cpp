@@ -36,7 +36,8 @@ protected:
     }
     void TearDown() override {
         Trace::removeSink(sink);
-        for (const std::string& path : written) std::remove(path.c_str());
+        for (const std::string& path : written)
+            std::remove(path.c_str());
         RenderFixture::TearDown();
     }
     std::string tempPath(const std::string& name) {
@@ -185,8 +186,7 @@ TEST_F(RenderTextureTest, ReadsASpritesFrameIntoAnImage) {
         {"trimmed", Rect(0, 0, 2, 2), false, Size(4, 4), {"....", ".rr.", ".rr.", "...."}},
     };
     for (const Case& c : cases) {
-        SpriteFrame* frame =
-            SpriteFrame::createWithTexture(texture.get(), c.rect, c.rotated, Vec2(), c.original);
+        SpriteFrame* frame = SpriteFrame::createWithTexture(texture.get(), c.rect, c.rotated, Vec2(), c.original);
         Sprite* sprite = Sprite::createWithSpriteFrame(frame);
         sprite->setColor(Color3B(10, 10, 10));  // the picture is read uncoloured
         RefPtr<Image> image(createImageFromSprite(sprite));
@@ -214,8 +214,7 @@ TEST_F(RenderTextureTest, ReadsASpritesFrameIntoAnImage) {
             for (int x = 0; x < image->getWidth(); ++x) {
                 Color4B read = image->getPixel(x, y);
                 Color4B shown = read.a ? read : Color4B(0, 0, 0, 255);
-                EXPECT_EQ(at(*drawn, x, image->getHeight() - 1 - y), shown)
-                    << c.what << " drawn at " << x << "," << y;
+                EXPECT_EQ(at(*drawn, x, image->getHeight() - 1 - y), shown) << c.what << " drawn at " << x << "," << y;
             }
         }
         sprite->removeFromParent();

@@ -62,8 +62,7 @@ TEST_F(SkeletonRenderTest, TintsBySlotColourAndNodeOpacityOverTheMeshBehind) {
         return static_cast<uint8_t>((top * alpha + below * alpha * (1 - alpha)) * 255 + 0.5f);
     };
     Color4B expected(over(body.r, cape.r), over(0, cape.g), over(0, cape.b), 255);
-    EXPECT_TRUE(rendertest::near(at(*frame, 80, 40), expected, 4))
-        << at(*frame, 80, 40) << " want " << expected;
+    EXPECT_TRUE(rendertest::near(at(*frame, 80, 40), expected, 4)) << at(*frame, 80, 40) << " want " << expected;
 }
 
 TEST_F(SkeletonRenderTest, LeavesOutASlotOfAlphaZero) {

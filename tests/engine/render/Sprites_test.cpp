@@ -97,11 +97,9 @@ TEST_F(SpriteRenderTest, CascadesOpacityThroughParents) {
         uint8_t grey;  // white drawn over black
     };
     const Case cases[] = {
-        {255, true, 255, 255},  {128, true, 255, 128}, {128, true, 128, 64},
-        {128, false, 255, 255}, {0, true, 255, 0},
+        {255, true, 255, 255}, {128, true, 255, 128}, {128, true, 128, 64}, {128, false, 255, 255}, {0, true, 255, 0},
     };
-    RefPtr<Texture2D> white(
-        rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
+    RefPtr<Texture2D> white(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 255, 255, 255); }));
     for (const Case& c : cases) {
         Node* parent = Node::create();
         parent->setOpacity(c.parentOpacity);
@@ -146,10 +144,10 @@ TEST_F(SpriteRenderTest, BlendsByTheSpritesBlendFunction) {
          Color4B(255, 127, 127, 255)},
         {"straight half red over white", Color4B(255, 0, 0, 128), false, own, Color4B(255, 255, 255, 255),
          Color4B(255, 127, 127, 255)},
-        {"additive red over blue", Color4B(255, 0, 0, 255), false, BlendFunc::ADDITIVE,
-         Color4B(0, 0, 255, 255), Color4B(255, 0, 255, 255)},
-        {"premultiplied forced on a straight picture", Color4B(255, 0, 0, 128), false,
-         BlendFunc::ALPHA_PREMULTIPLIED, Color4B(0, 0, 255, 255), Color4B(255, 0, 127, 255)},
+        {"additive red over blue", Color4B(255, 0, 0, 255), false, BlendFunc::ADDITIVE, Color4B(0, 0, 255, 255),
+         Color4B(255, 0, 255, 255)},
+        {"premultiplied forced on a straight picture", Color4B(255, 0, 0, 128), false, BlendFunc::ALPHA_PREMULTIPLIED,
+         Color4B(0, 0, 255, 255), Color4B(255, 0, 127, 255)},
     };
     for (const Case& c : cases) {
         Node* root = Node::create();
@@ -164,8 +162,7 @@ TEST_F(SpriteRenderTest, BlendsByTheSpritesBlendFunction) {
         root->addChild(sprite);
         scene->addChild(root);
         auto frame = drawFrame();
-        EXPECT_TRUE(rendertest::near(at(*frame, 32, 24), c.expected, 2))
-            << c.what << ": " << at(*frame, 32, 24);
+        EXPECT_TRUE(rendertest::near(at(*frame, 32, 24), c.expected, 2)) << c.what << ": " << at(*frame, 32, 24);
         root->removeFromParent();
     }
 }

@@ -20,8 +20,7 @@ Sprite* bigSprite(Texture2D* texture) {
 }
 
 TEST_F(TextureRenderTest, UploadsOnFirstUseAndAgainWhenThePixelsChange) {
-    RefPtr<Texture2D> texture(
-        rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 0, 0, 255); }));
+    RefPtr<Texture2D> texture(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(255, 0, 0, 255); }));
     drawFrame();  // the frame's own target holds a texture too
     size_t before = renderer->getTextureCount();
     scene->addChild(bigSprite(texture.get()));
@@ -37,8 +36,7 @@ TEST_F(TextureRenderTest, UploadsOnFirstUseAndAgainWhenThePixelsChange) {
 TEST_F(TextureRenderTest, FreesTheGpuSideWhenTheTextureDies) {
     drawFrame();  // the frame's own target holds a texture too
     size_t before = renderer->getTextureCount();
-    Sprite* sprite =
-        bigSprite(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(0, 0, 255, 255); }));
+    Sprite* sprite = bigSprite(rendertest::makeTexture(2, 2, [](int, int) { return Color4B(0, 0, 255, 255); }));
     scene->addChild(sprite);
     drawFrame();
     EXPECT_EQ(renderer->getTextureCount(), before + 1);

@@ -73,8 +73,7 @@ TEST_F(NodeTree, DrawOrderFollowsZThenArrival) {
     root->addChild(Probe::create("c-1"), -1);
     root->addChild(Probe::create("d0"), 0);
     root->addChild(Probe::create("e-2"), -2);
-    std::vector<std::string> expected = {"e-2:draw", "c-1:draw", "root:draw",
-                                         "a0:draw",  "d0:draw",  "b1:draw"};
+    std::vector<std::string> expected = {"e-2:draw", "c-1:draw", "root:draw", "a0:draw", "d0:draw", "b1:draw"};
     EXPECT_EQ(drawOrder(root), expected);
 
     // Reordering to an existing z puts the child after those already there.

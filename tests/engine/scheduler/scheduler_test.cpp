@@ -87,7 +87,8 @@ TEST(Scheduler, CancellingAnotherTimerInsideACallback) {
         },
         &a, 0, 0, 0.1, false, "x");
     s.schedule([&](float) { calls.push_back("b"); }, &b, 0, 0, 0.1, false, "x");
-    for (int i = 0; i < 10; ++i) s.update(kFrame);
+    for (int i = 0; i < 10; ++i)
+        s.update(kFrame);
     EXPECT_EQ(calls, std::vector<std::string>{"a"});
 }
 
@@ -141,8 +142,7 @@ TEST(Scheduler, UpdateAddedDuringAPassWaitsForTheNextFrame) {
     Scheduler s;
     int late = 0;
     const int a = 0, b = 0;
-    s.scheduleUpdate([&](float) { s.scheduleUpdate([&late](float) { ++late; }, &b, 0, false); }, &a, 0,
-                     false);
+    s.scheduleUpdate([&](float) { s.scheduleUpdate([&late](float) { ++late; }, &b, 0, false); }, &a, 0, false);
     s.update(kFrame);
     EXPECT_EQ(late, 0);
     s.update(kFrame);

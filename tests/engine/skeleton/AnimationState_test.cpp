@@ -62,7 +62,8 @@ TEST_F(AnimationStateTest, CompletionCountsOverTimeWithAndWithoutLooping) {
         fresh.setCompleteListener([&](TrackEntry*) { ++completes; });
         fresh.setAnimation(0, "one", c.loop);
         int frames = static_cast<int>(c.seconds * 60 + 0.5f);
-        for (int i = 0; i < frames; ++i) fresh.update(kFrame);
+        for (int i = 0; i < frames; ++i)
+            fresh.update(kFrame);
         EXPECT_EQ(completes, c.completes) << (c.loop ? "looping " : "once ") << c.seconds;
     }
 }
@@ -130,11 +131,13 @@ TEST_F(AnimationStateTest, AQueueWithoutDelayWaitsForTheNextLoopEndLessTheMix) {
         fresh.setMix("one", "two", c.mix);
         fresh.setAnimation(0, "one", true);
         int frames = static_cast<int>(c.playedBefore * 60 + 0.5f);
-        for (int i = 0; i < frames; ++i) fresh.update(kFrame);
+        for (int i = 0; i < frames; ++i)
+            fresh.update(kFrame);
         TrackEntry* queued = fresh.addAnimation(0, "two", false, 0);
         EXPECT_NEAR(queued->getDelay(), c.startsAt, 1e-4) << c.mix << " " << c.playedBefore;
         int wait = static_cast<int>((c.startsAt - c.playedBefore) * 60 + 0.5f);
-        for (int i = 0; i + 1 < wait; ++i) fresh.update(kFrame);
+        for (int i = 0; i + 1 < wait; ++i)
+            fresh.update(kFrame);
         EXPECT_EQ(fresh.getCurrent(0)->getAnimationName(), "one") << c.mix << " " << c.playedBefore;
         fresh.update(kFrame);
         EXPECT_EQ(fresh.getCurrent(0)->getAnimationName(), "two") << c.mix << " " << c.playedBefore;
@@ -193,8 +196,8 @@ TEST_F(AnimationStateTest, EntryListenersRunBeforeTheStatesInOrder) {
     run(1);
     state.clearTrack(0);
     EXPECT_EQ(state.getCurrent(0), nullptr);
-    EXPECT_EQ(notices, (std::vector<std::string>{"state start", "entry complete", "state complete",
-                                                 "entry end", "state end"}));
+    EXPECT_EQ(notices,
+              (std::vector<std::string>{"state start", "entry complete", "state complete", "entry end", "state end"}));
 }
 
 // The figure creation helper of the game restarts the animation from the complete listener.
@@ -224,8 +227,7 @@ TEST_F(AnimationStateTest, TimeScalesSpeedUpStateAndEntries) {
 
 TEST_F(AnimationStateTest, EventsFireOncePerLoop) {
     std::vector<int> values;
-    state.setEventListener(
-        [&](TrackEntry*, const SkeletonEvent& event) { values.push_back(event.intValue); });
+    state.setEventListener([&](TrackEntry*, const SkeletonEvent& event) { values.push_back(event.intValue); });
     state.setAnimation(0, "beat", true);
     run(1.3f);
     EXPECT_EQ(values, (std::vector<int>{3, 3, 3}));

@@ -92,8 +92,7 @@ TEST(Atlas, SeveralPagesAreSeparatedByBlankLines) {
 }
 
 TEST(Atlas, BrokenLinesAreSkipped) {
-    const char* texts[] = {"", "\n\n\n", ": 1, 2",
-                           "p.png\nsize: x, -5\nr\nbounds: 1\nrotate: maybe\noffsets:\n",
+    const char* texts[] = {"", "\n\n\n", ": 1, 2", "p.png\nsize: x, -5\nr\nbounds: 1\nrotate: maybe\noffsets:\n",
                            "p.png\nr\nbounds: 99999999999, -99999999999, 5, 5\n"};
     for (const char* text : texts) {
         Atlas* atlas = Atlas::createFromText(text, "");

@@ -50,8 +50,7 @@ TEST(SkeletonJson, ReadsRegionMeshAndBoundingBoxAttachments) {
     EXPECT_FALSE(mesh->isWeighted());
     EXPECT_EQ(mesh->triangles.size(), 6u);
     EXPECT_EQ(mesh->hullLength, 4);
-    auto* box =
-        dynamic_cast<BoundingBoxAttachment*>(skin->getAttachment(data->findSlotIndex("hitbox"), "hitbox"));
+    auto* box = dynamic_cast<BoundingBoxAttachment*>(skin->getAttachment(data->findSlotIndex("hitbox"), "hitbox"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->vertexCount, 4);
     EXPECT_FLOAT_EQ(box->vertices[2], 100);
@@ -86,8 +85,7 @@ TEST(SkeletonJson, Reads42InheritKeysAndValueFields) {
 }
 
 TEST(SkeletonJson, Reads37SkinsWrittenAsAnObject) {
-    SkeletonData* data =
-        load(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
+    SkeletonData* data = load(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"a"}],
         "skins":{"default":{"s":{"a":{"width":4,"height":2}}},"red":{"s":{"a":{"name":"a-red","width":8,"height":2}}}}})");
     ASSERT_EQ(data->getSkins().size(), 2u);
     ASSERT_NE(data->findSkin("red"), nullptr);
@@ -111,8 +109,7 @@ TEST(SkeletonJson, ReadsWeightedVerticesAsBoneInfluences) {
 }
 
 TEST(SkeletonJson, LinkedMeshTakesItsParentsGeometryWithItsOwnPicture) {
-    SkeletonData* data =
-        load(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"m"}],
+    SkeletonData* data = load(R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"m"}],
         "skins":[{"name":"red","attachments":{"s":{"m":{"type":"linkedmesh","parent":"m","path":"red-cape"}}}},
                  {"name":"default","attachments":{"s":{"m":{"type":"mesh","uvs":[0,0,1,0,1,1],
                    "triangles":[0,1,2],"vertices":[0,0,10,0,10,10]}}}}]})");

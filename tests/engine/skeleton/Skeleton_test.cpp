@@ -11,13 +11,10 @@ using namespace engine;
 
 namespace {
 
-SkeletonData* demo() {
-    return skeletontest::load(skeletontest::readFixture("demo38.json"));
-}
+SkeletonData* demo() { return skeletontest::load(skeletontest::readFixture("demo38.json")); }
 
 SkeletonData* packFigure() {
-    return SkeletonJson::readFile(std::string(TULA_SOURCE_ASSETS) + "/skeletons/skeleton_test.json", nullptr,
-                                  1);
+    return SkeletonJson::readFile(std::string(TULA_SOURCE_ASSETS) + "/skeletons/skeleton_test.json", nullptr, 1);
 }
 
 void expectRect(const Rect& rect, float x, float y, float w, float h) {
@@ -153,8 +150,7 @@ TEST(Skeleton, FindSlotAtTakesTheTopmostSlot) {
 }
 
 TEST(Skeleton, WeightedMeshVerticesAreTheWeightedSumOfTheirBones) {
-    SkeletonData* data =
-        skeletontest::load(R"({"bones":[{"name":"root"},{"name":"b","parent":"root","x":100}],
+    SkeletonData* data = skeletontest::load(R"({"bones":[{"name":"root"},{"name":"b","parent":"root","x":100}],
         "slots":[{"name":"s","bone":"root","attachment":"m"}],
         "skins":[{"name":"default","attachments":{"s":{"m":{"type":"mesh","uvs":[0,0,1,0,1,1],"triangles":[0,1,2],
           "vertices":[1,0,0,0,1, 2,0,10,0,0.25,1,10,0,0.75, 1,1,5,5,1]}}}}]})");
@@ -179,7 +175,8 @@ TEST(SkeletonDrawList, ListsVisibleRegionsAndMeshesInDrawOrder) {
     SkeletonDrawList list;
     list.build(skeleton);
     std::vector<std::string> slots;
-    for (const SkeletonDrawItem& item : list.items()) slots.push_back(item.slot->getName());
+    for (const SkeletonDrawItem& item : list.items())
+        slots.push_back(item.slot->getName());
     EXPECT_EQ(slots, (std::vector<std::string>{"cape", "body", "head", "hat", "glow"}));
     const SkeletonDrawItem& cape = list.items()[0];
     EXPECT_EQ(cape.vertexCount, 4u);

@@ -1,9 +1,9 @@
 // Sampling bone and slot timelines at their keys and between them.
 #include <gtest/gtest.h>
 
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/CurveFrames.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
 
 using namespace engine;
@@ -30,10 +30,8 @@ const SampleCase kSamples[] = {
     {"linear at the first key", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 0, 0, 0, 0},
     {"linear between keys", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 0.25f, 2.5f, 0, 0},
     {"linear at the last key", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 1, 10, 0, 0},
-    {"after the last key holds it", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 3, 10, 0,
-     0},
-    {"before the first key is the setup pose", "3.8.99", R"({"rotate":[{"time":0.5,"angle":4}]})", 0.2f, 0, 0,
-     0},
+    {"after the last key holds it", "3.8.99", R"({"rotate":[{"angle":0},{"time":1,"angle":10}]})", 3, 10, 0, 0},
+    {"before the first key is the setup pose", "3.8.99", R"({"rotate":[{"time":0.5,"angle":4}]})", 0.2f, 0, 0, 0},
     {"stepped holds until the next key", "3.8.99",
      R"({"rotate":[{"angle":0,"curve":"stepped"},{"time":1,"angle":10}]})", 0.99f, 0, 0, 0},
     {"stepped takes the next key at its time", "3.8.99",
@@ -46,15 +44,14 @@ const SampleCase kSamples[] = {
     {"3.7 array bezier reads the same", "3.7.94",
      R"({"rotate":[{"time":0,"angle":0,"curve":[0.25,0,0.75,1]},{"time":1,"angle":10}]})", 0.5f, 5, 0, 0},
     {"4.x absolute bezier on the straight line", "4.2.22",
-     R"({"rotate":[{"curve":[0.3333333,3.333333,0.6666667,6.666667]},{"time":1,"value":10}]})", 0.3f, 3, 0,
-     0},
+     R"({"rotate":[{"curve":[0.3333333,3.333333,0.6666667,6.666667]},{"time":1,"value":10}]})", 0.3f, 3, 0, 0},
     {"4.x two-value bezier: each value reads its own four numbers", "4.1.10",
      R"({"translate":[{"curve":[0.3333333,3.333333,0.6666667,6.666667, 0.3333333,2.666667,0.6666667,5.333333]},
         {"time":1,"x":10,"y":8}]})",
      0.3f, 0, 3, 2.4f},
     {"4.x translatey", "4.2.22", R"({"translatey":[{},{"time":2,"value":8}]})", 1, 0, 0, 4},
-    {"translate stepped", "3.8.99", R"({"translate":[{},{"time":0.5,"y":4,"curve":"stepped"},{"time":1}]})",
-     0.75f, 0, 0, 4},
+    {"translate stepped", "3.8.99", R"({"translate":[{},{"time":0.5,"y":4,"curve":"stepped"},{"time":1}]})", 0.75f, 0,
+     0, 4},
 };
 
 }  // namespace
@@ -163,7 +160,8 @@ TEST(Timeline, DrawOrderKeysMoveListedSlotsAndKeepTheOthersInOrder) {
     for (const Case& c : cases) {
         animation->apply(skeleton, c.time, false, 1);
         std::string order;
-        for (const Slot* slot : skeleton.getDrawOrder()) order += slot->getName();
+        for (const Slot* slot : skeleton.getDrawOrder())
+            order += slot->getName();
         EXPECT_EQ(order, c.order) << c.time;
     }
 }
@@ -194,8 +192,8 @@ void expectWorldVertices(const Skeleton& skeleton, const std::vector<float>& exp
 }  // namespace
 
 TEST(Timeline, DeformKeysMoveMeshVerticesFromTheirOffset) {
-    SkeletonData* data = skeletontest::load(deformFigure(
-        "3.8.99", R"({"deform":{"default":{"s":{"m":[{},{"time":1,"offset":2,"vertices":[5,5]}]}}}})"));
+    SkeletonData* data = skeletontest::load(
+        deformFigure("3.8.99", R"({"deform":{"default":{"s":{"m":[{},{"time":1,"offset":2,"vertices":[5,5]}]}}}})"));
     Skeleton skeleton(data);
     const SkeletonAnimation* animation = data->findAnimation("a");
     EXPECT_FLOAT_EQ(animation->getDuration(), 1);
@@ -206,8 +204,7 @@ TEST(Timeline, DeformKeysMoveMeshVerticesFromTheirOffset) {
 }
 
 TEST(Timeline, Deform41KeysAreNestedAndTheirCurvesAreFractions) {
-    SkeletonData* data =
-        skeletontest::load(deformFigure("4.1.10", R"({"attachments":{"default":{"s":{"m":{"deform":[
+    SkeletonData* data = skeletontest::load(deformFigure("4.1.10", R"({"attachments":{"default":{"s":{"m":{"deform":[
         {"curve":[0.3333333,0.3333333,0.6666667,0.6666667]},{"time":1,"vertices":[-10,0]}]}}}}})"));
     Skeleton skeleton(data);
     data->findAnimation("a")->apply(skeleton, 0.3f, false, 1);

@@ -62,7 +62,8 @@ struct Files {
         return [this](const std::string& path, std::string& text, std::string& found) {
             asked.push_back(path);
             auto it = byPath.find(path);
-            if (it == byPath.end()) return false;
+            if (it == byPath.end())
+                return false;
             text = it->second;
             found = path;
             return true;
@@ -236,7 +237,8 @@ TEST(TMXReader, ProblemsInsideAMapLeaveThatPartEmpty) {
         Files files;
         Parsed p = parse(R"(<map width="2" height="2" tilewidth="8" tileheight="8">
  <tileset firstgid="1" name="t" tilewidth="8" tileheight="8" tilecount="4" columns="2"><image source="t.png"/></tileset>
- <layer name="walls">)" + c.layerData + R"(</layer>
+ <layer name="walls">)" + c.layerData +
+                             R"(</layer>
  <layer name="floor"><data encoding="csv">1,1,1,1</data></layer>
 </map>)",
                          files);
@@ -253,7 +255,8 @@ TEST(TMXReader, ProblemsInsideAMapLeaveThatPartEmpty) {
 TEST(TMXReader, AnUnreadableTilesetIsReportedAndItsTilesBelongToNoOther) {
     for (bool present : {false, true}) {
         Files files;
-        if (present) files.byPath["/maps/walls.tsx"] = "<tileset name='walls'><image source='w.png'";
+        if (present)
+            files.byPath["/maps/walls.tsx"] = "<tileset name='walls'><image source='w.png'";
         Parsed p = parse(R"(<map width="1" height="1" tilewidth="8" tileheight="8">
  <tileset firstgid="1" name="floor" tilewidth="8" tileheight="8" tilecount="4" columns="2"><image source="f.png"/></tileset>
  <tileset firstgid="5" source="walls.tsx"/>
@@ -306,8 +309,9 @@ TEST(TMXReader, AnInfiniteMapSpreadTooWideIsLeftEmpty) {
 </map>)",
                      files);
     ASSERT_TRUE(p.ok);
-    EXPECT_EQ(p.report.warnings,
-              std::vector<std::string>{"the chunks of this infinite map cover too large an area; its layers are left empty"});
+    EXPECT_EQ(
+        p.report.warnings,
+        std::vector<std::string>{"the chunks of this infinite map cover too large an area; its layers are left empty"});
     EXPECT_TRUE(p.map.layers.at(0).tiles.empty());
     EXPECT_EQ(p.map.mapSize, Size(0, 0));
 }
@@ -327,9 +331,11 @@ TEST(TMXReader, TextThatIsNoMapFails) {
 TEST(TMXReader, OddSizesAndNestingStayBounded) {
     Files files;
     std::string nested;
-    for (int i = 0; i < 100; ++i) nested += "<group>";
+    for (int i = 0; i < 100; ++i)
+        nested += "<group>";
     nested += R"(<layer name="lost"><data encoding="csv">0</data></layer>)";
-    for (int i = 0; i < 100; ++i) nested += "</group>";
+    for (int i = 0; i < 100; ++i)
+        nested += "</group>";
     Parsed p = parse(R"(<map width="5000" height="5000" tilewidth="nan" tileheight="-3" orientation="isometric">
  <layer name="huge"><data encoding="csv">1</data></layer>)" +
                          nested + "</map>",

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 using namespace engine;
@@ -26,11 +25,16 @@ TEST(TMXTileData, DecodesEveryEncodingOrSaysWhyNot) {
     const DecodeCase cases[] = {
         {"csv over lines", "csv", "", "0,0,0,0,\n 0,17,0,0,\r\n0,0,0,1073741842\n", kDecor, ""},
         {"csv with a trailing comma", "csv", "", "0,0,0,0,0,17,0,0,0,0,0,1073741842,", kDecor, ""},
-        {"base64", "base64", "", "\n   AAAAAAAAAAAAAAAAAAAAAAAAAAARAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAASAABA\n  ", kDecor, ""},
+        {"base64", "base64", "", "\n   AAAAAAAAAAAAAAAAAAAAAAAAAAARAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAASAABA\n  ", kDecor,
+         ""},
         {"base64 zlib", "base64", "zlib", " eNpjYMAEggzYgRADgwMAApQAZA== ", kDecor, ""},
         {"base64 gzip", "base64", "gzip", "H4sIAAAAAAACA2NgwASCDNiBEAODAwDcQa5kMAAAAA==", kDecor, ""},
-        {"all flags", "csv", "", "4294967295,0,0,0,0,0,0,0,0,0,0,0",
-         {0xffffffffu, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
+        {"all flags",
+         "csv",
+         "",
+         "4294967295,0,0,0,0,0,0,0,0,0,0,0",
+         {0xffffffffu, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         ""},
         {"csv too few", "csv", "", "0,0,0", {}, "too few tiles in CSV data"},
         {"csv too many", "csv", "", "0,0,0,0,0,0,0,0,0,0,0,0,0", {}, "too many tiles in CSV data"},
         {"csv empty value", "csv", "", "0,0,,0,0,0,0,0,0,0,0,0", {}, "a CSV value is not a tile id"},
@@ -39,10 +43,14 @@ TEST(TMXTileData, DecodesEveryEncodingOrSaysWhyNot) {
         {"csv negative", "csv", "", "-1,0,0,0,0,0,0,0,0,0,0,0", {}, "a CSV value is not a tile id"},
         {"wrong base64", "base64", "zlib", "eNpjYMAEgg*ZgRADgwMAApQAZA==", {}, "wrong base64 in tile data"},
         {"short raw data", "base64", "", "AAAAAAAAAAAAAAAA", {}, "tile data holds 12 bytes instead of 48"},
-        {"zlib cut short", "base64", "zlib", "eNpjYMAEggzYgRAD", {},
+        {"zlib cut short",
+         "base64",
+         "zlib",
+         "eNpjYMAEggzYgRAD",
+         {},
          "broken zlib stream in tile data (compressed data is truncated)"},
-        {"gzip named zlib still inflates", "base64", "zlib", "H4sIAAAAAAACA2NgwASCDNiBEAODAwDcQa5kMAAAAA==",
-         kDecor, ""},
+        {"gzip named zlib still inflates", "base64", "zlib", "H4sIAAAAAAACA2NgwASCDNiBEAODAwDcQa5kMAAAAA==", kDecor,
+         ""},
         {"zstd", "base64", "zstd", "KLUv/QBYAAA=", {}, "tile data compression \"zstd\" is not supported"},
         {"unknown encoding", "hex", "", "00", {}, "tile data encoding \"hex\" is not supported"},
     };

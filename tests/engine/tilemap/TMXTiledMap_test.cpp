@@ -155,7 +155,8 @@ TEST_F(TMXTiledMapTest, TilesCanBeWalkedTaggedAndReplacedByCell) {
         for (int x = 0; x < 4; ++x) {
             for (int y = 0; y < 3; ++y) {
                 Sprite* tile = layer->getTileAt(Vec2(x, y));
-                if (!tile) continue;
+                if (!tile)
+                    continue;
                 tile->setAnchorPoint(Vec2(0.5f, 0.5f));
                 if (map->getPropertiesForGID(layer->getTileGIDAt(Vec2(x, y))).has("wall")) {
                     tile->setName("wall");
@@ -190,9 +191,7 @@ TEST_F(TMXTiledMapTest, BrokenOrMissingMapsGiveATraceLineAndAUsableNode) {
     const Case cases[] = {
         {"nothere.tmx", {"missing nothere.tmx"}, 0},
         {"truncated.tmx", {"missing truncated.tmx"}, 0},
-        {"wrong_base64.tmx",
-         {"log TMX wrong_base64.tmx: layer decor: wrong base64 in tile data; it is left empty"},
-         2},
+        {"wrong_base64.tmx", {"log TMX wrong_base64.tmx: layer decor: wrong base64 in tile data; it is left empty"}, 2},
     };
     for (const Case& c : cases) {
         TraceCapture trace;
@@ -222,9 +221,8 @@ TEST_F(TMXTiledMapTest, MissingTilesetFilesAndPicturesAreTracedOnce) {
  <layer name="l"><data encoding="csv">1,10,11</data></layer>
 </map>)",
                                                   TULA_TEST_FIXTURES "/pack/maps");
-    const std::vector<std::string> expected = {
-        "missing gone.tsx", "missing lost.png",
-        "log TMX (text): layer l has tiles of no tileset; they show nothing"};
+    const std::vector<std::string> expected = {"missing gone.tsx", "missing lost.png",
+                                               "log TMX (text): layer l has tiles of no tileset; they show nothing"};
     EXPECT_EQ(trace.untimed(), expected);
     TMXLayer* layer = map->getLayer("l");
     EXPECT_EQ(layer->getTileAt(Vec2(0, 0)), nullptr);

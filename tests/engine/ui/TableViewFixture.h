@@ -75,7 +75,8 @@ protected:
         return table;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->mainLoop();
+        for (int i = 0; i < n; ++i)
+            director()->mainLoop();
     }
     void touch(EventTouch::EventCode code, float x, float y) {
         director()->queueTouch(code, Vec2(x, y));

@@ -80,7 +80,8 @@ TEST_F(TableViewTest, AThrownRowKeepsMovingThenSlowsDownAndStops) {
     EXPECT_FALSE(table->isDecelerating());
     ASSERT_GT(steps.size(), 10u);
     EXPECT_NEAR(steps.front(), 19.0f, 0.5f);
-    for (size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i], steps[i - 1] + 1e-4f);
+    for (size_t i = 1; i < steps.size(); ++i)
+        EXPECT_LE(steps[i], steps[i - 1] + 1e-4f);
     EXPECT_LT(table->getContentOffset().x, released - 200);
     EXPECT_GE(table->getContentOffset().x, table->minContainerOffset().x);
 }
@@ -148,8 +149,8 @@ TEST_F(TableViewTest, HorizontalDragOutStartsOnTheFirstMove) {
     touch(Code::MOVED, 320, 300);
     EXPECT_TRUE(table->isDragOutBegun());
     touch(Code::ENDED, 320, 300);
-    EXPECT_EQ(data.events, (std::vector<std::string>{"began 0", "dragBegin 0", "dragMove 0", "dragMove 0",
-                                                     "dragEnd 0", "ended 0"}));
+    EXPECT_EQ(data.events,
+              (std::vector<std::string>{"began 0", "dragBegin 0", "dragMove 0", "dragMove 0", "dragEnd 0", "ended 0"}));
     EXPECT_EQ(table->getContentOffset(), Vec2(0, 0));
     EXPECT_FALSE(table->isDragOutBegun());
 }
