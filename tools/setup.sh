@@ -12,6 +12,8 @@ PACKAGES=(
   libfreetype-dev fonts-dejavu-core
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   xvfb xauth
+  clang-format
+  libmp3lame-dev lame librsvg2-dev
 )
 
 missing=()
