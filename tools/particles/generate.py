@@ -118,10 +118,10 @@ EFFECTS = {
     "tuowei": (trail(1.0, 0.6, 0.8), "particle_dot.png"),
 }
 
-# Particle pictures that are plain shapes: name, size, shape, colour, label.
+# Particle pictures that are plain shapes (no words: the shape is the picture): name, size, shape, colour.
 PICTURES = [
-    ("particle_star.png", "32x32", "star", "white", "star"),
-    ("particle_dot.png", "24x24", "circle", "white", "dot"),
+    ("particle_star.png", "32x32", "star", "white"),
+    ("particle_dot.png", "24x24", "circle", "white"),
 ]
 
 

@@ -1,6 +1,7 @@
 #include "tools/pictures/Manifest.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <sstream>
 
@@ -40,9 +41,10 @@ bool hexByte(const std::string& text, size_t at, uint8_t& out) {
     return true;
 }
 
-std::string withoutExtension(const std::string& name) {
-    size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+bool isPlainName(const std::string& name, const char* extension) {
+    size_t length = std::strlen(extension);
+    return name.find('/') == std::string::npos && name.size() > length &&
+           name.compare(name.size() - length, length, extension) == 0;
 }
 }  // namespace
 
@@ -70,6 +72,8 @@ bool Manifest::parseShape(const std::string& word, Shape& shape) {
     return true;
 }
 
+bool Manifest::isDrawing(const std::string& word) { return isPlainName(word, ".svg"); }
+
 bool Manifest::parseColour(const std::string& word, Colour& colour) {
     auto named = colourNames().find(word);
     if (named != colourNames().end()) {
@@ -94,7 +98,7 @@ bool Manifest::read(const std::string& text, const std::string& where, std::stri
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::string reason;
-        if (!readLine(line, reason)) {
+        if (!readLine(line, where + ":" + std::to_string(number), reason)) {
             error = where + ":" + std::to_string(number) + ": " + reason;
             return false;
         }
@@ -102,9 +106,10 @@ bool Manifest::read(const std::string& text, const std::string& where, std::stri
     return true;
 }
 
-bool Manifest::readLine(const std::string& line, std::string& error) {
+bool Manifest::readLine(const std::string& line, const std::string& where, std::string& error) {
     std::istringstream words(line);
     PictureEntry entry;
+    entry.where = where;
     std::string size, shape, colour;
     if (!(words >> entry.name) || entry.name[0] == '#')
         return true;  // blank or comment
@@ -112,8 +117,7 @@ bool Manifest::readLine(const std::string& line, std::string& error) {
         error = "expected NAME WxH SHAPE COLOUR [LABEL]";
         return false;
     }
-    if (entry.name.find('/') != std::string::npos || entry.name.size() < 5 ||
-        entry.name.compare(entry.name.size() - 4, 4, ".png") != 0) {
+    if (!isPlainName(entry.name, ".png")) {
         error = "\"" + entry.name + "\" is not a plain .png file name";
         return false;
     }
@@ -121,8 +125,10 @@ bool Manifest::readLine(const std::string& line, std::string& error) {
         error = "bad size \"" + size + "\" (WxH, 1 to " + std::to_string(kMostSide) + ")";
         return false;
     }
-    if (!parseShape(shape, entry.shape)) {
-        error = "unknown shape \"" + shape + "\"";
+    if (isDrawing(shape)) {
+        entry.drawing = shape;
+    } else if (!parseShape(shape, entry.shape)) {
+        error = "unknown shape \"" + shape + "\" (a shape name or a DRAWING.svg)";
         return false;
     }
     if (!parseColour(colour, entry.colour)) {
@@ -132,8 +138,6 @@ bool Manifest::readLine(const std::string& line, std::string& error) {
     std::getline(words >> std::ws, entry.label);
     while (!entry.label.empty() && std::isspace(static_cast<unsigned char>(entry.label.back())))
         entry.label.pop_back();
-    if (entry.label.empty())
-        entry.label = withoutExtension(entry.name);
     for (const PictureEntry& known : _pictures) {
         if (known.name == entry.name) {
             error = "\"" + entry.name + "\" is listed twice";

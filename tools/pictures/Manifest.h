@@ -1,5 +1,5 @@
-// Reads picture manifests: one picture a line, "NAME WxH SHAPE COLOUR [LABEL...]"; a line
-// starting with '#' is a comment.
+// Reads picture manifests: one picture a line, "NAME WxH SHAPE|DRAWING.svg COLOUR [LABEL...]"; a
+// line starting with '#' is a comment.
 #pragma once
 
 #include <string>
@@ -19,11 +19,13 @@ public:
     // The parts of a line, apart so they can be tested.
     static bool parseSize(const std::string& word, int& width, int& height);
     static bool parseShape(const std::string& word, Shape& shape);
+    // A plain file name ending in ".svg".
+    static bool isDrawing(const std::string& word);
     // "#rrggbb", "#rrggbbaa" or a colour name ("red", "sky", ...).
     static bool parseColour(const std::string& word, Colour& colour);
 
 private:
-    bool readLine(const std::string& line, std::string& error);
+    bool readLine(const std::string& line, const std::string& where, std::string& error);
     std::vector<PictureEntry> _pictures;
 };
 

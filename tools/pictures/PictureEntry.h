@@ -1,4 +1,4 @@
-// One placeholder picture as the manifest describes it.
+// One stand-in picture as the manifest describes it.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,10 @@ struct PictureEntry {
     int width = 0;
     int height = 0;
     Shape shape = Shape::ROUND;
-    Colour colour;
-    std::string label;  // drawn on the picture; the name without ".png" unless the manifest says
+    std::string drawing;  // an SVG file drawn in place of the shape ("castle.svg"); empty for a shape
+    Colour colour;        // the shape's colour; a drawing's currentColor
+    std::string label;    // words written across the picture; empty for none
+    std::string where;    // "MANIFEST:LINE", for messages
 };
 
 }  // namespace pictures

@@ -1,6 +1,7 @@
 // Makes the stand-in pack's pictures from the manifests:
-//   tula_make_pictures OUTPUT_FOLDER FONT.ttf HAND_MADE_FOLDER MANIFEST...
+//   tula_make_pictures [--svg DRAWINGS_FOLDER] OUTPUT_FOLDER FONT.ttf HAND_MADE_FOLDER MANIFEST...
 // A name that is also a hand-made picture is refused: both would be written to the same file.
+// A line naming a drawing ("castle.svg") rasterises that file of the drawings folder.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "tools/pictures/LabelPainter.h"
 #include "tools/pictures/Manifest.h"
 #include "tools/pictures/ShapePainter.h"
+#include "tools/pictures/SvgPainter.h"
 
 namespace {
 bool readManifests(int count, char** paths, pictures::Manifest& manifest) {
@@ -44,10 +46,32 @@ bool clashesWithHandMade(const pictures::Manifest& manifest, const std::string& 
     return clash;
 }
 
-bool makePicture(const pictures::PictureEntry& entry, pictures::LabelPainter& labels, const std::string& folder) {
+// Draws the entry's shape or drawing; false with the reason on standard error.
+bool paintPicture(const pictures::PictureEntry& entry, const std::string& drawings, pictures::Canvas& canvas) {
+    if (entry.drawing.empty()) {
+        pictures::ShapePainter::paint(canvas, entry.shape, entry.colour);
+        return true;
+    }
+    if (drawings.empty()) {
+        std::fprintf(stderr, "%s: %s names a drawing, but no --svg folder was given\n", entry.where.c_str(),
+                     entry.name.c_str());
+        return false;
+    }
+    std::string error;
+    if (!pictures::SvgPainter::paint(canvas, drawings + "/" + entry.drawing, entry.colour, error)) {
+        std::fprintf(stderr, "%s\n  (the drawing of %s, %s)\n", error.c_str(), entry.name.c_str(), entry.where.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool makePicture(const pictures::PictureEntry& entry, pictures::LabelPainter& labels, const std::string& drawings,
+                 const std::string& folder) {
     pictures::Canvas canvas(entry.width, entry.height);
-    pictures::ShapePainter::paint(canvas, entry.shape, entry.colour);
-    labels.paint(canvas, entry.label, entry.colour);
+    if (!paintPicture(entry, drawings, canvas))
+        return false;
+    if (!entry.label.empty())
+        labels.paint(canvas, entry.label, entry.colour);
     engine::Image image;
     image.init(entry.width, entry.height);
     image.data() = canvas.rgba;
@@ -61,8 +85,16 @@ bool makePicture(const pictures::PictureEntry& entry, pictures::LabelPainter& la
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string drawings;
+    if (argc > 2 && std::string(argv[1]) == "--svg") {
+        drawings = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: tula_make_pictures OUTPUT_FOLDER FONT.ttf HAND_MADE_FOLDER MANIFEST...\n");
+        std::fprintf(stderr,
+                     "usage: tula_make_pictures [--svg DRAWINGS_FOLDER] OUTPUT_FOLDER FONT.ttf HAND_MADE_FOLDER "
+                     "MANIFEST...\n");
         return 2;
     }
     std::string folder = argv[1];
@@ -78,7 +110,7 @@ int main(int argc, char** argv) {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     for (const pictures::PictureEntry& entry : manifest.pictures()) {
-        if (!makePicture(entry, labels, folder))
+        if (!makePicture(entry, labels, drawings, folder))
             return 1;
     }
     std::printf("tula_make_pictures: %zu pictures in %s\n", manifest.pictures().size(), folder.c_str());

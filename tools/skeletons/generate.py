@@ -8,16 +8,17 @@ those pages. Run it again after changing figures.json and commit what it writes.
 A figure:
   name        file stem ("jiejing_chengbao")
   size        [w, h] of the body
-  colour      picture colour name of the body; shape: picture shape (box); label: what the body
-              picture says (the name)
+  colour      picture colour name of the body; shape: picture shape (box), or drawing: an SVG of
+              assets/svg drawn in its place (its currentColor is the colour); label: words written
+              on the body picture (none by default: the drawing shows what it is)
   centred     true: the body is centred on the origin; false (default): its bottom-left corner is
   body        false: no body slot
-  slots       [{name, rect: [x, y, w, h], colour, shape, hidden, root}] decorations, each on its
+  slots       [{name, rect: [x, y, w, h], colour, shape or drawing, hidden, root}] decorations, each on its
               own bone at the rect's centre (root: on the root bone, the attachment offset to the
               rect's centre); hidden: no setup attachment
   boxes       [{name, rect}] bounding-box slots on the root bone
   bones       [{name, x, y}] extra bones on the root
-  skins       {skin: {slot: colour}} other skins: the slot shows a picture of that colour
+  skins       {skin: {slot: colour}} other skins: the slot shows its picture in that colour
   animations  {name: [kind, seconds]}: kind idle (a slow breath), hop (a jump), spin, still
 """
 import json
@@ -55,18 +56,16 @@ def build(figure, pictures):
 
     def add_region(slot, w, h, colour, shape, skin=None, label=None):
         key = region(name, slot, skin)
-        if label is None and min(w, h) < 60:
-            # Small parts show a short name: two letters of the part and its number.
-            part = slot.split("_")[-1]
-            stem = part.rstrip("0123456789")
-            label = stem[:2] + part[len(stem):]
         regions.append((key, int(w), int(h)))
-        pictures.append(f"{key}.png {int(w)}x{int(h)} {shape} {colour} {label or slot}")
+        pictures.append(f"{key}.png {int(w)}x{int(h)} {shape} {colour}" + (f" {label}" if label else ""))
         return key
 
+    def look(part, default_shape):
+        return part.get("drawing") or part.get("shape", default_shape)
+
     if figure.get("body", True):
-        key = add_region("body", width, height, figure.get("colour", "sky"), figure.get("shape", "box"),
-                         label=figure.get("label", name))
+        key = add_region("body", width, height, figure.get("colour", "sky"), look(figure, "box"),
+                         label=figure.get("label"))
         slots.append({"name": "body", "bone": "root", "attachment": "body"})
         default["body"] = {"body": {"name": key, "x": left + width / 2, "y": bottom + height / 2,
                                     "width": width, "height": height}}
@@ -74,7 +73,7 @@ def build(figure, pictures):
         bones.append({"name": extra["name"], "parent": "root", "x": extra["x"], "y": extra["y"]})
     for deco in figure.get("slots", []):
         x, y, w, h = deco["rect"]
-        key = add_region(deco["name"], w, h, deco.get("colour", "gold"), deco.get("shape", "round"))
+        key = add_region(deco["name"], w, h, deco.get("colour", "gold"), look(deco, "round"))
         attachment = {"name": key, "width": w, "height": h}
         if deco.get("root"):
             slot = {"name": deco["name"], "bone": "root"}
@@ -96,9 +95,9 @@ def build(figure, pictures):
         attachments = {}
         for slot, colour in parts.items():
             base = default[slot][slot]
-            label = figure.get("label", name) if slot == "body" else slot
-            key = add_region(slot, base["width"], base["height"], colour, figure.get("shape", "box"), skin,
-                             f"{label} {skin}")
+            part = figure if slot == "body" else next(d for d in figure.get("slots", []) if d["name"] == slot)
+            key = add_region(slot, base["width"], base["height"], colour, look(part, "box" if slot == "body" else "round"),
+                             skin, figure.get("label") if slot == "body" else None)
             copy = dict(base)
             copy["name"] = key
             attachments[slot] = {slot: copy}
@@ -121,7 +120,7 @@ def main():
     with open(os.path.join(FOLDER, "figures.json")) as source:
         figures = json.load(source)
     pictures = ["# Pages of the stand-in skeletons; written by tools/skeletons/generate.py",
-                "# NAME WxH SHAPE COLOUR [LABEL]"]
+                "# NAME WxH SHAPE|DRAWING.svg COLOUR [LABEL]"]
     for figure in figures:
         skeleton, atlas = build(figure, pictures)
         with open(os.path.join(FOLDER, figure["name"] + ".json"), "w") as out:
