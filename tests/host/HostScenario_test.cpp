@@ -133,7 +133,8 @@ TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
     EXPECT_EQ(houses, (std::vector<std::string>{"7", "10", "23", "10", "7"}));
     EXPECT_TRUE(containsLine(hosttest::untimed(run.out), "host showMessage")) << "the back key on the street";
 
-    // The title view shows the orange start button; the street shows the castle's peach second skin.
+    // The title view shows the orange start button; the street shows the castle's hall wall, left of its
+    // door, in the peach second skin.
     auto pixel = [&](const char* name, int x, int y) {
         std::ifstream in(dir.path() + "/" + name, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -145,7 +146,7 @@ TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
     const engine::Color4B start = pixel("tour-2-title.png", 530, 340);
     EXPECT_GT(start.r, 200);
     EXPECT_LT(start.b, 80) << "orange";
-    const engine::Color4B castle = pixel("tour-3-street.png", 400, 180);
+    const engine::Color4B castle = pixel("tour-3-street.png", 340, 180);
     EXPECT_GT(castle.r, 220);
     EXPECT_GT(castle.g, 190);
     EXPECT_LT(castle.b, 190) << "peach";

@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,11 +23,13 @@ struct CairoDeleter {
     void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
 };
 
-// Takes the message out of a GError and frees it.
+// Takes the message out of a GError (without its trailing newline) and frees it.
 std::string takeMessage(GError* error) {
     std::string message = error ? error->message : "unknown error";
     if (error)
         g_error_free(error);
+    while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back())))
+        message.pop_back();
     return message;
 }
 
