@@ -2,7 +2,9 @@
 
 #include "app/GameScene.h"
 #include "app/HostCall.h"
+#include "app/HouseActivity.h"
 #include "app/HouseHooks.h"
+#include "app/HouseTable.h"
 #include "engine/base/Log.h"
 #include "mediators/ButtonMediator.h"
 #include "mediators/DropMediator.h"
@@ -10,25 +12,11 @@
 bool ADManager::_isRewardCacheDone = false;
 int ADManager::rewardCount = 0;
 
-bool ADManager::isTopBannerHouse(int house) {
-    switch (house) {
-        case houseDressUp:
-        case houseSilhouette:
-        case houseTangram:
-        case houseFindItems:
-        case houseTable:
-        case houseSpa:
-        case houseDwarfDecor:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void ADManager::showBanner() {
     engine::logText("ADManager:showBanner");
     engine::logText("ADManager:showBanner 29");
-    tula::callHostStatic(isTopBannerHouse(GameScene::_houseIndex) ? "showAdmobJNITop" : "showAdmobJNIBottom");
+    const bool top = HouseTable::recordOf(GameScene::_houseIndex).bannerSide == BannerSide::top;
+    tula::callHostStatic(top ? "showAdmobJNITop" : "showAdmobJNIBottom");
     engine::logText("ADManager:showBanner 30");
 }
 
@@ -54,11 +42,14 @@ void ADManager::cacheRewardDone(bool done, int count) {
         _isRewardCacheDone = false;
         return;
     }
-    if (GameScene::_houseIndex == houseDressUp) {
+    const RewardReport report = HouseTable::recordOf(GameScene::_houseIndex).rewardReady;
+    if (report == RewardReport::refreshDressUpLists) {
         refreshDressUpListBadges();
     }
-    if (ButtonMediator::instance) {
-        tula::HouseHooks::addRewardIcons(GameScene::_houseIndex);
+    if (ButtonMediator::instance && report == RewardReport::addRewardIcons) {
+        if (auto* activity = dynamic_cast<HouseActivity*>(ButtonMediator::instance)) {
+            activity->addRewardIcon();
+        }
     }
 }
 
@@ -71,17 +62,9 @@ void ADManager::refreshDressUpListBadges() {
 }
 
 void ADManager::cbclose() {
-    switch (GameScene::_houseIndex) {
-        case houseSlicing:
-            GameScene::setLoading(GameScene::gameScene, houseArchery, 0.8f, false);
-            break;
-        case houseMaze:
-        case houseKiss:
-        case houseAlbum:
-            GameScene::setLoading(GameScene::gameScene, houseStreetReturn, 0.8f, false);
-            break;
-        default:
-            break;
+    const HouseChange next = HouseTable::recordOf(GameScene::_houseIndex).afterInterstitial;
+    if (next.to != houseNone) {
+        GameScene::setLoading(GameScene::gameScene, next.to, next.delay, false);
     }
 }
 

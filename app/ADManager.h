@@ -6,7 +6,7 @@ public:
     static bool _isRewardCacheDone;
     static int rewardCount;
 
-    // Top banner in some houses, bottom banner elsewhere.
+    // At the top or the bottom of the screen, as the current house's record says.
     static void showBanner();
     static void hideBanner();
     static void showAmobInterstial();
@@ -25,9 +25,6 @@ public:
 
     // Start values again, for a fresh app in the same process.
     static void reset();
-
-    // Whether the house shows its banner at the top of the screen.
-    static bool isTopBannerHouse(int house);
 
 private:
     // The dress-up's item lists that carry reward badges.

@@ -1,6 +1,7 @@
 #include "app/GameBGLayer.h"
 
 #include "app/GameReaderManager.h"
+#include "app/HouseTable.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -10,37 +11,6 @@ houseType GameBGLayer::_houseIndex = houseNone;
 GameBGLayer* GameBGLayer::gameBGLayer = nullptr;
 
 namespace {
-
-struct Background {
-    houseType house;
-    const char* file;
-    int scaleRule;
-};
-
-constexpr int kWidthRule = 2;
-constexpr int kHeightRule = 3;
-
-constexpr Background kBackgrounds[] = {
-    {houseLogo, "null.csb", kWidthRule},
-    {houseStreet, "null.csb", kWidthRule},
-    {houseStreetReturn, "null.csb", kWidthRule},
-    {houseDressUp, "bg_dressup.csb", kWidthRule},
-    {houseSilhouette, "bg_jianying.csb", kHeightRule},
-    {houseTangram, "bg_pintu.csb", kHeightRule},
-    {houseFindItems, "bg_zhaowupin.csb", kHeightRule},
-    {houseCorset, "bg_shuyao.csb", kHeightRule},
-    {houseCorsetDecor, "bg_shuyao.csb", kHeightRule},
-    {houseSlicing, "bg_qiesongzi.csb", kHeightRule},
-    {houseArchery, "bg_danvwu.csb", kHeightRule},
-    {houseTable, "bg_canzhuo.csb", kHeightRule},
-    {houseMaze, "bg_migong.csb", kHeightRule},
-    {houseSpa, "bg_spa.csb", kHeightRule},
-    {houseDwarfs, "bg1_airen.csb", kHeightRule},
-    {houseDwarfsAgain, "bg1_airen.csb", kHeightRule},
-    {houseDwarfDecor, "bg2_airen.csb", kHeightRule},
-    {houseKiss, "bg_kiss.csb", kHeightRule},
-    {houseAlbum, "bg_xiangce.csb", kHeightRule},
-};
 
 const bool kResetRegistered = [] {
     engine::ResetRegistry::add("GameBGLayer", [] {
@@ -52,15 +22,9 @@ const bool kResetRegistered = [] {
 
 }  // namespace
 
-bool GameBGLayer::backgroundFor(houseType house, std::string& file, int& scaleRule) {
-    for (const Background& row : kBackgrounds) {
-        if (row.house == house) {
-            file = row.file;
-            scaleRule = row.scaleRule;
-            return true;
-        }
-    }
-    return false;
+const LayoutFile* GameBGLayer::backgroundOf(houseType house) {
+    const LayoutFile& background = HouseTable::recordOf(house).background;
+    return background.file ? &background : nullptr;
 }
 
 GameBGLayer* GameBGLayer::create(houseType house) {
@@ -80,10 +44,9 @@ bool GameBGLayer::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    std::string file;
-    int scaleRule = 0;
-    if (backgroundFor(_houseIndex, file, scaleRule)) {
-        engine::Node* root = GameReaderManager::getNodeReaderFile(file, "center", scaleRule);
+    if (const LayoutFile* background = backgroundOf(_houseIndex)) {
+        engine::Node* root =
+            GameReaderManager::getNodeReaderFile(background->file, background->align, background->rule);
         addChild(root, 0, kTagBackground);
         if (_houseIndex == houseSlicing) {
             addFireflies(root);

@@ -14,6 +14,8 @@ class Event;
 class Touch;
 }  // namespace engine
 
+struct LayoutFile;
+
 class GameBGLayer : public engine::Layer {
 public:
     // The tag of the loaded background root.
@@ -29,8 +31,8 @@ public:
     void onEnter() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
 
-    // The layout and scale rule of a house's background; false for a house without one.
-    static bool backgroundFor(houseType house, std::string& file, int& scaleRule);
+    // The background layout of a house (from its record); null for a house without one.
+    static const LayoutFile* backgroundOf(houseType house);
     // The points of a path of the background root, in the root's space; empty when the path is missing.
     static std::vector<engine::Vec2> pathPoints(engine::Node* root, const std::string& path);
     // Forever: along the points in d s, wait 3 s, back in d s.

@@ -8,6 +8,8 @@ class Event;
 class Touch;
 }  // namespace engine
 
+struct LayoutFile;
+
 class GameMain : public engine::Layer {
 public:
     static GameMain* gameMainInstance;
@@ -16,8 +18,8 @@ public:
     bool init() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
 
-    // The main layout's file, alignment and scale rule of a house; false for a house without one.
-    static bool mainLayoutOf(int house, const char** file, const char** alignment, int* scaleRule);
+    // The main layout of a house (from its record); null for a house without one.
+    static const LayoutFile* mainLayoutOf(int house);
 
     const char* getKindName() const override { return "GameMain"; }
 

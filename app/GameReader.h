@@ -9,6 +9,6 @@ class Node;
 
 class GameReader {
 public:
-    // The node tree of the file; a missing or broken file gives an empty 1024 x 768 node.
+    // The node tree of the file; a missing or broken file gives an empty node of the design size.
     static engine::Node* getNodeFile(const std::string& file);
 };

@@ -1,58 +1,76 @@
 #include "app/GameReaderManager.h"
 
 #include "app/GameReader.h"
+#include "engine/layout/DesignSize.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "state/GameOther.h"
 
-engine::Node* GameReaderManager::getNodeReaderFile(const std::string& file, const std::string& alignment,
-                                                   int scaleRule) {
+using engine::kDesignSize;
+
+engine::Node* GameReaderManager::getNodeReaderFile(const std::string& file, LayoutAlign alignment,
+                                                   ScaleRule scaleRule) {
     engine::Node* node = GameReader::getNodeFile(file);
     applyScaleRule(node, scaleRule);
     applyAlignment(node, alignment);
     return node;
 }
 
-void GameReaderManager::applyScaleRule(engine::Node* node, int scaleRule) {
+engine::Node* GameReaderManager::getNodeReaderFile(const std::string& file, const std::string& alignment,
+                                                   int scaleRule) {
+    return getNodeReaderFile(file, layoutAlignNamed(alignment), scaleRuleNumbered(scaleRule));
+}
+
+void GameReaderManager::applyScaleRule(engine::Node* node, ScaleRule scaleRule) {
     switch (scaleRule) {
-        case 0:
+        case ScaleRule::smallScale:
             node->setScale(GameOther::getWindowSmallScale());
             break;
-        case 1:
+        case ScaleRule::bigScale:
             node->setScale(GameOther::getWindowBigScale());
             break;
-        case 2:
+        case ScaleRule::widthScale:
             node->setScale(GameOther::getWindwoWidthScale());
             break;
-        case 3:
+        case ScaleRule::heightScale:
             node->setScale(GameOther::getWindwoHeightScale());
             break;
-        case 4:
+        case ScaleRule::widthAndHeightScale:
             node->setScale(GameOther::getWindwoWidthScale(), GameOther::getWindwoHeightScale());
             break;
-        default:
+        case ScaleRule::none:
             break;
     }
 }
 
-void GameReaderManager::applyAlignment(engine::Node* node, const std::string& alignment) {
+// The corner and side alignments take the layout's origin at its bottom-left and its size as the design's.
+void GameReaderManager::applyAlignment(engine::Node* node, LayoutAlign alignment) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    float sx = node->getScaleX();
-    float sy = node->getScaleY();
-    if (alignment == "center") {
-        node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        node->setPosition(win.width * 0.5f, win.height * 0.5f);
-    } else if (alignment == "bottom") {
-        node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        node->setPosition(win.width * 0.5f, sy * 384);
-    } else if (alignment == "bottom_left") {
-        node->setPosition(0, 0);
-    } else if (alignment == "bottom_right") {
-        node->setPosition(win.width - sx * 1024, 0);
-    } else if (alignment == "right_center") {
-        node->setPosition(win.width - sx * 1024, (win.height - sy * 768) * 0.5f);
-    } else if (alignment == "left_center") {
-        node->setPosition(0, (win.height - sy * 768) * 0.5f);
+    const float width = node->getScaleX() * kDesignSize.width;
+    const float height = node->getScaleY() * kDesignSize.height;
+    switch (alignment) {
+        case LayoutAlign::center:
+            node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            node->setPosition(win.width * 0.5f, win.height * 0.5f);
+            break;
+        case LayoutAlign::bottom:
+            node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            node->setPosition(win.width * 0.5f, height * 0.5f);
+            break;
+        case LayoutAlign::bottomLeft:
+            node->setPosition(0, 0);
+            break;
+        case LayoutAlign::bottomRight:
+            node->setPosition(win.width - width, 0);
+            break;
+        case LayoutAlign::rightCenter:
+            node->setPosition(win.width - width, (win.height - height) * 0.5f);
+            break;
+        case LayoutAlign::leftCenter:
+            node->setPosition(0, (win.height - height) * 0.5f);
+            break;
+        case LayoutAlign::keep:
+            break;
     }
 }
 

@@ -1,7 +1,10 @@
-// Loads editor layouts scaled to the window by a rule and anchored by a named alignment.
+// Loads editor layouts scaled to the window by a rule and anchored by an alignment.
 #pragma once
 
 #include <string>
+
+#include "app/LayoutAlign.h"
+#include "app/ScaleRule.h"
 
 namespace engine {
 class Node;
@@ -10,13 +13,13 @@ class Sprite;
 
 class GameReaderManager {
 public:
-    // Scale rules: 0 small scale, 1 big scale, 2 width scale, 3 height scale, 4 width and height; else none.
-    // Alignments: "center", "bottom", "bottom_left", "bottom_right", "right_center", "left_center".
+    static engine::Node* getNodeReaderFile(const std::string& file, LayoutAlign alignment, ScaleRule scaleRule);
+    // The same with the alignment's name and the rule's number as layouts and scripts write them.
     static engine::Node* getNodeReaderFile(const std::string& file, const std::string& alignment, int scaleRule);
     static engine::Node* getNodeFromParent(engine::Node* parent, const std::string& name);
     static engine::Sprite* getSpriteFromParent(engine::Node* parent, const std::string& name);
 
     // The two steps of getNodeReaderFile, on a node already loaded.
-    static void applyScaleRule(engine::Node* node, int scaleRule);
-    static void applyAlignment(engine::Node* node, const std::string& alignment);
+    static void applyScaleRule(engine::Node* node, ScaleRule scaleRule);
+    static void applyAlignment(engine::Node* node, LayoutAlign alignment);
 };

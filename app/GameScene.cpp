@@ -31,6 +31,9 @@ namespace {
 
 const engine::Size& winSize() { return engine::Director::getInstance()->getWinSize(); }
 
+// A lowered menu bar sits this share of the window height below its place.
+constexpr float kMenuLoweredShare = 120.0f / 1024;
+
 const bool kResetRegistered = [] {
     engine::ResetRegistry::add("GameScene", [] { GameScene::resetStatics(); });
     return true;
@@ -70,7 +73,7 @@ bool GameScene::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    menuOffY = winSize().height * -120 / 1024;
+    menuOffY = -winSize().height * kMenuLoweredShare;
     _soundManager = new GameSoundManager();
 
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
@@ -127,34 +130,18 @@ void GameScene::initRoomContent() {
     if (GameMain* layoutRoot = GameMain::create()) {
         addChild(layoutRoot, 0, kTagLayoutRoot);
     }
-    const HouseInfo* info = HouseTable::find(_houseIndex);
-    GameMediator* mediator = info ? tula::HouseHooks::createMediator(_houseIndex) : nullptr;
-    if (mediator) {
-        engine::Node* layout = GameMain::gameMainInstance ? GameMain::gameMainInstance->_mainLayoutNode : nullptr;
-        if (info->layoutCall == LayoutNodeCall::setPlayerNode) {
-            mediator->setPlayerNode(layout);
-        } else if (info->layoutCall == LayoutNodeCall::setReaderUINode) {
-            mediator->setReaderUINode(layout);
-        }
-        if (info->pageCountOne) {
-            tula::HouseHooks::setPageCountOne(mediator);
-        }
-        mediator->setTag(kTagMediator);
-        if (info->music[0] != '\0') {
-            GameSoundManager::playBgSound(info->music);
-        }
-        scheduleAdAction(info->adAction);
-    }
+    const HouseRecord& house = HouseTable::recordOf(_houseIndex);
+    GameMediator* mediator = buildHouseMediator(house);
     engine::logText("initRoomContent 225");
-    if (_houseIndex != houseLogo) {
-        createMenuLayer(info && info->nextButton, false);
+    if (house.menuBar) {
+        createMenuLayer(house.nextButton, false);
     }
     addEffectLayer();
     if (mediator) {
         addChild(mediator, 0);
     }
     engine::logText("initRoomContent 234");
-    if (HouseTable::hasStoryCard(_houseIndex)) {
+    if (house.hasStoryCard()) {
         if (engine::Node* card = tula::HouseHooks::createStoryCard()) {
             addChild(card, 0, kTagStoryCard);
         }
@@ -166,7 +153,31 @@ void GameScene::initRoomContent() {
     }
 }
 
-void GameScene::scheduleAdAction(HouseAdAction action) {
+// The house's mediator with its layout, page count, music and ad action, not yet added.
+GameMediator* GameScene::buildHouseMediator(const HouseRecord& house) {
+    GameMediator* mediator = house.createMediator ? house.createMediator() : nullptr;
+    if (!mediator) {
+        return nullptr;
+    }
+    engine::Node* layout = GameMain::gameMainInstance ? GameMain::gameMainInstance->_mainLayoutNode : nullptr;
+    if (house.layoutCall == LayoutNodeCall::setPlayerNode) {
+        mediator->setPlayerNode(layout);
+    } else if (house.layoutCall == LayoutNodeCall::setReaderUINode) {
+        mediator->setReaderUINode(layout);
+    }
+    if (house.pageCountOne) {
+        tula::HouseHooks::setPageCountOne(mediator);
+    }
+    mediator->setTag(kTagMediator);
+    if (house.music) {
+        GameSoundManager::playBgSound(house.music);
+    }
+    scheduleAdAction(house);
+    return mediator;
+}
+
+void GameScene::scheduleAdAction(const HouseRecord& house) {
+    const HouseAdAction action = house.adAction;
     if (action == HouseAdAction::none) {
         return;
     }
@@ -342,7 +353,7 @@ void GameScene::onKeyReleased(engine::KeyCode code, engine::Event*) {
 
 void GameScene::leaveForStreet(houseType house) {
     stopAllActions();
-    setLoading(gameScene, house, 0.8f, false);
+    setLoading(gameScene, house, kUsualLoadingDelay, false);
 }
 
 bool GameScene::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
@@ -354,7 +365,7 @@ void GameScene::createMenuLayer(bool nextButton, bool backButton) {
     _menuBackButton = backButton;
     _menuLayer = MenuLayer::create();
     addChild(_menuLayer, 10, kTagMenu);
-    _menuLayer->_isLowered = HouseTable::isMenuLowered(_houseIndex);
+    _menuLayer->_isLowered = HouseTable::recordOf(_houseIndex).menuLowered;
     _menuLayer->menuButton(nullptr, false, nextButton, backButton);
 }
 

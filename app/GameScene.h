@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HouseTable.h"
 #include "app/HouseType.h"
+#include "app/LoadingDelay.h"
 #include "engine/events/KeyCode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
@@ -16,7 +16,9 @@ class Scene;
 class Touch;
 }  // namespace engine
 
+class GameMediator;
 class GameSoundManager;
+struct HouseRecord;
 class MenuLayer;
 class SpineNode;
 
@@ -87,8 +89,8 @@ public:
 
 private:
     void armBackKey();
-    void scheduleAdAction(HouseAdAction action);
-    void buildHouseMediator();
+    void scheduleAdAction(const HouseRecord& house);
+    GameMediator* buildHouseMediator(const HouseRecord& house);
     void addEffectLayer();
     void takeLoadingCurtainDown();
     void addBlackCurtain(engine::Node* parent, bool keep);

@@ -2,26 +2,12 @@
 
 #include "app/GameBGLayer.h"
 #include "app/GameEffectLayer.h"
-#include "app/LayoutOnlyMediator.h"
-#include "app/LogoMediator.h"
 #include "app/UI_chahua.h"
 #include "mediators/ButtonMediator.h"
 #include "street/StreetMediator.h"
 
 namespace tula {
 namespace HouseHooks {
-
-GameMediator* createMediator(houseType house) {
-    switch (house) {
-        case houseLogo:
-            return LogoMediator::create();
-        case houseStreet:
-        case houseStreetReturn:
-            return StreetMediator::create();
-        default:
-            return LayoutOnlyMediator::create();
-    }
-}
 
 void setPageCountOne(GameMediator* mediator) {
     if (auto* activity = dynamic_cast<ButtonMediator*>(mediator)) {
@@ -41,25 +27,11 @@ engine::Node* createFreshEffectLayer() {
 
 engine::Node* createStoryCard() { return UI_chahua::create(); }
 
-void startActivity(houseType) {}
-
 engine::Node* createHiddenStreet() { return StreetMediator::create(); }
 
 engine::Node* createPrintScreen() { return nullptr; }
 
 void refreshListRewardIcons() {}
-
-void addRewardIcons(houseType) {}
-
-void dressUpButtonsHide() {}
-void dressUpButtonsShow() {}
-void dressbackMenu() {}
-void corsetDecorBoxOut() {}
-bool tableIsFinished() { return false; }
-engine::Node* tableLayoutNode() { return nullptr; }
-void tableDeskInAndOut() {}
-void spaShowResult() {}
-void dwarfsShowResult() {}
 
 }  // namespace HouseHooks
 }  // namespace tula

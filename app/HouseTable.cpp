@@ -1,71 +1,167 @@
 #include "app/HouseTable.h"
 
+#include <iterator>
+
+#include "app/HouseRow.h"
+#include "app/LayoutOnlyMediator.h"
+#include "app/LogoMediator.h"
+#include "street/StreetMediator.h"
+
 namespace {
 
-using L = LayoutNodeCall;
-using A = HouseAdAction;
+using Align = LayoutAlign;
+using Rule = ScaleRule;
+using Next = NextButton::Action;
+using houseRow::activity;
+using houseRow::make;
+using houseRow::shellHouse;
 
-constexpr HouseInfo kHouses[] = {
-    {houseLogo, L::setPlayerNode, false, "", false, A::none},
-    {houseDressUp, L::setPlayerNode, true, "bgm_dressup.mp3", true, A::bannerThenInterstitial},
-    {houseStreet, L::none, false, "bgm_jiejingv2.mp3", false, A::none},
-    {houseStreetReturn, L::none, false, "bgm_jiejingv2.mp3", false, A::banner},
-    {houseSilhouette, L::setReaderUINode, true, "bgm_jianying.mp3", false, A::banner},
-    {houseTangram, L::setReaderUINode, true, "bgm_pintu.mp3", false, A::banner},
-    {houseFindItems, L::setReaderUINode, true, "bgm_zhaowupin.mp3", false, A::banner},
-    {houseCorset, L::setReaderUINode, true, "bgm_shuyao.mp3", false, A::banner},
-    {houseCorsetDecor, L::setReaderUINode, true, "bgm_shuyao2.mp3", true, A::banner},
-    {houseSlicing, L::setReaderUINode, true, "bgm_qiesongzi.mp3", true, A::banner},
-    {houseArchery, L::setReaderUINode, true, "bgm_danvwu.mp3", false, A::banner},
-    {houseTable, L::setReaderUINode, true, "bgm_animal.mp3", true, A::banner},
-    {houseMaze, L::setReaderUINode, true, "bgm_animal2.mp3", true, A::banner},
-    {houseSpa, L::setReaderUINode, true, "bgm_dressup.mp3", true, A::banner},
-    {houseDwarfs, L::setReaderUINode, true, "bgm_airen.mp3", true, A::banner},
-    {houseDwarfDecor, L::setReaderUINode, true, "bgm_airen2.mp3", true, A::banner},
-    {houseKiss, L::setReaderUINode, true, "bgm_kiss.mp3", false, A::banner},
-    {houseAlbum, L::setReaderUINode, true, "bgm_xiangce.mp3", true, A::banner},
-    {houseDwarfsAgain, L::setReaderUINode, true, "bgm_airen3.mp3", true, A::banner},
+// The houses whose own activity is not built yet show their layout through this one.
+constexpr auto kLayoutOnly = make<LayoutOnlyMediator>;
+
+constexpr float kAlbumInterstitialDelay = 0.25f;
+constexpr float kTableToMazeDelay = 3;
+
+constexpr HouseRecord kHouses[] = {
+    shellHouse(houseLogo, "houseLogo", make<LogoMediator>)
+        .handOver(LayoutNodeCall::setPlayerNode)
+        .layout("null.csb", Align::bottom, Rule::smallScale)
+        .background("null.csb", Rule::widthScale)
+        .noMenuBar(),
+    shellHouse(houseDressUp, "houseDressUp", kLayoutOnly)
+        .handOver(LayoutNodeCall::setPlayerNode)
+        .onePage()
+        .layout("dressup.csb", Align::center, Rule::smallScale)
+        .background("bg_dressup.csb", Rule::widthScale)
+        .music("bgm_dressup.mp3")
+        .menuLowered()
+        .nextButton(Next::askActivity)
+        .ads(HouseAdAction::bannerThenInterstitial)
+        .topBanner()
+        .storyCard("dressup_juqingka.mp3", "adtop", 2)
+        .rewardReady(RewardReport::refreshDressUpLists),
+    shellHouse(houseStreet, "houseStreet", make<StreetMediator>)
+        .layout("null.csb", Align::center, Rule::smallScale)
+        .background("null.csb", Rule::widthScale)
+        .music("bgm_jiejingv2.mp3"),
+    shellHouse(houseStreetReturn, "houseStreetReturn", make<StreetMediator>)
+        .layout("null.csb", Align::bottom, Rule::heightScale)
+        .background("null.csb", Rule::widthScale)
+        .music("bgm_jiejingv2.mp3")
+        .ads(HouseAdAction::banner),
+    activity(houseSilhouette, "houseSilhouette", kLayoutOnly)
+        .layout("jianying.csb", Align::center, Rule::smallScale)
+        .background("bg_jianying.csb", Rule::heightScale)
+        .music("bgm_jianying.mp3")
+        .menuLowered()
+        .topBanner(),
+    activity(houseTangram, "houseTangram", kLayoutOnly)
+        .layout("pintu.csb", Align::center, Rule::smallScale)
+        .background("bg_pintu.csb", Rule::heightScale)
+        .music("bgm_pintu.mp3")
+        .menuLowered()
+        .topBanner(),
+    activity(houseFindItems, "houseFindItems", kLayoutOnly)
+        .layout("zhaowupin.csb", Align::center, Rule::smallScale)
+        .background("bg_zhaowupin.csb", Rule::heightScale)
+        .music("bgm_zhaowupin.mp3")
+        .menuLowered()
+        .topBanner()
+        .storyCardOnly("zhaowupin_juqingka.mp3", "adtop", 1),
+    activity(houseCorset, "houseCorset", kLayoutOnly)
+        .layout("jishuyao.csb", Align::center, Rule::smallScale)
+        .background("bg_shuyao.csb", Rule::heightScale)
+        .music("bgm_shuyao.mp3")
+        .storyCard("shuyao_juqingka.mp3", "adbottom", 3)
+        .rewardReady(RewardReport::addRewardIcons),
+    activity(houseCorsetDecor, "houseCorsetDecor", kLayoutOnly)
+        .layout("zhuangshishuyao.csb", Align::center, Rule::smallScale)
+        .background("bg_shuyao.csb", Rule::heightScale)
+        .music("bgm_shuyao2.mp3")
+        .nextButton(Next::askActivity),
+    activity(houseSlicing, "houseSlicing", kLayoutOnly)
+        .layout("null.csb", Align::center, Rule::smallScale)
+        .background("bg_qiesongzi.csb", Rule::heightScale)
+        .music("bgm_qiesongzi.mp3")
+        .nextButton()
+        .storyCard("qiesongzi_juqingka.mp3", "adbottom", 2)
+        .afterInterstitial(houseArchery),
+    activity(houseArchery, "houseArchery", kLayoutOnly)
+        .layout("danvwu.csb", Align::center, Rule::smallScale)
+        .background("bg_danvwu.csb", Rule::heightScale)
+        .music("bgm_danvwu.mp3"),
+    activity(houseTable, "houseTable", kLayoutOnly)
+        .layout("canzhuo.csb", Align::center, Rule::smallScale)
+        .background("bg_canzhuo.csb", Rule::heightScale)
+        .music("bgm_animal.mp3")
+        .menuLowered()
+        .nextButton(Next::leadToWhenDone, houseMaze, kTableToMazeDelay)
+        .topBanner()
+        .storyCard("canzhuo_juqingka.mp3", "adtop", 0),
+    activity(houseMaze, "houseMaze", kLayoutOnly)
+        .layout("migong.csb", Align::center, Rule::smallScale)
+        .background("bg_migong.csb", Rule::heightScale)
+        .music("bgm_animal2.mp3")
+        .nextButton()
+        .afterInterstitial(houseStreetReturn),
+    activity(houseSpa, "houseSpa", kLayoutOnly)
+        .layout("spa.csb", Align::bottom, Rule::smallScale)
+        .background("bg_spa.csb", Rule::heightScale)
+        .music("bgm_dressup.mp3")
+        .menuLowered()
+        .nextButton(Next::askActivity)
+        .topBanner()
+        .storyCard("spa_juqingka.mp3", "adtop", 3)
+        .rewardReady(RewardReport::addRewardIcons),
+    activity(houseDwarfs, "houseDwarfs", kLayoutOnly)
+        .layout("airen1.csb", Align::bottom, Rule::smallScale)
+        .background("bg1_airen.csb", Rule::heightScale)
+        .music("bgm_airen.mp3")
+        .menuLowered()
+        .nextButton(Next::leadTo, houseDwarfDecor)
+        .storyCard("airen_juqingka.mp3", "adbottom", 0),
+    activity(houseDwarfDecor, "houseDwarfDecor", kLayoutOnly)
+        .layout("airen2.csb", Align::bottom, Rule::smallScale)
+        .background("bg2_airen.csb", Rule::heightScale)
+        .music("bgm_airen2.mp3")
+        .menuLowered()
+        .nextButton(Next::leadTo, houseDwarfsAgain)
+        .topBanner(),
+    activity(houseKiss, "houseKiss", kLayoutOnly)
+        .layout("kiss.csb", Align::bottom, Rule::smallScale)
+        .background("bg_kiss.csb", Rule::heightScale)
+        .music("bgm_kiss.mp3")
+        .storyCard("kiss_juqingka.mp3", "adbottom", 1)
+        .afterInterstitial(houseStreetReturn),
+    activity(houseAlbum, "houseAlbum", kLayoutOnly)
+        .layout("xiangce.csb", Align::bottom, Rule::heightScale)
+        .background("bg_xiangce.csb", Rule::heightScale)
+        .music("bgm_xiangce.mp3")
+        .nextButton(Next::interstitialAfter, houseNone, kAlbumInterstitialDelay)
+        .afterInterstitial(houseStreetReturn),
+    activity(houseDwarfsAgain, "houseDwarfsAgain", kLayoutOnly)
+        .layout("airen1.csb", Align::bottom, Rule::smallScale)
+        .background("bg1_airen.csb", Rule::heightScale)
+        .music("bgm_airen3.mp3")
+        .nextButton(Next::askActivity),
 };
+
+constexpr HouseRecord kNoHouse{};
 
 }  // namespace
 
-const HouseInfo* HouseTable::find(int house) {
-    for (const HouseInfo& info : kHouses) {
-        if (info.house == house) {
-            return &info;
+const HouseRecord* HouseTable::find(int house) {
+    for (const HouseRecord& record : kHouses) {
+        if (record.number == house) {
+            return &record;
         }
     }
     return nullptr;
 }
 
-bool HouseTable::isMenuLowered(int house) {
-    switch (house) {
-        case houseDressUp:
-        case houseSilhouette:
-        case houseTangram:
-        case houseFindItems:
-        case houseTable:
-        case houseSpa:
-        case houseDwarfs:
-        case houseDwarfDecor:
-            return true;
-        default:
-            return false;
-    }
+const HouseRecord& HouseTable::recordOf(int house) {
+    const HouseRecord* record = find(house);
+    return record ? *record : kNoHouse;
 }
 
-bool HouseTable::hasStoryCard(int house) {
-    switch (house) {
-        case houseDressUp:
-        case houseFindItems:
-        case houseCorset:
-        case houseSlicing:
-        case houseTable:
-        case houseSpa:
-        case houseDwarfs:
-        case houseKiss:
-            return true;
-        default:
-            return false;
-    }
-}
+HouseTable::Records HouseTable::records() { return {std::begin(kHouses), std::end(kHouses)}; }

@@ -1,28 +1,22 @@
-// What the scene host builds for each house: layout hand-over, music, menu, ads and story card.
+// The record of every house the scene host can build, by house number.
 #pragma once
 
-#include <string>
-
-#include "app/HouseType.h"
-
-enum class LayoutNodeCall { none, setPlayerNode, setReaderUINode };
-enum class HouseAdAction { none, banner, bannerThenInterstitial };
-
-struct HouseInfo {
-    houseType house;
-    LayoutNodeCall layoutCall;
-    bool pageCountOne;
-    const char* music;  // empty for none
-    bool nextButton;
-    HouseAdAction adAction;
-};
+#include "app/HouseRecord.h"
 
 class HouseTable {
 public:
-    // The row of a house, or null for a value outside the table.
-    static const HouseInfo* find(int house);
-    // Houses whose menu bar sits lower by GameScene::menuOffY.
-    static bool isMenuLowered(int house);
-    // Houses that open with a story card.
-    static bool hasStoryCard(int house);
+    // The record of a house, or null for a value outside the table.
+    static const HouseRecord* find(int house);
+    // The record of a house; a value outside the table gets the empty record (no mediator, no layout,
+    // a menu bar without next button, no ads, no story card).
+    static const HouseRecord& recordOf(int house);
+
+    // Every record, in table order, for a range-for.
+    struct Records {
+        const HouseRecord* first;
+        const HouseRecord* last;
+        const HouseRecord* begin() const { return first; }
+        const HouseRecord* end() const { return last; }
+    };
+    static Records records();
 };

@@ -6,13 +6,17 @@
 #include "app/ADManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
+#include "app/HouseActivity.h"
 #include "app/HouseHooks.h"
+#include "app/HouseTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/DesignSize.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "mediators/GameMediator.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 
@@ -98,7 +102,7 @@ void MenuLayer::buildButtons(bool nextButton) {
     const float windowHeight = engine::Director::getInstance()->getWinSize().height;
     XMenuSprite = engine::Sprite::create("anniu3.png");
     const engine::Size toggle = XMenuSprite->getContentSize();
-    const float y = _winSize.height - toggle.height * 0.5f * s - windowHeight * 10 / 768;
+    const float y = _winSize.height - toggle.height * 0.5f * s - windowHeight * 10 / engine::kDesignSize.height;
     XMenuSprite->setPosition(toggle.width * 0.5f * s + 10, y);
     XMenuSprite->setScale(s);
     addChild(XMenuSprite);
@@ -169,8 +173,8 @@ engine::Sprite* MenuLayer::addOpenButton(const char* image, const engine::Vec2& 
 }
 
 void MenuLayer::openMenu() {
-    if (GameScene::_houseIndex == houseDressUp) {
-        tula::HouseHooks::dressUpButtonsHide();
+    if (HouseActivity* activity = HouseActivity::running()) {
+        activity->menuOpened();
     }
     clickSound();
     XMenuSprite->setVisible(false);
@@ -191,8 +195,8 @@ void MenuLayer::closeMenu() {
 }
 
 void MenuLayer::closeMenuWith(bool withSound) {
-    if (GameScene::_houseIndex == houseDressUp) {
-        tula::HouseHooks::dressUpButtonsShow();
+    if (HouseActivity* activity = HouseActivity::running()) {
+        activity->menuClosed();
     }
     if (withSound) {
         clickSound();
@@ -225,7 +229,8 @@ void MenuLayer::onHome() {
     clickSound();
     stopAllActions();
     GameScene::setLoading(GameScene::gameScene,
-                          GameScene::_houseIndex == houseStreetReturn ? houseStreet : houseStreetReturn, 0.8f, false);
+                          GameScene::_houseIndex == houseStreetReturn ? houseStreet : houseStreetReturn,
+                          kUsualLoadingDelay, false);
     GameSoundManager::stopAllEffect();
 }
 
@@ -258,7 +263,7 @@ void MenuLayer::onRestart() {
         GameSoundManager::stopAllEffect();
         clickSound();
         GameOther::clearlistTouchingNode();
-        GameScene::setLoading(GameScene::gameScene, GameScene::_houseIndex, 0.8f, false);
+        GameScene::setLoading(GameScene::gameScene, GameScene::_houseIndex, kUsualLoadingDelay, false);
         GameSoundManager::stopAllEffect();
         if (GameScene::_houseIndex == houseDressUp) {
             GameData::getInstance()->initDressupData();
@@ -301,45 +306,42 @@ void MenuLayer::_backMenuFunc(engine::Node* button) {
 }
 
 void MenuLayer::nextButtonByHouse() {
-    GameScene* host = GameScene::gameScene;
-    switch (GameScene::_houseIndex) {
-        case houseDressUp:
-            tula::HouseHooks::dressbackMenu();
+    const NextButton next = HouseTable::recordOf(GameScene::_houseIndex).next;
+    switch (next.action) {
+        case NextButton::Action::leadTo:
+            GameScene::setLoading(GameScene::gameScene, next.change.to, next.change.delay, false);
             break;
-        case houseCorsetDecor:
-            tula::HouseHooks::corsetDecorBoxOut();
+        case NextButton::Action::leadToWhenDone:
+            leadToWhenDone(next.change);
             break;
-        case houseTable:
-            if (tula::HouseHooks::tableIsFinished()) {
-                if (engine::Node* layout = tula::HouseHooks::tableLayoutNode()) {
-                    GameOther::create_particle(layout, "fallingscrap.plist", engine::Vec2(512, 768), 1, "");
-                }
-                GameSoundManager::playEffect("praise1.mp3");
-                GameScene::setLoading(host, houseMaze, 3, false);
-            } else {
-                _isLocked = false;
-                tula::HouseHooks::tableDeskInAndOut();
+        case NextButton::Action::askActivity:
+            if (HouseActivity* activity = HouseActivity::running()) {
+                activity->onNextButton();
             }
             break;
-        case houseSpa:
-            tula::HouseHooks::spaShowResult();
-            break;
-        case houseDwarfs:
-            GameScene::setLoading(host, houseDwarfDecor, 0.8f, false);
-            break;
-        case houseDwarfDecor:
-            GameScene::setLoading(host, houseDwarfsAgain, 0.8f, false);
-            break;
-        case houseAlbum:
-            runAction(engine::Sequence::create(engine::DelayTime::create(0.25f),
+        case NextButton::Action::interstitialAfter:
+            runAction(engine::Sequence::create(engine::DelayTime::create(next.change.delay),
                                                engine::CallFunc::create([] { ADManager::showCBInterstial(); })));
             break;
-        case houseDwarfsAgain:
-            tula::HouseHooks::dwarfsShowResult();
-            break;
-        default:
-            GameScene::setLoading(host, houseStreetReturn, 0.8f, false);
-            break;
+    }
+}
+
+// Done: scraps fall from the top of the activity's layout, praise, and on. Not yet: the menu takes touches again.
+void MenuLayer::leadToWhenDone(const HouseChange& change) {
+    HouseActivity* activity = HouseActivity::running();
+    if (activity && activity->isWorkDone()) {
+        GameMediator* mediator = HouseActivity::runningMediator();
+        if (engine::Node* layout = mediator ? mediator->getReaderUINode() : nullptr) {
+            const engine::Vec2 topMiddle(engine::kDesignSize.width / 2, engine::kDesignSize.height);
+            GameOther::create_particle(layout, "fallingscrap.plist", topMiddle, 1, "");
+        }
+        GameSoundManager::playEffect("praise1.mp3");
+        GameScene::setLoading(GameScene::gameScene, change.to, change.delay, false);
+        return;
+    }
+    _isLocked = false;
+    if (activity) {
+        activity->onNextButton();
     }
 }
 

@@ -11,6 +11,8 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
+struct HouseChange;
+
 class MenuLayer : public engine::Layer {
 public:
     static engine::Sprite* XMenuSprite;
@@ -56,5 +58,6 @@ private:
     void onRestart();
     void onPhoto();
     void nextButtonByHouse();
+    void leadToWhenDone(const HouseChange& change);
     void pressNextButtonEffect(engine::Sprite* button);
 };

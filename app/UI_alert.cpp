@@ -33,7 +33,7 @@ bool UI_alert::init() {
         return false;
     }
     _type = type;
-    _alertNode = GameReaderManager::getNodeReaderFile("alert.csb", "center", 0);
+    _alertNode = GameReaderManager::getNodeReaderFile("alert.csb", LayoutAlign::center, ScaleRule::smallScale);
     addChild(_alertNode);
     _isTouchable = true;
     auto* listener = EventListenerTouchOneByOne::create();

@@ -3,8 +3,8 @@
 #include "app/GameReaderManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
-#include "app/HouseHooks.h"
-#include "app/StoryCards.h"
+#include "app/HouseActivity.h"
+#include "app/HouseTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
@@ -30,12 +30,12 @@ Vec2 UI_chahua::aboveTopEdge() const {
 void UI_chahua::onRun() {
     _isCanClose = false;
     GameScene::setBlackBgLayer(this);
-    _cardNode = GameReaderManager::getNodeReaderFile("juqingka.csb", "center", 0);
+    _cardNode = GameReaderManager::getNodeReaderFile("juqingka.csb", LayoutAlign::center, ScaleRule::smallScale);
     addChild(_cardNode);
     const Vec2 home = _cardNode->getPosition();
     _cardNode->setPosition(aboveTopEdge());
-    const StoryCards::Card* card = StoryCards::find(GameScene::_houseIndex);
-    const std::string voice = card ? card->voice : "";
+    const StoryCard& card = HouseTable::recordOf(GameScene::_houseIndex).storyCard;
+    const std::string voice = card.voice ? card.voice : "";
     _cardNode->runAction(Sequence::create(DelayTime::create(2), EaseBackOut::create(MoveTo::create(1, home)),
                                           CallFunc::create([this, voice] {
                                               _isCanClose = true;
@@ -48,19 +48,19 @@ void UI_chahua::onRun() {
 }
 
 void UI_chahua::showHousePanel() {
-    const StoryCards::Card* card = StoryCards::find(GameScene::_houseIndex);
-    if (!card) {
+    const StoryCard& card = HouseTable::recordOf(GameScene::_houseIndex).storyCard;
+    if (!card.voice) {
         return;
     }
-    Node* panel = GameReaderManager::getNodeFromParent(_cardNode, card->panel);
+    Node* panel = GameReaderManager::getNodeFromParent(_cardNode, card.panel);
     if (!panel) {
         return;
     }
     panel->setVisible(true);
     if (Node* middle = GameReaderManager::getNodeFromParent(panel, "middle")) {
         const auto& children = middle->getChildren();
-        if (card->middleChild < static_cast<int>(children.size())) {
-            children[card->middleChild]->setVisible(true);
+        if (card.middleChild < static_cast<int>(children.size())) {
+            children[card.middleChild]->setVisible(true);
         }
     }
     Node* front = GameReaderManager::getNodeFromParent(panel, "qianceng_juqingka");
@@ -82,10 +82,15 @@ void UI_chahua::closeUpdate(float) { closeUI(); }
 
 void UI_chahua::update(float) {
     logText("update 110");
-    const houseType house = GameScene::_houseIndex;
+    // The house of now: one left during the card starts nothing.
+    const StoryCard& card = HouseTable::recordOf(GameScene::_houseIndex).storyCard;
+    const bool starts = card.voice && card.startsActivity;
     retain();
     removeFromParent();
-    tula::HouseHooks::startActivity(house);
+    HouseActivity* activity = starts ? HouseActivity::running() : nullptr;
+    if (activity) {
+        activity->initUI();
+    }
     release();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/layout/DesignSize.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -58,7 +59,8 @@ engine::Rect centred(const engine::Size& window, float width, float height) {
 }  // namespace
 
 HostOverlay::HostOverlay(const engine::Size& window)
-    : _window(window), _unit(std::min(window.width / 1024.0f, window.height / 768.0f)) {
+    : _window(window),
+      _unit(std::min(window.width / engine::kDesignSize.width, window.height / engine::kDesignSize.height)) {
     rebuild();
 }
 

@@ -36,7 +36,8 @@ public:
     static constexpr int kListFlagCount = 36;
     static constexpr int kListFlagSize = 30;
     static constexpr int kGongjuCount = 25;
-    // The item list's own badge on a node (Part of the item lists).
+    // The tag of the badge an item list puts on its icons; an icon that has one gets a reward badge on
+    // every setRewardLockSprite call, even when it already shows a "RewardLock".
     static constexpr int kListBadgeTag = 12122;
 
     // The store, built and loaded from the settings store on first use.

@@ -33,7 +33,7 @@ public:
     // The grey of greyed-out items.
     static constexpr engine::Color3B kGray{166, 166, 166};
 
-    // Window scales against the 1024 x 768 design screen.
+    // Window scales against the design screen (engine::kDesignSize).
     static float getWindowSmallScale();
     static float getWindowBigScale();
     static float getWindwoWidthScale();

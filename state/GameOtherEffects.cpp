@@ -3,6 +3,7 @@
 #include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/layout/DesignSize.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/SpineNode.h"
@@ -16,7 +17,6 @@ constexpr int kTagPressedHand = 1004;
 constexpr int kTagRipple = 1005;
 constexpr int kTagParticle = 3789;
 constexpr int kTagResultButton = 2000;
-constexpr float kDesignWidth = 1024;
 
 engine::Sprite* makeHand(engine::Node* parent, const char* image, int tag) {
     engine::Sprite* hand = engine::Sprite::create(image);
@@ -193,12 +193,12 @@ void GameOther::nodeEaseMoveInOrOut(engine::Node* node, bool fromLeft, bool move
         width = node->getContentSize().width * node->getScaleX();
     }
     if (moveIn) {
-        node->setPositionX(fromLeft ? -width * 0.5f : width * 0.5f + kDesignWidth);
+        node->setPositionX(fromLeft ? -width * 0.5f : width * 0.5f + engine::kDesignSize.width);
         node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
                                                  engine::EaseBackOut::create(engine::MoveTo::create(0.5f, home))));
         return;
     }
-    const engine::Vec2 away(fromLeft ? -width : width + kDesignWidth, home.y);
+    const engine::Vec2 away(fromLeft ? -width : width + engine::kDesignSize.width, home.y);
     node->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::EaseBackIn::create(engine::MoveTo::create(0.5f, away)),
         engine::Hide::create(), engine::CallFunc::create([node, home] { node->setPosition(home); })));

@@ -1,14 +1,12 @@
 // Window scales and the game's own decimal reader.
 #include <algorithm>
 
+#include "engine/layout/DesignSize.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Node.h"
 #include "state/GameOther.h"
 
 namespace {
-
-constexpr float kDesignWidth = 1024;
-constexpr float kDesignHeight = 768;
 
 const engine::Size& winSize() { return engine::Director::getInstance()->getWinSize(); }
 
@@ -42,16 +40,16 @@ float foldFraction(const std::string& text, size_t point) {
 }  // namespace
 
 float GameOther::getWindowSmallScale() {
-    return std::min(winSize().width / kDesignWidth, winSize().height / kDesignHeight);
+    return std::min(winSize().width / engine::kDesignSize.width, winSize().height / engine::kDesignSize.height);
 }
 
 float GameOther::getWindowBigScale() {
-    return std::max(winSize().width / kDesignWidth, winSize().height / kDesignHeight);
+    return std::max(winSize().width / engine::kDesignSize.width, winSize().height / engine::kDesignSize.height);
 }
 
-float GameOther::getWindwoWidthScale() { return winSize().width / kDesignWidth; }
+float GameOther::getWindwoWidthScale() { return winSize().width / engine::kDesignSize.width; }
 
-float GameOther::getWindwoHeightScale() { return winSize().height / kDesignHeight; }
+float GameOther::getWindwoHeightScale() { return winSize().height / engine::kDesignSize.height; }
 
 engine::Vec2 GameOther::getNodeToParentScale(engine::Node* node) {
     engine::Vec2 scale(1, 1);

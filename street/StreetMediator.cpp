@@ -104,16 +104,16 @@ void StreetMediator::run() {
 }
 
 void StreetMediator::loadLayouts() {
-    _streetBg = GameReaderManager::getNodeReaderFile("bg_jiejing.csb", "bottom", 3);
+    _streetBg = GameReaderManager::getNodeReaderFile("bg_jiejing.csb", LayoutAlign::bottom, ScaleRule::heightScale);
     backgroundLayer()->addChild(_streetBg, 0, kTagStreetBackground);
     _bgHomeY = _streetBg->getPositionY();
     _bgHomeX = _streetBg->getPositionX();
 
-    Node* street = GameReaderManager::getNodeReaderFile("jiejing.csb", "bottom", 3);
+    Node* street = GameReaderManager::getNodeReaderFile("jiejing.csb", LayoutAlign::bottom, ScaleRule::heightScale);
     _streetLayout.reset(street);
     setReaderUINode(street);
 
-    _streetUI = GameReaderManager::getNodeReaderFile("jiejing_ui.csb", "bottom", 3);
+    _streetUI = GameReaderManager::getNodeReaderFile("jiejing_ui.csb", LayoutAlign::bottom, ScaleRule::heightScale);
     addChild(_streetUI);
     _uiHomeY = _streetUI->getPositionY();
 }
@@ -447,7 +447,7 @@ void StreetMediator::enterBuilding(int index) {
     GameSoundManager::playEffect("enter.mp3");
     const int house = houseForBuilding(index, _touchBeganPoint);
     if (house >= 0) {
-        GameScene::setLoading(GameScene::gameScene, static_cast<houseType>(house), 0.8f, false);
+        GameScene::setLoading(GameScene::gameScene, static_cast<houseType>(house), kUsualLoadingDelay, false);
     } else {
         // A firefly with no house: the street takes touches again once its animation has played.
         const SkeletonAnimation* animation = building->getSkeletonData().findAnimation("donghua");

@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-Size designSize() { return Size(kLayoutDesignWidth, kLayoutDesignHeight); }
+Size designSize() { return kDesignSize; }
 
 Node* makeNode(const LayoutFields&) { return Node::create(); }
 

@@ -4,13 +4,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/layout/DesignSize.h"
 #include "engine/layout/NodeKindRegistry.h"
 
 namespace engine {
 
-// The editor's design size: layers and layout roots take it unless a size is given.
-constexpr float kLayoutDesignWidth = 1024;
-constexpr float kLayoutDesignHeight = 768;
+// Layers and layout roots take the design size unless a size is given.
 
 std::unordered_map<std::string, NodeKindRegistry::Factory> builtInNodeKinds();
 

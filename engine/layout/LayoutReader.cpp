@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 Node* emptyDesignNode() {
     Node* node = Node::create();
-    node->setContentSize(Size(kLayoutDesignWidth, kLayoutDesignHeight));
+    node->setContentSize(kDesignSize);
     return node;
 }
 
@@ -66,7 +66,7 @@ Node* buildNode(const LayoutObject& object, bool isRoot) {
     if (isRoot) {
         // The editor's root: anchor at the bottom-left, design size, unless the file says otherwise.
         node->setAnchorPoint(Vec2(0, 0));
-        node->setContentSize(Size(kLayoutDesignWidth, kLayoutDesignHeight));
+        node->setContentSize(kDesignSize);
     }
     applyCommonFields(node, fields);
     for (const LayoutObject& child : object.children)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameBGLayer.h"
+#include "app/HouseRecord.h"
 #include "engine/base/Trace.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -36,27 +37,25 @@ TEST_F(GameBGLayerTest, BackgroundsByHouse) {
     const struct {
         houseType house;
         const char* file;
-        int rule;
+        ScaleRule rule;
     } cases[] = {
-        {houseLogo, "null.csb", 2},
-        {houseStreetReturn, "null.csb", 2},
-        {houseDressUp, "bg_dressup.csb", 2},
-        {houseCorsetDecor, "bg_shuyao.csb", 3},
-        {houseSlicing, "bg_qiesongzi.csb", 3},
-        {houseDwarfsAgain, "bg1_airen.csb", 3},
-        {houseDwarfDecor, "bg2_airen.csb", 3},
-        {houseAlbum, "bg_xiangce.csb", 3},
+        {houseLogo, "null.csb", ScaleRule::widthScale},
+        {houseStreetReturn, "null.csb", ScaleRule::widthScale},
+        {houseDressUp, "bg_dressup.csb", ScaleRule::widthScale},
+        {houseCorsetDecor, "bg_shuyao.csb", ScaleRule::heightScale},
+        {houseSlicing, "bg_qiesongzi.csb", ScaleRule::heightScale},
+        {houseDwarfsAgain, "bg1_airen.csb", ScaleRule::heightScale},
+        {houseDwarfDecor, "bg2_airen.csb", ScaleRule::heightScale},
+        {houseAlbum, "bg_xiangce.csb", ScaleRule::heightScale},
     };
     for (const auto& c : cases) {
-        std::string file;
-        int rule = -1;
-        ASSERT_TRUE(GameBGLayer::backgroundFor(c.house, file, rule)) << c.house;
-        EXPECT_EQ(file, c.file);
-        EXPECT_EQ(rule, c.rule) << c.house;
+        const LayoutFile* background = GameBGLayer::backgroundOf(c.house);
+        ASSERT_NE(background, nullptr) << c.house;
+        EXPECT_STREQ(background->file, c.file);
+        EXPECT_EQ(background->align, LayoutAlign::center) << c.house;
+        EXPECT_EQ(background->rule, c.rule) << c.house;
     }
-    std::string file;
-    int rule = 0;
-    EXPECT_FALSE(GameBGLayer::backgroundFor(houseDressUpShow, file, rule));
+    EXPECT_EQ(GameBGLayer::backgroundOf(houseDressUpShow), nullptr);
     GameBGLayer* none = build(houseDressUpShow);
     EXPECT_EQ(none->getChildrenCount(), 0u);
     EXPECT_EQ(GameBGLayer::gameBGLayer, none);

@@ -1,7 +1,8 @@
-// Layout scaling rules and alignments against the window.
+// Layout scaling rules and alignments against the window, by their written numbers and names.
 #include <gtest/gtest.h>
 
 #include "app/GameReaderManager.h"
+#include "engine/layout/DesignSize.h"
 #include "engine/scene/Sprite.h"
 #include "support/EngineFixture.h"
 
@@ -12,7 +13,7 @@ protected:
     // A layout root as the reader gives it: design size, anchor at the bottom-left.
     engine::Node* designRoot() {
         engine::Node* root = engine::Node::create();
-        root->setContentSize(engine::Size(1024, 768));
+        root->setContentSize(engine::kDesignSize);
         root->setPosition(7, 9);
         return root;
     }
@@ -37,7 +38,7 @@ TEST_F(GameReaderManagerTest, ScaleRules) {
     for (const auto& c : cases) {
         director->setWinSize(engine::Size(c.w, c.h));
         engine::Node* root = designRoot();
-        GameReaderManager::applyScaleRule(root, c.rule);
+        GameReaderManager::applyScaleRule(root, scaleRuleNumbered(c.rule));
         EXPECT_FLOAT_EQ(root->getScaleX(), c.sx) << c.w << "x" << c.h << " rule " << c.rule;
         EXPECT_FLOAT_EQ(root->getScaleY(), c.sy) << c.w << "x" << c.h << " rule " << c.rule;
     }
@@ -63,12 +64,23 @@ TEST_F(GameReaderManagerTest, AlignmentsOnA1920x1080Window) {
     };
     for (const auto& c : cases) {
         engine::Node* root = designRoot();
-        GameReaderManager::applyScaleRule(root, c.rule);
-        GameReaderManager::applyAlignment(root, c.alignment);
+        GameReaderManager::applyScaleRule(root, scaleRuleNumbered(c.rule));
+        GameReaderManager::applyAlignment(root, layoutAlignNamed(c.alignment));
         EXPECT_EQ(root->getAnchorPoint(), c.anchor) << c.alignment << " rule " << c.rule;
         EXPECT_FLOAT_EQ(root->getPositionX(), c.position.x) << c.alignment << " rule " << c.rule;
         EXPECT_FLOAT_EQ(root->getPositionY(), c.position.y) << c.alignment << " rule " << c.rule;
     }
+}
+
+TEST_F(GameReaderManagerTest, TheWrittenFormLoadsLikeTheTypedOne) {
+    director->setWinSize(engine::Size(1920, 1080));
+    engine::Node* written = GameReaderManager::getNodeReaderFile("missing.csb", "right_center", 2);
+    engine::Node* typed =
+        GameReaderManager::getNodeReaderFile("missing.csb", LayoutAlign::rightCenter, ScaleRule::widthScale);
+    EXPECT_FLOAT_EQ(written->getScaleX(), 1.875f);
+    EXPECT_EQ(written->getScale(), typed->getScale());
+    EXPECT_EQ(written->getPosition(), typed->getPosition());
+    EXPECT_EQ(written->getPosition(), engine::Vec2(0, (1080 - 1.875f * 768) * 0.5f));
 }
 
 TEST_F(GameReaderManagerTest, ChildLookupIsOneLevelAndSpriteOnly) {

@@ -146,6 +146,14 @@ TEST_F(MenuLayerTest, NextButtonLocksTheMenuAndLeadsOnByHouse) {
     }
 }
 
+TEST_F(MenuLayerTest, NextWhileTheDressUpPresentsLeadsToTheStreet) {
+    startAt(houseDressUp);
+    passStoryCard();
+    GameScene::_houseIndex = houseDressUpShow;
+    tapButton(MenuLayer::_backMenuSprite);
+    EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn);
+}
+
 TEST_F(MenuLayerTest, AfterNextInTheSpaNoButtonResponds) {
     startAt(houseSpa);
     passStoryCard();

@@ -2,8 +2,8 @@
 // their animations, and the three particle effects.
 #include <gtest/gtest.h>
 
-#include "app/GameMain.h"
 #include "app/GameReader.h"
+#include "app/HouseTable.h"
 #include "engine/base/Trace.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
@@ -31,12 +31,10 @@ TEST_F(ShellAssetsTest, ThePicturesTheShellShowsAreInThePack) {
 }
 
 TEST_F(ShellAssetsTest, EveryHouseLayoutReads) {
-    for (int house = 0; house <= 31; ++house) {
-        const char* file = nullptr;
-        const char* alignment = nullptr;
-        int rule = 0;
-        if (GameMain::mainLayoutOf(house, &file, &alignment, &rule)) {
-            GameReader::getNodeFile(file);
+    for (const HouseRecord& house : HouseTable::records()) {
+        for (const LayoutFile& layout : {house.mainLayout, house.background}) {
+            ASSERT_NE(layout.file, nullptr) << house.name;
+            GameReader::getNodeFile(layout.file);
         }
     }
     EXPECT_EQ(trace.texts("missing"), std::vector<std::string>());

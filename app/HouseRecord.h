@@ -1,0 +1,78 @@
+// One house of the game: what the scene host builds for it, how its menu, ads and story card behave.
+#pragma once
+
+#include "app/HouseType.h"
+#include "app/LayoutAlign.h"
+#include "app/LoadingDelay.h"
+#include "app/ScaleRule.h"
+
+class GameMediator;
+
+// How the house's main layout reaches its mediator.
+enum class LayoutNodeCall { none, setPlayerNode, setReaderUINode };
+// What the host runs 1.8 s after the house is built.
+enum class HouseAdAction { none, banner, bannerThenInterstitial };
+enum class BannerSide { bottom, top };
+// What a rewarded video that became ready changes in the house.
+enum class RewardReport {
+    ignored,
+    refreshDressUpLists,  // the dress-up's reward-lockable item lists refresh their badges
+    addRewardIcons,       // the running activity marks its still-locked items (HouseActivity::addRewardIcon)
+};
+
+// A layout file with its alignment and scale rule; a null file means none.
+struct LayoutFile {
+    const char* file = nullptr;
+    LayoutAlign align = LayoutAlign::center;
+    ScaleRule rule = ScaleRule::smallScale;
+};
+
+// A change of house: to `to` after `delay` seconds; houseNone means no change.
+struct HouseChange {
+    houseType to = houseNone;
+    float delay = 0;
+};
+
+// What the menu's next button does in the house.
+struct NextButton {
+    enum class Action {
+        leadTo,             // a normal loading to `to` after `delay`
+        leadToWhenDone,     // the same once the activity reports its work done; else the menu unlocks
+                            // and the activity gets onNextButton (the table setting)
+        askActivity,        // the running activity's onNextButton
+        interstitialAfter,  // the Chartboost interstitial after `delay`; its closing moves the house on
+    };
+    Action action = Action::leadTo;
+    HouseChange change{houseStreetReturn, kUsualLoadingDelay};
+};
+
+// The story card that opens the house; a null voice means the house has none.
+struct StoryCard {
+    const char* voice = nullptr;
+    const char* panel = nullptr;  // "adtop" or "adbottom"
+    int middleChild = 0;          // the child of the panel's "middle" node that is shown
+    bool startsActivity = true;   // the card's leaving calls the activity's initUI
+};
+
+struct HouseRecord {
+    houseType number = houseNone;
+    const char* name = "";
+    // The mediator that plays the house; null builds none.
+    GameMediator* (*createMediator)() = nullptr;
+    LayoutNodeCall layoutCall = LayoutNodeCall::none;
+    bool pageCountOne = false;
+    LayoutFile mainLayout;
+    LayoutFile background;  // always centred
+    const char* music = nullptr;
+    bool menuBar = true;
+    bool menuLowered = false;  // the bar sits lower by GameScene::menuOffY
+    bool nextButton = false;
+    NextButton next;
+    BannerSide bannerSide = BannerSide::bottom;
+    HouseAdAction adAction = HouseAdAction::none;
+    StoryCard storyCard;
+    RewardReport rewardReady = RewardReport::ignored;
+    HouseChange afterInterstitial;
+
+    bool hasStoryCard() const { return storyCard.voice != nullptr; }
+};
