@@ -1,13 +1,18 @@
 #include "host/DataDir.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace host {
 
+namespace fs = std::filesystem;
+
 TemporaryDir::TemporaryDir() {
-    namespace fs = std::filesystem;
     std::error_code ec;
     fs::path base = fs::temp_directory_path(ec);
     if (ec) {
@@ -16,14 +21,35 @@ TemporaryDir::TemporaryDir() {
     std::string pattern = (base / "tulagala-XXXXXX").string();
     if (mkdtemp(pattern.data())) {
         _path = pattern;
+    } else {
+        _error = "cannot make a folder in " + base.string() + ": " + std::strerror(errno);
     }
 }
 
 TemporaryDir::~TemporaryDir() {
     if (!_path.empty()) {
         std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
+        fs::remove_all(_path, ec);
     }
+}
+
+std::string dataDirProblem(const std::string& dir) {
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+        return "it is not a folder";
+    }
+    fs::create_directories(dir, ec);
+    if (ec) {
+        return ec.message();
+    }
+    std::string probe = (fs::path(dir) / ".tulagala-write-XXXXXX").string();
+    int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    close(fd);
+    fs::remove(probe, ec);
+    return "";
 }
 
 }  // namespace host

@@ -1,4 +1,4 @@
-// A fresh temporary data folder, so a scenario run starts from an empty settings store.
+// The data folder: a fresh temporary one for a scenario run, and the check that a folder can be written.
 #pragma once
 
 #include <string>
@@ -12,10 +12,17 @@ public:
     ~TemporaryDir();
     TemporaryDir(const TemporaryDir&) = delete;
     TemporaryDir& operator=(const TemporaryDir&) = delete;
+    // Empty when no folder could be made; error() says why.
     const std::string& path() const { return _path; }
+    const std::string& error() const { return _error; }
 
 private:
     std::string _path;
+    std::string _error;
 };
+
+// Why the game could not keep its files in this folder, or empty when it can. Makes the folder
+// when it is missing, and tries a file in it.
+std::string dataDirProblem(const std::string& dir);
 
 }  // namespace host

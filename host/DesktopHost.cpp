@@ -38,6 +38,7 @@ DesktopHost::DesktopHost(const HostOptions& options, const std::string& dataDir)
     : _options(options), _snapshotPaths(picturesDirIn(dataDir), "snapshot") {
     configureSession(_session, options, dataDir);
     activity().setRewardReadyAt(kRewardReadySeconds);
+    activity().setAdvertStandIns(options.ads);
 }
 
 DesktopHost::~DesktopHost() {

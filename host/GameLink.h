@@ -1,6 +1,9 @@
 // What the host needs from the game library: its start house, seed and scene host.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class AppDelegate;
 
 namespace engine {
@@ -16,5 +19,11 @@ void prepareStartUp(AppDelegate& app, const int* house, const long long* seed);
 engine::Node* findSceneHost(engine::Scene* running);
 // The scene host's current house index.
 int currentHouseIndex();
+// Whether the game builds a house with this number.
+bool isHouse(long long number);
+// The numbers of the game's houses, smallest first.
+std::vector<int> houseNumbers();
+// The same numbers as text: "1, 5, 7, ...".
+std::string houseNumbersText();
 
 }  // namespace host

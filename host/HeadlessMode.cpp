@@ -1,6 +1,5 @@
 #include "host/HeadlessMode.h"
 
-#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -11,15 +10,15 @@
 #include "host/ScenarioRunner.h"
 #include "host/Script.h"
 #include "host/SessionSetup.h"
+#include "host/StopSignals.h"
 #include "host/TraceOutput.h"
 
 namespace host {
 
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
-
-void onStopSignal(int) { stopRequested = 1; }
+// The shell's convention for a run ended by a signal.
+int exitCodeForSignal(int signal) { return 128 + signal; }
 
 int runScript(const HostOptions& options) {
     Script script = loadScript(options.script);
@@ -32,11 +31,19 @@ int runScript(const HostOptions& options) {
         std::fprintf(stderr, "tulagala: %s, line %d: %s\n", options.script.c_str(), e.line, e.message.c_str());
         return 2;
     }
+    // Caught before the temporary folder exists, so a stop always removes it.
+    StopSignals signals;
     std::optional<TemporaryDir> scratch;
     std::string dataDir = options.dataDir;
     if (dataDir.empty()) {
         scratch.emplace();
         dataDir = scratch->path();
+        if (dataDir.empty()) {
+            // Never fall back on the player's own data folder.
+            std::fprintf(stderr, "tulagala: no temporary data folder for the scenario (%s)\n",
+                         scratch->error().c_str());
+            return 1;
+        }
     }
     FrameStats stats;
     int code = 0;
@@ -45,8 +52,14 @@ int runScript(const HostOptions& options) {
         GameSession session;
         configureSession(session, options, dataDir);
         ScenarioRunner runner(session, printLine, makeOffscreenCapture());
+        runner.setStopCheck([] { return StopSignals::received() != 0; });
         ScriptError error;
-        if (!runner.run(script, &error)) {
+        if (!runner.run(script, &error) && StopSignals::received()) {
+            int signal = StopSignals::received();
+            std::fprintf(stderr, "tulagala: %s, line %d: stopped by %s\n", options.script.c_str(), error.line,
+                         StopSignals::nameOf(signal));
+            code = exitCodeForSignal(signal);
+        } else if (!error.message.empty()) {
             std::fprintf(stderr, "tulagala: %s, line %d: %s\n", options.script.c_str(), error.line,
                          error.message.c_str());
             code = 2;
@@ -60,8 +73,7 @@ int runScript(const HostOptions& options) {
 int runFree(const HostOptions& options) {
     std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     TraceToStdout trace(options.trace);
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
+    StopSignals signals;
     FrameStats stats;
     {
         GameSession session;
@@ -70,7 +82,7 @@ int runFree(const HostOptions& options) {
         session.activity().setRewardReadyAt(3.0);
         session.start();
         FramePacer pacer;
-        while (!stopRequested && !session.activity().isQuitRequested()) {
+        while (!StopSignals::received() && !session.activity().isQuitRequested()) {
             session.runFrame();
             pacer.wait();
         }

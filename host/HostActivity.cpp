@@ -31,17 +31,17 @@ void HostActivity::setOffered(const std::string& name, bool offered) { _offered[
 
 void HostActivity::callVoid(const std::string& name) {
     if (name == "showAdmobJNITop") {
-        _banner = Banner::TOP;
+        _banner = _advertStandIns ? Banner::TOP : Banner::NONE;
     } else if (name == "showAdmobJNIBottom") {
-        _banner = Banner::BOTTOM;
+        _banner = _advertStandIns ? Banner::BOTTOM : Banner::NONE;
     } else if (name == "hideAdmobJNI") {
         _banner = Banner::NONE;
     } else if (name == "showAdmobInterstitialAdJNI") {
-        showPanel(Panel::ADMOB_INTERSTITIAL);
+        showAdvert(Panel::ADMOB_INTERSTITIAL);
     } else if (name == "showChartBoostJNI") {
-        showPanel(Panel::CHARTBOOST_INTERSTITIAL);
+        showAdvert(Panel::CHARTBOOST_INTERSTITIAL);
     } else if (name == "showCBRewardJNI") {
-        showPanel(Panel::REWARDED_VIDEO);
+        showAdvert(Panel::REWARDED_VIDEO);
     } else if (name == "showMessage") {
         showPanel(Panel::EXIT_DIALOG);
     } else if (name == "setPointSingle") {
@@ -65,6 +65,7 @@ std::string HostActivity::callString(const std::string& name) {
 
 void HostActivity::tick(double time) {
     _now = time;
+    deliverPendingCloses();
     if (_rewardReadyAt >= 0 && hasCome(_rewardReadyAt)) {
         _rewardReadyAt = -1;
         deliverCacheRewardDone(true, kRewardCount);
@@ -120,6 +121,34 @@ void HostActivity::deliverAdmobclose() {
 void HostActivity::showPanel(Panel panel) {
     _panel = panel;
     _panelShownAt = now();
+}
+
+void HostActivity::showAdvert(Panel panel) {
+    if (_advertStandIns) {
+        showPanel(panel);
+    } else if (panel != Panel::REWARDED_VIDEO) {
+        _pendingCloses.emplace_back(panel, now());
+    }
+}
+
+// A close asked for during a frame is delivered after the next one, never in the frame that asked.
+void HostActivity::deliverPendingCloses() {
+    std::vector<std::pair<Panel, double>> due;
+    for (auto it = _pendingCloses.begin(); it != _pendingCloses.end();) {
+        if (_now > it->second + 1e-6) {
+            due.push_back(*it);
+            it = _pendingCloses.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& close : due) {
+        if (close.first == Panel::CHARTBOOST_INTERSTITIAL) {
+            deliverCbclose();
+        } else {
+            deliverAdmobclose();
+        }
+    }
 }
 
 void HostActivity::showNotice(const std::string& text) {

@@ -37,6 +37,11 @@ public:
     void setAutoclose(double seconds) { _autoclose = seconds; }
     // Reports a rewarded video ready (cached, count 3) at this game time; negative: never.
     void setRewardReadyAt(double seconds) { _rewardReadyAt = seconds; }
+    // With stand-ins (the default) adverts are shown as the game asks; without, the host answers as a
+    // phone whose ad network has nothing to show: no banner, no rewarded video, and an interstitial
+    // closed at once, its callback delivered on the next frame.
+    void setAdvertStandIns(bool shown) { _advertStandIns = shown; }
+    bool hasAdvertStandIns() const { return _advertStandIns; }
 
     // The game calls a "()V" method / the "()Ljava/lang/String;" method.
     void callVoid(const std::string& name);
@@ -71,6 +76,8 @@ private:
     // Whether the last tick reached this game time (within the engine's tolerance).
     bool hasCome(double moment) const { return _now + 1e-6 >= moment; }
     void showPanel(Panel panel);
+    void showAdvert(Panel panel);
+    void deliverPendingCloses();
     void showNotice(const std::string& text);
 
     std::map<std::string, bool> _offered;
@@ -83,6 +90,9 @@ private:
     double _rewardReadyAt = -1;
     Banner _banner = Banner::NONE;
     Panel _panel = Panel::NONE;
+    bool _advertStandIns = true;
+    // Interstitials the host closed unseen, and the game time each was asked for.
+    std::vector<std::pair<Panel, double>> _pendingCloses;
     std::string _notice;
     double _noticeUntil = 0;
     bool _quit = false;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/platform/FileUtils.h"
+#include "host/GameLink.h"
 #include "host/TextNumbers.h"
 
 namespace host {
@@ -18,8 +19,10 @@ const char* const kUsage =
     "  --data-dir DIR     where settings and pictures are kept\n"
     "  --assets DIR       the asset pack to read\n"
     "  --house N          start at house N instead of the logo\n"
+    "  --ads              draw the advert stand-ins in the window\n"
     "  --trace            print the trace on standard output\n"
     "  --stats            print frame figures at exit\n"
+    "  --version          the program's version\n"
     "  --help             this text\n";
 
 bool isValueOption(const std::string& name) {
@@ -34,7 +37,7 @@ std::string applyValue(HostOptions& o, const std::string& name, const std::strin
     } else if (name == "--size") {
         auto size = parseSize(value);
         if (!size) {
-            return "--size wants WxH with positive whole numbers, got \"" + value + "\"";
+            return "--size wants WxH with whole numbers from " + windowSideRange() + ", got \"" + value + "\"";
         }
         o.size = *size;
     } else if (name == "--seed") {
@@ -45,8 +48,8 @@ std::string applyValue(HostOptions& o, const std::string& name, const std::strin
         o.seed = *seed;
     } else if (name == "--house") {
         auto house = parseInteger(value);
-        if (!house || *house < 0 || *house > 1000) {
-            return "--house wants a house number, got \"" + value + "\"";
+        if (!house || !isHouse(*house)) {
+            return "--house " + noHouseMessage(value);
         }
         o.house = static_cast<int>(*house);
     } else if (name == "--data-dir") {
@@ -66,6 +69,10 @@ std::string applyFlag(HostOptions& o, const std::string& name) {
         o.trace = true;
     } else if (name == "--stats") {
         o.stats = true;
+    } else if (name == "--ads") {
+        o.ads = true;
+    } else if (name == "--version") {
+        o.version = true;
     } else if (name == "--help" || name == "-h") {
         o.help = true;
     } else {
@@ -83,7 +90,7 @@ std::optional<engine::Size> parseSize(const std::string& text) {
     }
     auto w = parseInteger(text.substr(0, x));
     auto h = parseInteger(text.substr(x + 1));
-    if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) {
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > kMaxWindowSide || *h > kMaxWindowSide) {
         return std::nullopt;
     }
     return engine::Size(static_cast<float>(*w), static_cast<float>(*h));
@@ -115,6 +122,12 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         result.error = applyValue(result.options, name, value);
     }
     return result;
+}
+
+std::string windowSideRange() { return "1 to " + std::to_string(kMaxWindowSide); }
+
+std::string noHouseMessage(const std::string& given) {
+    return "\"" + given + "\" is no house; the houses are " + houseNumbersText();
 }
 
 const char* usageText() { return kUsage; }

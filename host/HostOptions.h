@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "engine/base/Size.h"
+#include "engine/render/RenderTarget.h"
 
 namespace host {
+
+// The largest window side: what the renderer draws into off screen.
+constexpr int kMaxWindowSide = engine::RenderTarget::MAX_SIDE;
 
 struct HostOptions {
     engine::Size size{1024, 768};
@@ -19,7 +23,10 @@ struct HostOptions {
     bool stats = false;
     bool headless = false;
     std::string script;
+    // The desktop draws the advert stand-ins; without it, no advert network answers.
+    bool ads = false;
     bool help = false;
+    bool version = false;
 };
 
 struct OptionsResult {
@@ -29,8 +36,12 @@ struct OptionsResult {
 };
 
 OptionsResult parseOptions(const std::vector<std::string>& args);
-// Parses "WxH" with positive whole numbers.
+// Parses "WxH" with whole numbers from 1 to kMaxWindowSide.
 std::optional<engine::Size> parseSize(const std::string& text);
+// "1 to 8192": the sides a window may have, for messages.
+std::string windowSideRange();
+// The refusal of a start house that is not one of the game's houses.
+std::string noHouseMessage(const std::string& given);
 const char* usageText();
 
 }  // namespace host

@@ -25,12 +25,18 @@ bool ScenarioRunner::run(const Script& script, ScriptError* error) {
     }
     for (const ScriptCommand& cmd : script.commands) {
         std::string message;
-        if (!runCommand(cmd, &message)) {
-            *error = {cmd.line, message};
+        if (stopAsked() || !runCommand(cmd, &message) || stopAsked()) {
+            *error = {cmd.line, message.empty() ? "stopped before its end" : message};
             return false;
         }
     }
     return true;
+}
+
+void ScenarioRunner::runFrames(long long count) {
+    for (long long i = 0; i < count && !stopAsked(); ++i) {
+        _session.runFrame();
+    }
 }
 
 bool ScenarioRunner::runCommand(const ScriptCommand& cmd, std::string* error) {
@@ -46,10 +52,10 @@ bool ScenarioRunner::runCommand(const ScriptCommand& cmd, std::string* error) {
         case Kind::START:
             return true;
         case Kind::WAIT:
-            _session.runFrames(framesForSeconds(cmd.seconds));
+            runFrames(framesForSeconds(cmd.seconds));
             return true;
         case Kind::FRAMES:
-            _session.runFrames(cmd.a);
+            runFrames(cmd.a);
             return true;
         case Kind::DOWN:
             return touch(Code::BEGAN, cmd, error);
@@ -135,7 +141,7 @@ bool ScenarioRunner::drag(const ScriptCommand& cmd, std::string* error) {
     }
     long long steps = framesForSeconds(cmd.seconds);
     _session.queueTouch(Code::BEGAN, from);
-    for (long long i = 1; i <= steps; ++i) {
+    for (long long i = 1; i <= steps && !stopAsked(); ++i) {
         _session.runFrame();
         float t = static_cast<float>(i) / static_cast<float>(steps);
         _session.queueTouch(Code::MOVED, from + (to - from) * t);

@@ -19,11 +19,16 @@ public:
 
     // Runs every command in order; stops at the first failing one and returns it.
     bool run(const Script& script, ScriptError* error);
+    // Asked before each command and each frame; once true the run stops, as if at a failing line.
+    void setStopCheck(std::function<bool()> shouldStop) { _shouldStop = std::move(shouldStop); }
     // One command; false with a message on failure.
     bool runCommand(const ScriptCommand& cmd, std::string* error);
 
 private:
     bool applySetup(const ScriptCommand& cmd);
+    bool stopAsked() const { return _shouldStop && _shouldStop(); }
+    // Whole frames, until a stop is asked.
+    void runFrames(long long count);
     bool resolvePoint(const ScriptPoint& point, engine::Vec2* out, std::string* error);
     bool touch(engine::EventTouch::EventCode code, const ScriptCommand& cmd, std::string* error);
     bool tap(const ScriptCommand& cmd, std::string* error);
@@ -36,6 +41,7 @@ private:
     GameSession& _session;
     Output _output;
     std::unique_ptr<FrameCapture> _capture;
+    std::function<bool()> _shouldStop;
 };
 
 // round(seconds × 60): the frames a wait of that length runs.

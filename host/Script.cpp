@@ -1,5 +1,8 @@
 #include "host/Script.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -32,15 +35,33 @@ Script parseScript(const std::string& text) {
     return script;
 }
 
+namespace {
+
+Script unreadable(const std::string& fileName, const std::string& why) {
+    Script script;
+    script.errors.push_back({0, "cannot read the script \"" + fileName + "\": " + why});
+    return script;
+}
+
+std::string lastSystemError() { return errno != 0 ? std::strerror(errno) : "it cannot be opened"; }
+
+}  // namespace
+
 Script loadScript(const std::string& fileName) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(fileName, ec)) {
+        return unreadable(fileName, "it is a folder");
+    }
+    errno = 0;
     std::ifstream in(fileName, std::ios::binary);
     if (!in) {
-        Script script;
-        script.errors.push_back({0, "cannot read the script \"" + fileName + "\""});
-        return script;
+        return unreadable(fileName, lastSystemError());
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        return unreadable(fileName, "reading it failed");
+    }
     return parseScript(text.str());
 }
 

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "engine/events/KeyCode.h"
+#include "host/GameLink.h"
+#include "host/HostOptions.h"
 #include "host/TextNumbers.h"
 
 namespace host {
@@ -67,6 +69,7 @@ private:
     }
     bool expectCount(size_t count, const char* usage);
     bool wholeNumber(size_t index, const char* what, long long minValue, long long* out);
+    bool windowSide(size_t index, const char* what, long long* out);
     bool seconds(size_t index, const char* what, double* out);
     // Reads a point at token index; advances index by the tokens used.
     bool point(size_t& index, const char* usage);
@@ -111,6 +114,16 @@ bool LineParser::wholeNumber(size_t index, const char* what, long long minValue,
     if (!value || *value < minValue) {
         return fail(std::string(what) + " must be a whole number" + (minValue >= 0 ? " of 0 or more" : "") +
                     ", got \"" + _tokens[index] + "\"");
+    }
+    *out = *value;
+    return true;
+}
+
+bool LineParser::windowSide(size_t index, const char* what, long long* out) {
+    auto value = parseInteger(_tokens[index]);
+    if (!value || *value < 1 || *value > kMaxWindowSide) {
+        return fail(std::string(what) + " must be a whole number from " + windowSideRange() + ", got \"" +
+                    _tokens[index] + "\"");
     }
     *out = *value;
     return true;
@@ -188,8 +201,8 @@ bool LineParser::parseCommand(const std::string& name) {
 bool LineParser::parseSetup(const std::string& name) {
     if (name == "size") {
         _cmd.kind = Kind::SIZE;
-        return expectCount(3, "size W H") && wholeNumber(1, "the width", 1, &_cmd.a) &&
-               wholeNumber(2, "the height", 1, &_cmd.b);
+        return expectCount(3, "size W H") && windowSide(1, "the width", &_cmd.a) &&
+               windowSide(2, "the height", &_cmd.b);
     }
     if (name == "seed") {
         _cmd.kind = Kind::SEED;
@@ -197,7 +210,15 @@ bool LineParser::parseSetup(const std::string& name) {
     }
     if (name == "house") {
         _cmd.kind = Kind::HOUSE;
-        return expectCount(2, "house N") && wholeNumber(1, "the house", 0, &_cmd.a);
+        if (!expectCount(2, "house N")) {
+            return false;
+        }
+        auto house = parseInteger(_tokens[1]);
+        if (!house || !isHouse(*house)) {
+            return fail("house " + noHouseMessage(_tokens[1]));
+        }
+        _cmd.a = *house;
+        return true;
     }
     _cmd.kind = Kind::SETTING;
     if (_tokens.size() < 3) {

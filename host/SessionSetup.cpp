@@ -5,6 +5,7 @@
 
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "host/DataDir.h"
 #include "host/FrameStats.h"
 #include "host/GameSession.h"
 
@@ -22,6 +23,20 @@ void configureSession(GameSession& session, const HostOptions& options, const st
     setup.assetsDir = options.assetsDir;
     setup.dataDir = dataDir;
     session.activity().setPicturesDir(picturesDirIn(dataDir));
+}
+
+void reportUnwritableDataDir(const HostOptions& options) {
+    if (!options.script.empty() && options.dataDir.empty()) {
+        return;
+    }
+    std::string dir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::string problem = dataDirProblem(dir);
+    if (!problem.empty()) {
+        std::fprintf(stderr,
+                     "tulagala: the data folder \"%s\" cannot be written (%s); the player's progress will not be "
+                     "kept\n",
+                     dir.c_str(), problem.c_str());
+    }
 }
 
 void reportStats(const HostOptions& options, const FrameStats& stats) {

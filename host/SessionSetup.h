@@ -16,6 +16,9 @@ std::string defaultDataDir();
 std::string picturesDirIn(const std::string& dataDir);
 // Size, seed, house, assets and data folder from the options; pictures go to the data folder's.
 void configureSession(GameSession& session, const HostOptions& options, const std::string& dataDir);
+// A data folder the game cannot write is said once on standard error; the game goes on without
+// keeping the player's progress. A scenario's own temporary folder is not checked here.
+void reportUnwritableDataDir(const HostOptions& options);
 // With --stats: the frame figures on standard error.
 void reportStats(const HostOptions& options, const FrameStats& stats);
 

@@ -7,6 +7,8 @@
 #include "host/DesktopHost.h"
 #include "host/HeadlessMode.h"
 #include "host/HostOptions.h"
+#include "host/SessionSetup.h"
+#include "host/Version.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ int main(int argc, char** argv) {
         std::fputs(host::usageText(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("tulagala %s\n", host::versionText());
+        return 0;
+    }
+    host::reportUnwritableDataDir(options);
     if (options.headless || !hasDisplay()) {
         return host::runHeadless(options);
     }

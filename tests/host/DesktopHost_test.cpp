@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/base/Trace.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
@@ -165,21 +167,35 @@ SDL_Point windowPointOf(const host::HostOverlay& overlay, host::HostOverlay::But
     return SDL_Point{-1, -1};
 }
 
-TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
+// Starts a virtual X display and points SDL at it; false when Xvfb is missing or would not start.
+bool useVirtualDisplay(VirtualDisplay& display, std::string* why) {
     std::string xvfb = findXvfb();
     if (xvfb.empty()) {
-        GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb): the desktop window is not tested here";
+        *why = "Xvfb is not installed (apt-get install xvfb): the desktop window is not tested here";
+        return false;
     }
-    VirtualDisplay display;
-    ASSERT_TRUE(display.start(xvfb)) << "Xvfb did not start";
+    if (!display.start(xvfb)) {
+        *why = "Xvfb did not start";
+        return false;
+    }
     setenv("DISPLAY", display.name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return true;
+}
+
+TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
+    VirtualDisplay display;
+    std::string why;
+    if (!useVirtualDisplay(display, &why)) {
+        GTEST_SKIP() << why;
+    }
 
     host::TemporaryDir data;
     host::HostOptions options;
     options.size = engine::Size(320, 240);
+    options.ads = true;
     std::string error;
     {
         // The window's life, start to end; the overlay and the game are leak-checked headless.
@@ -261,6 +277,104 @@ TEST(DesktopHost, UnderXvfbAClickReachesTheGameAndF12WritesTheGamesFrame) {
         EXPECT_FALSE(desktop.step());
         EXPECT_EQ(touches.began.size(), 1u);
     }
+}
+
+// What the desktop showed and traced while the dress-up asked for its banner and interstitial.
+struct DressUpRun {
+    bool bannerEverShown = false;
+    bool panelEverShown = false;
+    bool overlayEverDrawn = false;
+    bool topClickReachedTheGame = false;
+    std::vector<std::string> trace;
+};
+
+DressUpRun playTheDressUp(bool ads) {
+    DressUpRun result;
+    host::TemporaryDir data;
+    host::HostOptions options;
+    options.size = engine::Size(320, 240);
+    options.house = 5;
+    options.ads = ads;
+    engine::TraceCapture trace;
+    std::string error;
+    {
+        SystemLibraryLeaks ignored;
+        host::DesktopHost desktop(options, data.path());
+        if (!desktop.open(&error)) {
+            ADD_FAILURE() << error;
+            return result;
+        }
+        // The banner and the interstitial come 1.8 s after the house is built; then a little more.
+        for (int frame = 0; frame < 130; ++frame) {
+            desktop.step();
+            result.bannerEverShown |= desktop.activity().getBanner() != host::HostActivity::Banner::NONE;
+            result.panelEverShown |= desktop.activity().getPanel() != host::HostActivity::Panel::NONE;
+            result.overlayEverDrawn |= !desktop.overlay().getRoot()->getChildren().empty();
+        }
+        // The child closes a panel that is up.
+        if (desktop.activity().getPanel() != host::HostActivity::Panel::NONE) {
+            SDL_Point close = windowPointOf(desktop.overlay(), host::HostOverlay::Button::CLOSE, 240);
+            click(desktop, close.x, close.y);
+        }
+        result.trace = trace.lines();
+        // Where the top banner strip would be, a click belongs to the game unless the strip is there.
+        TouchLog touches;
+        listenToTouches(&touches);
+        click(desktop, 160, 3);
+        result.topClickReachedTheGame = touches.began.size() == 1;
+    }
+    return result;
+}
+
+// The trace's lines without their times, in order of text.
+std::vector<std::string> sortedUntimed(const std::vector<std::string>& lines) {
+    std::vector<std::string> result;
+    for (const std::string& line : lines) {
+        result.push_back(line.substr(line.find(' ') + 1));
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+std::vector<std::string> adLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+        if (line.find("host show") != std::string::npos || line.find("callback") != std::string::npos) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+TEST(DesktopHost, ByDefaultNoAdvertIsDrawnAndTheDressUpsInterstitialClosesAtOnce) {
+    VirtualDisplay display;
+    std::string why;
+    if (!useVirtualDisplay(display, &why)) {
+        GTEST_SKIP() << why;
+    }
+    DressUpRun plain = playTheDressUp(false);
+    EXPECT_FALSE(plain.bannerEverShown);
+    EXPECT_FALSE(plain.panelEverShown);
+    EXPECT_FALSE(plain.overlayEverDrawn);
+    EXPECT_TRUE(plain.topClickReachedTheGame);
+    // Asked for at 1.8 s, closed on the next frame.
+    EXPECT_EQ(adLines(plain.trace),
+              (std::vector<std::string>{"1.800 host showAdmobJNITop", "1.800 host showAdmobInterstitialAdJNI",
+                                        "1.817 callback admobclose"}));
+
+    // With --ads the stand-ins show and the interstitial waits for its close button.
+    DressUpRun ads = playTheDressUp(true);
+    EXPECT_TRUE(ads.bannerEverShown);
+    EXPECT_TRUE(ads.panelEverShown);
+    EXPECT_TRUE(ads.overlayEverDrawn);
+    EXPECT_FALSE(ads.topClickReachedTheGame) << "the banner strip takes the click";
+    std::vector<std::string> adsLines = adLines(ads.trace);
+    ASSERT_EQ(adsLines.size(), 3u);
+    EXPECT_EQ(adsLines[0], "1.800 host showAdmobJNITop");
+    EXPECT_EQ(adsLines[1], "1.800 host showAdmobInterstitialAdJNI");
+    EXPECT_EQ(adsLines[2].substr(adsLines[2].find(' ')), " callback admobclose") << "sent by the close, later";
+    // Apart from the callback's time the trace is the same either way.
+    EXPECT_EQ(sortedUntimed(plain.trace), sortedUntimed(ads.trace));
 }
 
 }  // namespace

@@ -81,6 +81,33 @@ TEST_F(HostActivityTest, AutocloseCountsFromTheFrameTheInterstitialWasShown) {
     EXPECT_EQ(activity.getPanel(), HostActivity::Panel::REWARDED_VIDEO);
 }
 
+TEST_F(HostActivityTest, WithoutStandInsNoAdvertShowsAndInterstitialsCloseOnTheNextFrame) {
+    activity.setAdvertStandIns(false);
+    runUntil(1.0);
+    for (const char* banner : {"showAdmobJNITop", "showAdmobJNIBottom"}) {
+        activity.callVoid(banner);
+        EXPECT_EQ(activity.getBanner(), HostActivity::Banner::NONE) << banner;
+    }
+    // Asked for during a frame: nothing in that frame's tick, the callback after the next frame.
+    clock += 1.0 / 60.0;
+    const double askedAt = clock;
+    activity.callVoid("showChartBoostJNI");
+    activity.callVoid("showAdmobInterstitialAdJNI");
+    activity.callVoid("showCBRewardJNI");
+    EXPECT_EQ(activity.getPanel(), HostActivity::Panel::NONE);
+    activity.tick(clock);
+    EXPECT_TRUE(delivered.empty()) << delivered.front();
+    runUntil(askedAt + 1.0 / 60.0);
+    EXPECT_EQ(delivered,
+              (std::vector<std::string>{"cbclose@" + std::to_string(clock), "admobclose@" + std::to_string(clock)}));
+    // The rewarded video was never shown, so nothing more comes; the exit dialog is no advert.
+    runUntil(10);
+    EXPECT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(activity.getPanel(), HostActivity::Panel::NONE);
+    activity.callVoid("showMessage");
+    EXPECT_EQ(activity.getPanel(), HostActivity::Panel::EXIT_DIALOG);
+}
+
 TEST_F(HostActivityTest, ReportsARewardedVideoReadyOnceAtItsTime) {
     activity.setRewardReadyAt(3.0);
     runUntil(2.99);

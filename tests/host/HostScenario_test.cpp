@@ -121,7 +121,7 @@ TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
     auto run = runHost("--headless --script '" + tour + "'", dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* name : {"tour-1-logo.png", "tour-2-title.png", "tour-3-street.png", "tour-4-scrolled.png",
-                             "tour-5-story-card.png", "tour-6-back-on-the-street.png", "tour-7-exit-dialog.png"}) {
+                             "tour-5-story-card.png", "tour-6-back-on-the-street.png", "tour-7-title-view-again.png"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() + "/" + name)) << name;
     }
     // Logo, title view, street after the pan, the mushroom house, back to the street, the title view.
@@ -150,6 +150,10 @@ TEST(HostScenario, TheTourRunsToItsEndAndLeavesItsSnapshots) {
     EXPECT_GT(castle.r, 220);
     EXPECT_GT(castle.g, 190);
     EXPECT_LT(castle.b, 190) << "peach";
+    // Back on the street the loading curtain has gone: sky above the houses.
+    const engine::Color4B sky = pixel("tour-6-back-on-the-street.png", 200, 600);
+    EXPECT_GT(sky.b, 220);
+    EXPECT_LT(sky.r, 200) << "light blue, not the curtain";
 }
 
 TEST(HostScenario, AutocloseClosesTheInterstitialThatLongAfterTheGameShowedIt) {
