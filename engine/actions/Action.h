@@ -1,6 +1,8 @@
 // The base of every action: something that changes a target node over time.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -56,6 +58,8 @@ protected:
 private:
     friend class ActionManager;
     unsigned _runId = 0;
+    // The manager's frame in which the action was started.
+    uint64_t _startedInFrame = 0;
     bool _scheduled = false;
 };
 

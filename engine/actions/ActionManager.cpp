@@ -54,6 +54,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     action->_scheduled = true;
+    action->_startedInFrame = _frame;
     record->actions.push_back(action);
     ++record->live;
     ++_running;
@@ -180,14 +181,23 @@ void ActionManager::stepTarget(TargetActions& record, double dt) {
         if (!action) {
             continue;
         }
-        action->step(dt);
+        // An action started during this frame counts from this frame's time.
+        action->step(action->_startedInFrame == _frame ? 0 : dt);
         if (record.actions[i] == action && action->isDone()) {
             detach(record, i);
         }
     }
 }
 
+void ActionManager::beginFrame() {
+    ++_frame;
+    _frameOpen = true;
+}
+
 void ActionManager::update(double dt) {
+    if (!_frameOpen) {
+        beginFrame();
+    }
     ++_updating;
     size_t count = _records.size();
     for (size_t i = 0; i < count; ++i) {
@@ -197,6 +207,7 @@ void ActionManager::update(double dt) {
         }
     }
     --_updating;
+    _frameOpen = false;
     purge();
 }
 

@@ -12,7 +12,9 @@ class Action;
 class Node;
 
 // Targets are stepped in the order they got their first action, and each target's actions in
-// the order they were started. Actions started during a frame's update wait for the next frame.
+// the order they were started. An action counts from the game time at which it was started:
+// one started during a frame (from input, or a callback) is stepped by 0 in that frame's update
+// if it comes to it at all (actions started during the update itself wait for the next frame).
 // Stopping anything (even the running action, or its target) from inside an action is safe:
 // a stopped action is detached at once and released after the frame's update.
 class ActionManager {
@@ -40,8 +42,12 @@ public:
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
 
-    // Steps every action of targets that are not paused by dt; actions that finish are stopped
-    // and released.
+    // Opens a frame once the game clock has moved on to it: actions started from then until the
+    // end of this frame's update count from this frame's time.
+    void beginFrame();
+    // Steps every action of targets that are not paused by dt (by 0 those started in this
+    // frame); actions that finish are stopped and released. Closes the frame, opening one
+    // first when beginFrame was not called.
     void update(double dt);
 
 private:
@@ -59,6 +65,9 @@ private:
     std::unordered_map<const Node*, TargetActions*> _byTarget;
     std::vector<Action*> _detached;
     size_t _running = 0;
+    // Counts the frames opened; an action remembers the frame in which it was started.
+    uint64_t _frame = 0;
+    bool _frameOpen = false;
     int _updating = 0;
     bool _purging = false;
 };

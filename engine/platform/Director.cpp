@@ -114,6 +114,9 @@ void Director::mainLoop() {
     _time += _interval;
     ++_frames;
     Trace::setTime(_time);
+    // What input, actions and updates start from here on counts from this frame's time.
+    _actionManager->beginFrame();
+    _scheduler->beginFrame();
     deliverInput();
     _actionManager->update(_interval);
     _scheduler->update(_interval);

@@ -13,6 +13,7 @@ struct Scheduler::Timer {
     unsigned repeat = 0;
     unsigned timesFired = 0;
     double elapsed = 0;
+    uint64_t scheduledInFrame = 0;
     bool firstPending = true;
     bool removed = false;
     bool paused = false;
@@ -57,6 +58,7 @@ void Scheduler::schedule(Callback callback, const void* target, double interval,
     timer->repeat = repeat;
     timer->timesFired = 0;
     timer->elapsed = 0;
+    timer->scheduledInFrame = _frame;
     timer->firstPending = true;
 }
 
@@ -164,13 +166,22 @@ void Scheduler::resumeTarget(const void* target) {
 
 bool Scheduler::isTargetPaused(const void* target) const { return isPausedTarget(target); }
 
+void Scheduler::beginFrame() {
+    ++_frame;
+    _frameOpen = true;
+}
+
 void Scheduler::update(double dt) {
+    if (!_frameOpen) {
+        beginFrame();
+    }
     dt *= _timeScale;
     _elapsed += dt;
     ++_updating;
     runUpdates(dt);
     runTimers(dt);
     --_updating;
+    _frameOpen = false;
     purgeRemoved();
     std::stable_sort(_updates.begin(), _updates.end(), [](const auto& a, const auto& b) {
         return a->priority != b->priority ? a->priority < b->priority : a->order < b->order;
@@ -196,7 +207,8 @@ void Scheduler::runTimers(double dt) {
         if (timer->removed || timer->paused) {
             continue;
         }
-        timer->elapsed += dt;
+        // A timer scheduled during this frame counts from this frame's time.
+        timer->elapsed += timer->scheduledInFrame == _frame ? 0 : dt;
         // A timer fires at most once per frame when its interval is shorter than the frame,
         // and keeps the remainder so its rhythm does not drift.
         double threshold = timer->firstPending ? timer->delay : timer->interval;

@@ -43,7 +43,12 @@ public:
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;
 
-    // Advances every timer and update by dt seconds.
+    // Opens a frame once the game clock has moved on to it. A timer scheduled from then until
+    // the end of this frame's update counts from this frame's time: the frame's own pass
+    // advances it by 0, not by the frame's interval.
+    void beginFrame();
+    // Advances every timer and update by dt seconds and closes the frame (opening one first
+    // when beginFrame was not called).
     void update(double dt);
     double getElapsed() const { return _elapsed; }
     // Multiplies dt for everything this scheduler drives.
@@ -64,6 +69,9 @@ private:
     std::vector<std::unique_ptr<UpdateEntry>> _updates;
     std::vector<const void*> _pausedTargets;
     uint64_t _nextOrder = 0;
+    // Counts the frames opened; a timer remembers the frame in which it was scheduled.
+    uint64_t _frame = 0;
+    bool _frameOpen = false;
     double _elapsed = 0;
     double _timeScale = 1;
     int _updating = 0;

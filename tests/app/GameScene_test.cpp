@@ -138,6 +138,7 @@ TEST_F(GameSceneTest, BackKeyWaitsTwoSecondsInEveryHouseAndLeadsToTheStreet) {
     pressKey(engine::KeyCode::KEY_OTHER);
     EXPECT_EQ(GameScene::_houseIndex, houseTable) << "not the back key";
     pressKey(engine::KeyCode::KEY_BACK);
+    const double pressed = director->getTime();
     EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn);
     EXPECT_EQ(host()->_lastHouseIndex, houseTable);
 
@@ -147,6 +148,8 @@ TEST_F(GameSceneTest, BackKeyWaitsTwoSecondsInEveryHouseAndLeadsToTheStreet) {
     wait(2.5);
     const double built = timeOf("house 10");
     ASSERT_GT(built, 0);
+    EXPECT_NEAR(timeOf("log ADManager:hideBanner") - pressed, 0.8, 1e-3) << "the loading starts 0.8 s after the key";
+    EXPECT_NEAR(built - pressed, 0.8 + 1.9, 1e-3);
     EXPECT_EQ(countOf("house 10"), 1u);
     pressKey(engine::KeyCode::KEY_BACK);
     EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn) << "within 2 s of the new house";

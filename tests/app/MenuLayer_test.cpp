@@ -172,7 +172,7 @@ TEST_F(MenuLayerTest, AlbumNextShowsTheInterstitialAfterAQuarterSecond) {
     wait(0.5);
     ASSERT_FALSE(trace.lines().empty());
     const double pressed = std::stod(trace.lines().front());  // the press's click sound
-    EXPECT_NEAR(timeOf("host showChartBoostJNI") - pressed, 0.25, 1.0 / 60 + 1e-3);
+    EXPECT_NEAR(timeOf("host showChartBoostJNI") - pressed, 0.25, 1e-3);
     EXPECT_EQ(GameScene::_houseIndex, houseAlbum);
 }
 

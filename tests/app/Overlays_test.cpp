@@ -49,10 +49,10 @@ TEST_F(OverlayTest, TheStoryCardOpensAfterThreeSecondsAndClosesItselfAtEight) {
     EXPECT_FALSE(card()->isCanClose());
     EXPECT_EQ(countOf("log closeUI 127"), 0u) << "a tap during the first 3 s does nothing";
     wait(5.2);
-    EXPECT_NEAR(timeOf("log closeUI 127"), 8.0, 0.02);
+    EXPECT_NEAR(timeOf("log closeUI 127"), 8.0, 1e-3);
     EXPECT_NE(card(), nullptr) << "leaving takes 1 s";
     wait(1.0);
-    EXPECT_NEAR(timeOf("log update 110"), 9.0, 0.02) << "the activity starts 1 s after the card starts to leave";
+    EXPECT_NEAR(timeOf("log update 110"), 9.0, 1e-3) << "the activity starts 1 s after the card starts to leave";
     EXPECT_EQ(card(), nullptr);
 }
 
@@ -65,7 +65,7 @@ TEST_F(OverlayTest, ATapOnAnOpenCardSendsItAway) {
     EXPECT_GT(closed, 3.4);
     EXPECT_FALSE(card()->isCanClose());
     wait(1.1);
-    EXPECT_NEAR(timeOf("log update 110") - closed, 1.0, 0.02);
+    EXPECT_NEAR(timeOf("log update 110") - closed, 1.0, 1e-3);
     EXPECT_EQ(card(), nullptr);
     wait(5);
     EXPECT_EQ(countOf("log update 110"), 1u) << "the card's own close later does nothing";

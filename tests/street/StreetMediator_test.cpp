@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/base/Random.h"
 #include "engine/scene/LoadingBar.h"
@@ -50,6 +51,31 @@ protected:
         frames(1);
     }
     void tap(const Vec2& at) { touch(at, at); }
+    // Game time of the first trace line starting with `prefix` (after its time); -1 when none.
+    double timeOfLineStarting(const std::string& prefix) const {
+        for (const std::string& line : trace.lines()) {
+            const size_t space = line.find(' ');
+            if (space != std::string::npos && line.compare(space + 1, prefix.size(), prefix) == 0)
+                return std::stod(line.substr(0, space));
+        }
+        return -1;
+    }
+    // Runs frames until the predicate holds (at most `limit` seconds); the game time then, or -1.
+    double timeWhen(const std::function<bool()>& predicate, double limit = 10) {
+        for (int frame = 0; frame < limit * 60; ++frame) {
+            frames(1);
+            if (predicate())
+                return director->getTime();
+        }
+        return -1;
+    }
+    void restartEngine() {
+        app.reset();
+        director->reset();
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        trace.clear();
+    }
     bool played(const std::string& effect) const {
         const std::vector<std::string> lines = trace.untimed();
         return std::any_of(lines.begin(), lines.end(),
@@ -133,6 +159,26 @@ TEST_F(StreetTest, ATapOnABuildingOpensItsHouseAndAScrollOpensNothing) {
         director->runWithScene(scene);
         trace.clear();
     }
+}
+
+TEST_F(StreetTest, ThePanAndTheHouseChangeCountFromTheTouchThatStartedThem) {
+    startAt(houseStreet);
+    wait(3.5);
+    trace.clear();
+    tap(centreOf(ui("button1_1_start")));
+    const double pressed = timeOfLineStarting("effect play buttonup.mp3");
+    ASSERT_GT(pressed, 0);
+    const double arrived = timeWhen([] { return GameScene::_houseIndex == houseStreetReturn; });
+    EXPECT_NEAR(arrived - pressed, 1 + 3, 1e-3) << "the pan: a 1 s wait and a 3 s move";
+    EXPECT_NEAR(timeOfLineStarting("log ADManager:showBanner") - pressed, 4, 1e-3);
+
+    trace.clear();
+    tap(onBuilding(4, 0.5f));
+    const double tapped = timeOfLineStarting("effect play enter.mp3");
+    ASSERT_GT(tapped, 0);
+    wait(3);
+    EXPECT_NEAR(timeOfLineStarting("log ADManager:hideBanner") - tapped, 0.8, 1e-3) << "the loading's delay";
+    EXPECT_NEAR(timeOfLineStarting("house 23") - tapped, 0.8 + 1.9, 1e-3);
 }
 
 TEST_F(StreetTest, FirefliesAreHiddenUntilTheirGiftAndAHouselessOneGivesTheTouchesBack) {
@@ -253,6 +299,31 @@ TEST_F(StreetProgressTest, HeartsStartAtTheBuildingOfTheHouseJustLeft) {
         scene = engine::Scene::create();
         director->runWithScene(scene);
     }
+}
+
+TEST_F(StreetProgressTest, TheBarAndTheGiftBoxCountFromTheHeartsSent) {
+    // The street sends the hearts from an action's callback 2 s after it is built; the bar's
+    // ticks and the gift box are timers scheduled there. Find a seed whose coin toss draws a box.
+    for (int seed = 0; seed < 64; ++seed, restartEngine()) {
+        startAt(houseStreetReturn);
+        engine::Random::getInstance().seed(seed);
+        GameData* data = GameData::getInstance();
+        data->giftBoxNames.clear();
+        data->level = 0;
+        data->exp = 0;
+        data->expAdd = 1;
+        const float empty = bar()->getPercent();
+        const double sent = timeWhen([this] { return played("liftbutton.mp3"); }, 3);
+        ASSERT_GT(sent, 0);
+        if (street()->isTouchEnabled())
+            continue;
+        const double filling = timeWhen([this, empty] { return bar()->getPercent() != empty; }, 3);
+        EXPECT_NEAR(filling - sent, 2, 1e-3) << "the bar's first tick";
+        const double boxed = timeWhen([this] { return street()->isTouchEnabled(); }, 3);
+        EXPECT_NEAR(boxed - sent, 3, 1e-3) << "the gift box (an empty list gives the touches back)";
+        return;
+    }
+    FAIL() << "no seed drew a gift box";
 }
 
 TEST_F(StreetProgressTest, AGiftOpensItsDecorationOnceAndAnEmptyListOnlyGivesTouchesBack) {
