@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/layout/Base64.h"
+#include "engine/base/Base64.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/tilemap/TMXReader.h"

@@ -163,8 +163,10 @@ void GameOther::starEffect(engine::Node* node, float x) {
         engine::Sprite* star = engine::Sprite::create("starEffect.png");
         node->addChild(star);
         star->setScale(0.3f * s * x);
-        star->setPosition(static_cast<float>(engine::randomReal(0, size.width)),
-                          static_cast<float>(engine::randomReal(0, size.height)));
+        // One draw per statement: argument order is up to the compiler. y first, as before.
+        const float starY = static_cast<float>(engine::randomReal(0, size.height));
+        const float starX = static_cast<float>(engine::randomReal(0, size.width));
+        star->setPosition(starX, starY);
         star->setRotation(static_cast<float>(engine::randomInt(0, 359)));
         star->setOpacity(0);
         star->runAction(engine::FadeIn::create(0.5f));

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
-#include "engine/layout/Base64.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {

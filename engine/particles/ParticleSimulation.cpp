@@ -130,7 +130,10 @@ Particle ParticleSimulation::spawn(const Vec2& spawnOrigin) const {
     p.timeToLive = std::max(0.0f, vary(c.life, c.lifeVar));
     float life = std::max(p.timeToLive, kLifeTolerance);
     p.origin = spawnOrigin;
-    p.offset = Vec2(vary(0, c.posVar.x), vary(0, c.posVar.y));
+    // One draw per statement: argument order is up to the compiler. y first, as the effects were made.
+    float offsetY = vary(0, c.posVar.y);
+    float offsetX = vary(0, c.posVar.x);
+    p.offset = Vec2(offsetX, offsetY);
 
     p.color = varyColour(c.startColor, c.startColorVar);
     p.deltaColor = perSecond(p.color, varyColour(c.endColor, c.endColorVar), life);

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/base/Base64.h"
+#include "engine/base/Inflate.h"
 #include "engine/base/Log.h"
-#include "engine/layout/Base64.h"
-#include "engine/layout/Inflate.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"

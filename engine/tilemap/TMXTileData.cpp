@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/layout/Base64.h"
-#include "engine/layout/Inflate.h"
+#include "engine/base/Base64.h"
+#include "engine/base/Inflate.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 
 #include "app/GameScene.h"
 #include "app/MenuLayer.h"
+#include "engine/base/Random.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/SpineNode.h"
@@ -110,6 +111,25 @@ TEST_F(GameOtherEffectsTest, StarsTwinkleUntilClearedAndFadeAway) {
     EXPECT_TRUE(GameOther::starVector.empty());
     wait(0.6);
     EXPECT_EQ(holder->getChildrenCount(), 0u);
+}
+
+// The places come from the seeded source in one order (y, x, rotation), whichever compiler built it.
+TEST_F(GameOtherEffectsTest, StarsDrawTheirPlacesInOneOrder) {
+    engine::Node* holder = engine::Node::create();
+    holder->setContentSize(engine::Size(200, 100));
+    host()->addChild(holder);
+    engine::Random::getInstance().seed(7);
+    GameOther::starEffect(holder, 1);
+    ASSERT_EQ(GameOther::starVector.size(), 30u);
+    engine::Random::getInstance().seed(7);
+    for (engine::Sprite* star : GameOther::starVector) {
+        const float y = static_cast<float>(engine::randomReal(0, 100));
+        const float x = static_cast<float>(engine::randomReal(0, 200));
+        const float rotation = static_cast<float>(engine::randomInt(0, 359));
+        EXPECT_EQ(star->getPosition(), engine::Vec2(x, y));
+        EXPECT_EQ(star->getRotation(), rotation);
+    }
+    GameOther::clearEffect();
 }
 
 TEST_F(GameOtherEffectsTest, SlideInFromTheLeftAndOutToTheRight) {

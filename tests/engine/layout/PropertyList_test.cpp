@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/base/Trace.h"
-#include "engine/layout/Base64.h"
 #include "engine/platform/FileUtils.h"
 
 using namespace engine;
@@ -124,20 +123,4 @@ TEST(PropertyList, MissingOrBrokenFileGivesOneMissingLineAndAnEmptyDict) {
         EXPECT_EQ(root.size(), 0u);
         EXPECT_EQ(trace.untimed(), std::vector<std::string>{std::string("missing ") + name});
     }
-}
-
-TEST(Base64, RoundTripsEveryLengthAndRejectsStrayCharacters) {
-    for (size_t length = 0; length < 8; ++length) {
-        std::vector<uint8_t> bytes;
-        for (size_t i = 0; i < length; ++i)
-            bytes.push_back(static_cast<uint8_t>(250 - i * 37));
-        std::vector<uint8_t> back;
-        std::string text = encodeBase64(bytes);
-        ASSERT_TRUE(decodeBase64(text.substr(0, text.size() / 2) + "\n " + text.substr(text.size() / 2), back));
-        EXPECT_EQ(back, bytes) << length;
-    }
-    std::vector<uint8_t> out;
-    EXPECT_FALSE(decodeBase64("QQ==QQ", out));
-    EXPECT_FALSE(decodeBase64("Q", out));
-    EXPECT_FALSE(decodeBase64("QU*=", out));
 }

@@ -1,4 +1,4 @@
-// Base64 decoding for property-list data and embedded pictures.
+// Base64 decoding and encoding for property-list data, embedded particle pictures and map layers.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/layout/Inflate.h"
+#include "engine/base/Inflate.h"
 
 #include <gtest/gtest.h>
 
