@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build, then one with ASan and UBSan.
+# Checks the formatting, then builds and runs every test: a normal build, one with ASan and UBSan,
+# and one with clang where it is installed; warnings are errors in all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -19,3 +20,13 @@ echo "== sanitizer build (address, undefined)"
 tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTULA_SANITIZE=ON -DTULA_TESTS=ON -DTULA_BENCH=OFF -DTULA_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --no-tests=error --output-on-failure -j"$jobs" --timeout 600
+
+# Where clang is installed, a third tree with it: warnings as errors there too, and the tests catch
+# what differs between the compilers.
+if command -v clang++ >/dev/null 2>&1 && command -v clang >/dev/null 2>&1; then
+  echo "== clang build"
+  CC=clang CXX=clang++ tools/build.sh build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULA_TESTS=ON -DTULA_BENCH=OFF -DTULA_WERROR=ON
+  ctest --test-dir build-clang --no-tests=error --output-on-failure -j"$jobs" --timeout 300
+else
+  echo "== clang build skipped: clang is not installed"
+fi
