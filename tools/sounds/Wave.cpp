@@ -10,11 +10,6 @@ constexpr double kTwoPi = 6.283185307179586;
 
 size_t toSample(double seconds) { return static_cast<size_t>(std::max(0.0, seconds) * kSampleRate + 0.5); }
 
-// Rises over attack seconds, then falls exponentially with the given time constant.
-double attackDecay(double t, double attack, double decay) {
-    double rise = t < attack ? t / attack : 1.0;
-    return rise * std::exp(-t / decay);
-}
 }  // namespace
 
 Wave::Wave(double seconds, bool loops) : samples(toSample(seconds), 0.0f), wraps(loops) {}
@@ -44,30 +39,51 @@ int Noise::below(int count) { return count > 0 ? static_cast<int>((next() + 1.0f
 
 float Noise::between(float low, float high) { return low + (next() + 1.0f) * 0.5f * (high - low); }
 
-void addBell(Wave& wave, double start, double hz, double decay, float level) {
-    static const double kRatios[] = {1.0, 2.0, 2.76, 5.4};
-    static const double kLevels[] = {1.0, 0.35, 0.25, 0.1};
-    static const double kDecays[] = {1.0, 0.6, 0.4, 0.2};
-    size_t from = toSample(start);
-    size_t count = toSample(decay * 5);
-    for (size_t i = 0; i < count; ++i) {
-        double t = static_cast<double>(i) / kSampleRate;
-        double sum = 0;
-        for (int p = 0; p < 4; ++p)
-            sum += kLevels[p] * attackDecay(t, 0.003, decay * kDecays[p]) * std::sin(kTwoPi * hz * kRatios[p] * t);
-        wave.add(from + i, static_cast<float>(sum * level));
+// Sines and decays by recurrence (a rotation and a factor a sample): the tunes have thousands of notes.
+namespace {
+struct Partial {
+    double re = 1, im = 0;  // a point turning round the unit circle: im is the sine
+    double turnRe, turnIm;
+    double level;
+    double envelope = 1.0;
+    double fall;
+    Partial(double hz, double partialLevel, double decay)
+        : turnRe(std::cos(kTwoPi * hz / kSampleRate)),
+          turnIm(std::sin(kTwoPi * hz / kSampleRate)),
+          level(partialLevel),
+          fall(std::exp(-1.0 / (decay * kSampleRate))) {}
+    double next() {
+        double value = im * envelope * level;
+        double turned = re * turnRe - im * turnIm;
+        im = re * turnIm + im * turnRe;
+        re = turned;
+        envelope *= fall;
+        return value;
     }
+};
+
+void addPartials(Wave& wave, size_t from, size_t count, std::vector<Partial>& partials, double attack, float level) {
+    const size_t attackSamples = std::max<size_t>(1, toSample(attack));
+    for (size_t i = 0; i < count; ++i) {
+        double sum = 0;
+        for (Partial& partial : partials)
+            sum += partial.next();
+        double rise = i < attackSamples ? static_cast<double>(i) / static_cast<double>(attackSamples) : 1.0;
+        wave.add(from + i, static_cast<float>(sum * rise * level));
+    }
+}
+}  // namespace
+
+void addBell(Wave& wave, double start, double hz, double decay, float level) {
+    std::vector<Partial> partials = {
+        {hz, 1.0, decay}, {hz * 2.0, 0.35, decay * 0.6}, {hz * 2.76, 0.25, decay * 0.4}, {hz * 5.4, 0.1, decay * 0.2}};
+    addPartials(wave, toSample(start), toSample(decay * 5), partials, 0.003, level);
 }
 
 void addPluck(Wave& wave, double start, double hz, double length, float level) {
-    size_t from = toSample(start);
-    size_t count = toSample(length * 3);
-    for (size_t i = 0; i < count; ++i) {
-        double t = static_cast<double>(i) / kSampleRate;
-        double phase = kTwoPi * hz * t;
-        double tone = std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase);
-        wave.add(from + i, static_cast<float>(tone * attackDecay(t, 0.012, length * 0.6) * level));
-    }
+    double decay = length * 0.6;
+    std::vector<Partial> partials = {{hz, 1.0, decay}, {hz * 2, 0.25, decay}, {hz * 3, 0.08, decay}};
+    addPartials(wave, toSample(start), toSample(length * 3), partials, 0.012, level);
 }
 
 void addSyllable(Wave& wave, double start, double hz, double length, float level, int vowel, double glide) {
