@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "engine/platform/QuietStandardError.h"
+
 namespace engine {
 
 namespace {
@@ -19,16 +21,11 @@ uint8_t panLevel(float side) {
 }
 }  // namespace
 
+// The libraries' own messages are kept off standard error; the reason is given in one line instead.
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::create() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "audio: no audio device (%s); sound is off\n", SDL_GetError());
-        return nullptr;
-    }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "audio: cannot open the audio device (%s); sound is off\n", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::string reason;
+    if (!openMixer(reason)) {
+        std::fprintf(stderr, "audio: %s; sound is off\n", reason.c_str());
         return nullptr;
     }
     std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend());
@@ -36,11 +33,30 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::create() {
     return backend;
 }
 
+bool SdlMixerBackend::openMixer(std::string& reason) {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reason = std::string("no audio device (") + SDL_GetError() + ")";
+        return false;
+    }
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        reason = std::string("SDL2_mixer cannot decode MP3 (") + Mix_GetError() + ")";
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        reason = std::string("cannot open the audio device (") + Mix_GetError() + ")";
+    } else {
+        return true;
+    }
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
     stopMusic();
     for (auto& entry : _chunks)
         Mix_FreeChunk(entry.second);
+    QuietStandardError quiet;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,7 +64,10 @@ SdlMixerBackend::~SdlMixerBackend() {
 
 bool SdlMixerBackend::playMusic(const std::string& path, bool loop) {
     stopMusic();
-    _music = Mix_LoadMUS(path.c_str());
+    {
+        QuietStandardError quiet;  // the decoder's notes on a broken file; the engine traces it
+        _music = Mix_LoadMUS(path.c_str());
+    }
     if (!_music)
         return false;
     return Mix_PlayMusic(_music, loop ? -1 : 1) == 0;
@@ -113,7 +132,11 @@ Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& path) {
     auto it = _chunks.find(path);
     if (it != _chunks.end())
         return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = nullptr;
+    {
+        QuietStandardError quiet;
+        chunk = Mix_LoadWAV(path.c_str());
+    }
     if (chunk)
         _chunks.emplace(path, chunk);
     return chunk;

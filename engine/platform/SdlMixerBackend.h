@@ -15,7 +15,7 @@ namespace engine {
 
 class SdlMixerBackend : public AudioBackend {
 public:
-    // Null when there is no audio device (the reason goes to standard error).
+    // Null when there is no audio device or no MP3 decoder (one line on standard error says why).
     static std::unique_ptr<SdlMixerBackend> create();
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
@@ -39,6 +39,8 @@ public:
 
 private:
     SdlMixerBackend() = default;
+    // Opens SDL's audio and the mixer with MP3 decoding; false with the reason otherwise.
+    static bool openMixer(std::string& reason);
     Mix_Chunk* chunkFor(const std::string& path);
     int channelOf(unsigned id) const;
     int freeChannel();

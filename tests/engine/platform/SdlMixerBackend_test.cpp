@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -114,4 +121,58 @@ TEST_F(SdlMixerBackendTest, WithoutAnAudioDeviceTheEngineStaysSilent) {
     TraceCapture trace;
     audio->stopAllEffects();
     EXPECT_EQ(trace.untimed(), (std::vector<std::string>{"effect stopall"}));
+}
+
+namespace {
+// What the code run by `act` writes to standard error (file descriptor 2, as C libraries write it).
+template <typename Act>
+std::string standardErrorOf(const testsupport::TempDir& dir, Act act) {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int file = open(dir.file("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    act();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    return testsupport::readFile(dir.file("stderr.txt"));
+}
+
+// A short looping tune and a click, made by the pack's own generator.
+bool makeMp3s(const testsupport::TempDir& dir) {
+    testsupport::writeFile(dir.file("sounds.list"), "tune.mp3 tune 0.4 C4\nclick.mp3 click 0.3\n");
+    mkdir(dir.file("hand").c_str(), 0700);
+    std::string tool = std::string(TULA_BUILT_ASSETS) + "/../tools/tula_make_sounds";
+    std::string command = tool + " " + dir.path() + " " + dir.file("hand") + " " + dir.file("sounds.list");
+    return std::system(command.c_str()) == 0;
+}
+}  // namespace
+
+TEST_F(SdlMixerBackendTest, PlaysMp3MusicOnceOrOnRepeatAndMp3Effects) {
+    ASSERT_TRUE(makeMp3s(dir));
+    auto backend = SdlMixerBackend::create();
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->playEffect(1, dir.file("click.mp3"), false, 1, 0, 1));
+    EXPECT_TRUE(backend->isEffectPlaying(1));
+    ASSERT_TRUE(backend->playMusic(dir.file("tune.mp3"), true));
+    SDL_Delay(1000);  // well past the 0.4 s tune
+    EXPECT_TRUE(backend->isMusicPlaying()) << "a looping tune stopped";
+    EXPECT_FALSE(backend->isEffectPlaying(1));
+    ASSERT_TRUE(backend->playMusic(dir.file("tune.mp3"), false));
+    EXPECT_TRUE(backend->isMusicPlaying());
+    SDL_Delay(1000);
+    EXPECT_FALSE(backend->isMusicPlaying()) << "a tune played once is still playing";
+}
+
+// The machines this runs on mostly have no sound card: ALSA then reports in many lines of its own.
+TEST_F(SdlMixerBackendTest, WithoutASoundCardOneLineSaysSoundIsOff) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::unique_ptr<SdlMixerBackend> backend;
+    std::string errors = standardErrorOf(dir, [&] { backend = SdlMixerBackend::create(); });
+    if (backend)
+        GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("sound is off"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("ALSA lib"), std::string::npos) << errors;
 }

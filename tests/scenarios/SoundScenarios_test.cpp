@@ -1,0 +1,97 @@
+// Plays the street and every house the shell builds and listens for sounds the pack lacks: no
+// `missing` line may appear, and each house's music and story-card voice are asked for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/HouseTable.h"
+#include "app/StoryCards.h"
+#include "host/HostRun.h"
+
+namespace {
+
+using hosttest::containsLine;
+
+std::vector<std::string> missingLines(const std::vector<std::string>& untimedLines) {
+    std::vector<std::string> missing;
+    for (const std::string& line : untimedLines) {
+        if (line.rfind("missing ", 0) == 0)
+            missing.push_back(line);
+    }
+    return missing;
+}
+
+// Whether a line starts with this text.
+bool anyStartsWith(const std::vector<std::string>& lines, const std::string& start) {
+    for (const std::string& line : lines) {
+        if (line.rfind(start, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// The menu of the house on screen: open it, sound off, sound on, the camera.
+const char* const kMenuRound =
+    "tap @**/~anniu3.png\nwait 1\ntap @**/~anniu5.png\nwait 1\n"
+    "tap @**/~anniu3.png\nwait 1\ntap @**/~anniu6.png\nwait 1\n"
+    "tap @**/~anniu3.png\nwait 1\ntap @**/~anniu8.png\nwait 4\n";
+
+// One visit: the house is built, its story card comes and goes, a tap or two, back to the street.
+std::string visit(const std::string& enter, bool withMenu) {
+    return enter + "\nwait 13\nprint house\ntap 512 384\nwait 1\n" + (withMenu ? kMenuRound : "") +
+           "key back\nwait 7\n";
+}
+}  // namespace
+
+// From the logo to the street, then into each building's house and back.
+TEST(SoundScenarios, TheStreetWalkAsksForNoSoundThePackLacks) {
+    const char* const buildings[] = {"castle", "room",        "shuyaowu",  "gongmen",
+                                     "animal", "witchcastle", "treehouse", "xiangce"};
+    std::string script = "seed 3\nstart\nwait 6\ntap @**/button1_1_start\nwait 5\n";
+    for (const char* building : buildings)
+        script += visit(std::string("tap @**/") + building + "/[0]", building == buildings[1]);
+    script += "print house\n";
+    hosttest::HostRun run = hosttest::runHostScript(script, "--trace");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = hosttest::untimed(run.out);
+    EXPECT_EQ(missingLines(lines), std::vector<std::string>{}) << "missing lines";
+    int housesOpened = 0;
+    for (const std::string& line : lines)
+        housesOpened += line.rfind("> house ", 0) == 0 && line != "> house 10";
+    EXPECT_EQ(housesOpened, 8) << joined(lines);
+    EXPECT_TRUE(containsLine(lines, "music play bgm_jiejingv2.mp3 loop"));
+    EXPECT_TRUE(anyStartsWith(lines, "effect play camera.mp3 ")) << joined(lines);
+}
+
+// Every house of the table started on its own, as `--house N` does.
+TEST(SoundScenarios, EveryHouseAsksForNoSoundThePackLacks) {
+    int houses = 0;
+    for (int house = houseLogo; house <= houseDwarfsAgain; ++house) {
+        const HouseInfo* info = HouseTable::find(house);
+        if (!info)
+            continue;
+        ++houses;
+        // The menu round is for activity houses: on the street the tap in the middle opens a house.
+        const bool hasMenu = house != houseLogo && house != houseStreet && house != houseStreetReturn;
+        hosttest::HostRun run = hosttest::runHostScript(visit("house " + std::to_string(house), hasMenu), "--trace");
+        ASSERT_EQ(run.exitCode, 0) << "house " << house << ": " << run.err;
+        const std::vector<std::string> lines = hosttest::untimed(run.out);
+        EXPECT_EQ(missingLines(lines), std::vector<std::string>{}) << "house " << house;
+        if (*info->music) {
+            EXPECT_TRUE(containsLine(lines, std::string("music play ") + info->music + " loop")) << house;
+        }
+        if (const StoryCards::Card* card = StoryCards::find(house)) {
+            EXPECT_TRUE(anyStartsWith(lines, std::string("effect play ") + card->voice + " "))
+                << "house " << house << " did not tell its story";
+        }
+    }
+    EXPECT_GT(houses, 15);
+}

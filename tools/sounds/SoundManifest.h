@@ -1,0 +1,31 @@
+// Reads the sound manifest: one sound a line, "NAME KIND SECONDS [KEY]"; a line starting with '#'
+// is a comment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/sounds/SoundEntry.h"
+
+namespace sounds {
+
+class SoundManifest {
+public:
+    // Adds the sounds of one manifest's text; false with "WHERE:LINE: reason" on the first bad line
+    // or on a name given twice.
+    bool read(const std::string& text, const std::string& where, std::string& error);
+    const std::vector<SoundEntry>& sounds() const { return _sounds; }
+
+    static bool parseKind(const std::string& word, SoundKind& kind);
+    // The words of the manifest for each kind, in the order of SoundKind.
+    static const char* kindWord(SoundKind kind);
+
+    static constexpr double kShortest = 0.05;
+    static constexpr double kLongest = 60;
+
+private:
+    bool readLine(const std::string& line, std::string& error);
+    std::vector<SoundEntry> _sounds;
+};
+
+}  // namespace sounds

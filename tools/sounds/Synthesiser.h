@@ -1,0 +1,12 @@
+// Makes the wave of one manifest entry, by its kind.
+#pragma once
+
+#include "tools/sounds/SoundEntry.h"
+#include "tools/sounds/Wave.h"
+
+namespace sounds {
+
+// Exactly the entry's length; the same samples on every run.
+Wave synthesise(const SoundEntry& entry);
+
+}  // namespace sounds
