@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/HouseTable.h"
-#include "app/StoryCards.h"
 #include "host/HostRun.h"
 
 namespace {
@@ -75,7 +74,7 @@ TEST(SoundScenarios, TheStreetWalkAsksForNoSoundThePackLacks) {
 TEST(SoundScenarios, EveryHouseAsksForNoSoundThePackLacks) {
     int houses = 0;
     for (int house = houseLogo; house <= houseDwarfsAgain; ++house) {
-        const HouseInfo* info = HouseTable::find(house);
+        const HouseRecord* info = HouseTable::find(house);
         if (!info)
             continue;
         ++houses;
@@ -85,11 +84,11 @@ TEST(SoundScenarios, EveryHouseAsksForNoSoundThePackLacks) {
         ASSERT_EQ(run.exitCode, 0) << "house " << house << ": " << run.err;
         const std::vector<std::string> lines = hosttest::untimed(run.out);
         EXPECT_EQ(missingLines(lines), std::vector<std::string>{}) << "house " << house;
-        if (*info->music) {
+        if (info->music && *info->music) {
             EXPECT_TRUE(containsLine(lines, std::string("music play ") + info->music + " loop")) << house;
         }
-        if (const StoryCards::Card* card = StoryCards::find(house)) {
-            EXPECT_TRUE(anyStartsWith(lines, std::string("effect play ") + card->voice + " "))
+        if (info->hasStoryCard()) {
+            EXPECT_TRUE(anyStartsWith(lines, std::string("effect play ") + info->storyCard.voice + " "))
                 << "house " << house << " did not tell its story";
         }
     }
