@@ -14,6 +14,7 @@ PACKAGES=(
   xvfb xauth
   clang-format
   libmp3lame-dev lame librsvg2-dev
+  libpixman-1-dev
 )
 
 missing=()
