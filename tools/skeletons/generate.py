@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the stand-in skeletons of the asset pack from assets/skeletons/figures.json.
+"""Writes the stand-in skeletons of the asset pack from the figure lists in assets/figures/.
 
-For every figure it writes NAME.json (skeleton) and NAME.atlas (one page per region, each page a
-placeholder picture), and it writes assets/manifests/skeletons.txt, the picture-manifest lines of
-those pages. Run it again after changing figures.json and commit what it writes.
+Each list (assets/figures/GROUP.json, one a house or a part of the game, so that lists merge apart)
+is a JSON array of figures. For every figure it writes assets/skeletons/NAME.json (skeleton) and
+NAME.atlas (one page per region, each page a placeholder picture), and for every list
+assets/manifests/skeletons_GROUP.txt, the picture-manifest lines of its pages. Run it again after
+changing a list and commit what it writes.
 
 A figure:
   name        file stem ("jiejing_chengbao")
@@ -21,6 +23,7 @@ A figure:
   skins       {skin: {slot: colour}} other skins: the slot shows its picture in that colour
   animations  {name: [kind, seconds]}: kind idle (a slow breath), hop (a jump), spin, still
 """
+import glob
 import json
 import os
 import sys
@@ -116,10 +119,12 @@ def build(figure, pictures):
     return skeleton, "\n".join(atlas)
 
 
-def main():
-    with open(os.path.join(FOLDER, "figures.json")) as source:
+def write_group(path):
+    """Writes the skeletons of one figure list and its picture manifest; returns the counts."""
+    group = os.path.splitext(os.path.basename(path))[0]
+    with open(path) as source:
         figures = json.load(source)
-    pictures = ["# Pages of the stand-in skeletons; written by tools/skeletons/generate.py",
+    pictures = [f"# Pages of the stand-in skeletons of assets/figures/{group}.json; written by tools/skeletons/generate.py",
                 "# NAME WxH SHAPE|DRAWING.svg COLOUR [LABEL]"]
     for figure in figures:
         skeleton, atlas = build(figure, pictures)
@@ -128,9 +133,19 @@ def main():
             out.write("\n")
         with open(os.path.join(FOLDER, figure["name"] + ".atlas"), "w") as out:
             out.write(atlas)
-    with open(os.path.join(ROOT, "assets", "manifests", "skeletons.txt"), "w") as out:
+    with open(os.path.join(ROOT, "assets", "manifests", f"skeletons_{group}.txt"), "w") as out:
         out.write("\n".join(pictures) + "\n")
-    print(f"{len(figures)} skeletons, {len(pictures) - 2} pictures")
+    return len(figures), len(pictures) - 2
+
+
+def main():
+    lists = sorted(glob.glob(os.path.join(ROOT, "assets", "figures", "*.json")))
+    figures = pictures = 0
+    for path in lists:
+        made = write_group(path)
+        figures += made[0]
+        pictures += made[1]
+    print(f"{len(lists)} lists, {figures} skeletons, {pictures} pictures")
     return 0
 
 
