@@ -120,8 +120,8 @@ void StreetMediator::loadLayouts() {
 
 void StreetMediator::measureStreet() {
     Node* street = _streetLayout.get();
-    // Where the alignment put the layout's left edge: on a window wider than 4:3 it is centred.
-    _streetMarginX = street->getPositionX();
+    // Where the alignment put the layout's left edge: 0 at 4:3, further right on a wider window.
+    _streetMarginX = street->getBoundingBox().getMinX();
     const std::vector<Node*>& parts = _streetBg->getChildren();
     _streetWidth = parts.empty() ? 0 : parts.front()->getContentSize().width * street->getScaleX();
     if (winSize().width < _streetWidth - kScrollMargin) {

@@ -159,16 +159,37 @@ TEST_F(StreetTest, TheLogosHiddenStreetOpensNoHouse) {
     EXPECT_EQ(GameScene::_houseIndex, houseLogo);
 }
 
-TEST_F(StreetTest, EveryBuildingCanBeScrolledIntoViewOnAWideWindow) {
-    for (float width : {1024.0f, 1366.0f, 1536.0f}) {
-        startAt(houseStreetReturn, width, 768);
+// Dragged fully either way, the street stops at its ends: the album (near the far end) sits as
+// far from the right edge as at 4:3, and the street's first building stays inside the window.
+TEST_F(StreetTest, BothScrollEndsAtThreeWindowShapes) {
+    struct Case {
+        float width;
+        float height;
+        float leftEnd;     // the content offset dragged fully left
+        float albumAtEnd;  // the album's x there
+    };
+    const Case cases[] = {
+        {1024, 768, -1536, 782},              // 4:3: the street's 2560 points, no margin
+        {1280, 720, -1280, 1280 - 226.875f},  // 16:9: scale 0.9375, left edge at 160
+        {3000, 768, 0, 3068},                 // wider than the street: it stays where the layout put it
+    };
+    for (const Case& c : cases) {
+        startAt(houseStreetReturn, c.width, c.height);
         engine::TableView* table = street()->getTableView();
-        table->setContentOffset(table->minContainerOffset());
-        const engine::Rect album = street()->getBuildings()[7]->getWorldBoundingBox();
-        EXPECT_LE(album.getMaxX(), width) << width;
-        table->setContentOffset(table->maxContainerOffset());
-        const engine::Rect witch = street()->getBuildings()[0]->getWorldBoundingBox();
-        EXPECT_GE(witch.getMinX(), 0) << width;
+        const float y = c.height * 0.5f;
+        for (int drag = 0; drag < 3; ++drag) {
+            touch(Vec2(c.width * 0.9f, y), Vec2(c.width * 0.1f, y));
+            wait(2);
+        }
+        EXPECT_FLOAT_EQ(table->getContentOffset().x, c.leftEnd) << c.width;
+        EXPECT_NEAR(street()->getBuildings()[7]->getWorldPosition().x, c.albumAtEnd, 0.01) << c.width;
+        EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn) << "a drag opens nothing";
+        for (int drag = 0; drag < 3; ++drag) {
+            touch(Vec2(c.width * 0.1f, y), Vec2(c.width * 0.9f, y));
+            wait(2);
+        }
+        EXPECT_FLOAT_EQ(table->getContentOffset().x, 0) << c.width;
+        EXPECT_GE(street()->getBuildings()[0]->getWorldBoundingBox().getMinX(), 0) << c.width;
         app.reset();
         director->reset();
         scene = engine::Scene::create();
