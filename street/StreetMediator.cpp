@@ -18,6 +18,7 @@
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "street/LevelBar.h"
 #include "street/StreetTables.h"
 
 using namespace engine;
@@ -199,8 +200,9 @@ void StreetMediator::openView() {
 
 void StreetMediator::showLevelBar() {
     GameData* data = GameData::getInstance();
-    if (data->level < 5 && data->level < static_cast<int>(data->levelExpVector.size())) {
-        _levelPercentTarget = static_cast<float>(data->exp * 100 / data->levelExpVector[data->level]);
+    const int threshold = street::levelThreshold(data->levelExpVector, data->level);
+    if (threshold > 0) {
+        _levelPercentTarget = street::levelPercent(data->exp, threshold);
         if (LoadingBar* bar = levelBar()) {
             bar->setPercent(_levelPercentTarget);
         }

@@ -245,6 +245,50 @@ TEST_F(StreetProgressTest, TwoHeartsAtLevelZeroFillTheBarRaiseTheLevelAndCarryOv
     EXPECT_FLOAT_EQ(bar()->getPercent(), 12) << "1 x 100 / 8 in whole numbers";
 }
 
+// Levels and experience from a damaged settings file: the bar and one heart's level-up stay in
+// range (an index of -1, a product beyond an int, a sum beyond an int).
+TEST_F(StreetProgressTest, StoredLevelsAndExperienceOutOfRangeFillTheBarSafely) {
+    const struct {
+        const char* file;
+        float barAtStart;
+        int levelAfterHeart;
+        int expAfterHeart;
+    } cases[] = {
+        {R"({"level": -1, "exp": 2})", 66, 1, 0},
+        {R"({"exp": 21474837})", 100, 1, 21474835},
+        {R"({"level": 9, "exp": -4})", 100, 5, 1},
+        {R"({"level": 5, "exp": 2147483647})", 100, 5, 2147483647},
+    };
+    for (const auto& c : cases) {
+        testsupport::writeFile(dataDir.file("settings.json"), c.file);
+        startAt(houseStreetReturn);
+        EXPECT_FLOAT_EQ(bar()->getPercent(), c.barAtStart) << c.file;
+        GameData* data = GameData::getInstance();
+        data->expAdd = 1;
+        street()->showGift();
+        EXPECT_EQ(data->level, c.levelAfterHeart) << c.file;
+        EXPECT_EQ(data->exp, c.expAfterHeart) << c.file;
+        wait(3);
+        app.reset();
+        director->reset();
+        keepSettingsIn(dataDir.path());
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+    }
+}
+
+// A level outside the table set in memory: the bar shows full and a heart changes no level.
+TEST_F(StreetProgressTest, ALevelOutsideTheTableIndexesNothing) {
+    GameData::getInstance()->level = -1;
+    startAt(houseStreetReturn);
+    EXPECT_FLOAT_EQ(bar()->getPercent(), 100);
+    GameData* data = GameData::getInstance();
+    data->expAdd = 2;
+    street()->showGift();
+    EXPECT_EQ(data->level, -1);
+    EXPECT_EQ(data->exp, 2);
+}
+
 TEST_F(StreetProgressTest, HeartsStartAtTheBuildingOfTheHouseJustLeft) {
     struct Case {
         houseType last;
