@@ -258,10 +258,15 @@ void StreetMediator::decodeBgMove() {
 void StreetMediator::initSkeleton() {
     const Vec2 inside(-kOpeningOffset, 0);
     _buildings.clear();
+    _heldBuildings.clear();
     for (const street::Building& building : street::kBuildings) {
-        SpineNode* skeleton =
-            GameOther::create_skeleton(streetChild(building.layoutNode), building.skeleton, "daiji", inside, true);
+        Node* parent = streetChild(building.layoutNode);
+        if (!parent) {
+            log("street: no node %s in the street layout for %s", building.layoutNode, building.skeleton);
+        }
+        SpineNode* skeleton = GameOther::create_skeleton(parent, building.skeleton, "daiji", inside, true);
         _buildings.push_back(skeleton);
+        _heldBuildings.emplace_back(skeleton);
     }
     for (int i = street::kFirstFirefly; i < street::kBuildingCount; ++i) {
         _buildings[i]->setVisible(false);
@@ -377,7 +382,8 @@ void StreetMediator::panDownToStreet() {
 
 int StreetMediator::buildingAt(const Vec2& point) const {
     for (size_t i = 0; i < _buildings.size(); ++i) {
-        if (GameOther::getIsSkeletonNode(_buildings[i], _buildings[i], point, false)) {
+        // A building without its layout node is not on the street.
+        if (_buildings[i]->getParent() && GameOther::getIsSkeletonNode(_buildings[i], _buildings[i], point, false)) {
             return static_cast<int>(i);
         }
     }

@@ -174,7 +174,9 @@ void StreetMediator::showGiftBox() {
         _isTouchEnabled = true;
         return;
     }
-    SpineNode* box = GameOther::create_skeleton(uiChild("giftbox"), "jiejing_hezi", "donghua", Vec2::ZERO, false);
+    // The shrink at the end holds the box: without its layout node nothing else would.
+    RefPtr<SpineNode> box =
+        GameOther::create_skeleton(uiChild("giftbox"), "jiejing_hezi", "donghua", Vec2::ZERO, false);
     box->setAnimation(0, "donghua", false);
 
     const int drawn = randomInt(0, static_cast<int>(data->giftBoxNames.size()) - 1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/Random.h"
 #include "engine/scene/LoadingBar.h"
@@ -205,6 +206,62 @@ TEST_F(StreetTest, TheBackgroundFollowsTheStreetOneToOne) {
     const Vec2 offset = street()->getTableView()->getContentOffset();
     street()->getTableView()->setContentOffset(offset - Vec2(300, 0));
     EXPECT_FLOAT_EQ(background->getPositionX(), before - 300);
+}
+
+// A copy of the game's pack with one layout missing or broken, in use while it lives.
+class DamagedPack {
+public:
+    DamagedPack(const std::string& layout, const char* bytes) {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        _savedRoot = files.getAssetRoot();
+        std::filesystem::copy(_savedRoot, _dir.path(), std::filesystem::copy_options::recursive);
+        const std::string file = _dir.file("layouts/" + layout);
+        std::filesystem::remove(file);
+        if (bytes)
+            testsupport::writeFile(file, bytes);
+        files.setAssetRoot(_dir.path());
+    }
+    ~DamagedPack() { engine::FileUtils::getInstance().setAssetRoot(_savedRoot); }
+
+private:
+    testsupport::TempDir _dir;
+    std::string _savedRoot;
+};
+
+// The street shows what it has and takes taps, drags and a gift box without crashing.
+TEST_F(StreetTest, AMissingOrBrokenLayoutLeavesAStreetThatTakesTouches) {
+    const struct {
+        const char* layout;
+        const char* bytes;  // null: the file is missing
+    } cases[] = {{"jiejing.csb", nullptr},
+                 {"jiejing.csb", "{\"children\": ["},
+                 {"jiejing_ui.csb", nullptr},
+                 {"bg_jiejing.csb", nullptr}};
+    for (const auto& c : cases) {
+        DamagedPack pack(c.layout, c.bytes);
+        startAt(houseStreetReturn);
+        EXPECT_TRUE(trace.contains("missing " + std::string(c.layout))) << c.layout;
+        ASSERT_EQ(street()->getBuildings().size(), 11u);
+        GameData::getInstance()->giftBoxNames = {"castletop_giftbox"};
+        street()->showGiftBox();
+        wait(5);
+        for (float x : {100.0f, 400.0f, 700.0f, 1000.0f}) {
+            for (float y : {100.0f, 400.0f, 700.0f}) {
+                tap(Vec2(x, y));
+            }
+        }
+        touch(Vec2(900, 300), Vec2(100, 300));
+        wait(1);
+        if (std::string(c.layout) == "jiejing.csb") {
+            EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn) << "no building to open";
+        }
+        app.reset();
+        director->reset();
+        keepSettingsIn(dataDir.path());
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        trace.clear();
+    }
 }
 
 class StreetProgressTest : public StreetTest {
