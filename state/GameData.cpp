@@ -1,9 +1,12 @@
 #include "state/GameData.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "app/ADManager.h"
 #include "app/AdConfig.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/platform/UserDefault.h"
@@ -26,6 +29,16 @@ void registerReset() {
 constexpr int kFirstStartMoney = 300;
 
 engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
+
+// A stored integer brought into [low, high]; a corrected value is logged.
+int readInRange(const char* key, int low, int high) {
+    const int stored = settings()->getIntegerForKey(key);
+    const int kept = std::clamp(stored, low, high);
+    if (kept != stored) {
+        engine::log("GameData: \"%s\" %d is out of range, using %d", key, stored, kept);
+    }
+    return kept;
+}
 
 }  // namespace
 
@@ -128,8 +141,8 @@ void GameData::drawAlbumOldVector() {
 }
 
 void GameData::getLevelInfo() {
-    level = settings()->getIntegerForKey("level");
-    exp = settings()->getIntegerForKey("exp");
+    level = readInRange("level", 0, kTopLevel);
+    exp = readInRange("exp", 0, std::numeric_limits<int>::max());
 }
 
 void GameData::setLevelInfo() {
@@ -146,7 +159,7 @@ void GameData::setGongjuData() {
     bool wasStartedBefore = settings()->getBoolForKey("isFirstTimes");
     settings()->setBoolForKey("isFirstTimes", true);
     settings()->flush();
-    int money = settings()->getIntegerForKey("money");
+    int money = readInRange("money", 0, std::numeric_limits<int>::max());
     if (!wasStartedBefore && money == 0) {
         money = kFirstStartMoney;
     }

@@ -36,6 +36,8 @@ public:
     static constexpr int kListFlagCount = 36;
     static constexpr int kListFlagSize = 30;
     static constexpr int kGongjuCount = 25;
+    // The highest level; a stored level is kept within 0 to this, experience and money at 0 or more.
+    static constexpr int kTopLevel = 5;
     // The tag of the badge an item list puts on its icons; an icon that has one gets a reward badge on
     // every setRewardLockSprite call, even when it already shows a "RewardLock".
     static constexpr int kListBadgeTag = 12122;

@@ -18,6 +18,7 @@
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "street/LevelBar.h"
 #include "street/StreetTables.h"
 
 using namespace engine;
@@ -120,8 +121,8 @@ void StreetMediator::loadLayouts() {
 
 void StreetMediator::measureStreet() {
     Node* street = _streetLayout.get();
-    // Where the alignment put the layout's left edge: on a window wider than 4:3 it is centred.
-    _streetMarginX = street->getPositionX();
+    // Where the alignment put the layout's left edge: 0 at 4:3, further right on a wider window.
+    _streetMarginX = street->getBoundingBox().getMinX();
     const std::vector<Node*>& parts = _streetBg->getChildren();
     _streetWidth = parts.empty() ? 0 : parts.front()->getContentSize().width * street->getScaleX();
     if (winSize().width < _streetWidth - kScrollMargin) {
@@ -199,8 +200,9 @@ void StreetMediator::openView() {
 
 void StreetMediator::showLevelBar() {
     GameData* data = GameData::getInstance();
-    if (data->level < 5 && data->level < static_cast<int>(data->levelExpVector.size())) {
-        _levelPercentTarget = static_cast<float>(data->exp * 100 / data->levelExpVector[data->level]);
+    const int threshold = street::levelThreshold(data->levelExpVector, data->level);
+    if (threshold > 0) {
+        _levelPercentTarget = street::levelPercent(data->exp, threshold);
         if (LoadingBar* bar = levelBar()) {
             bar->setPercent(_levelPercentTarget);
         }
@@ -256,10 +258,15 @@ void StreetMediator::decodeBgMove() {
 void StreetMediator::initSkeleton() {
     const Vec2 inside(-kOpeningOffset, 0);
     _buildings.clear();
+    _heldBuildings.clear();
     for (const street::Building& building : street::kBuildings) {
-        SpineNode* skeleton =
-            GameOther::create_skeleton(streetChild(building.layoutNode), building.skeleton, "daiji", inside, true);
+        Node* parent = streetChild(building.layoutNode);
+        if (!parent) {
+            log("street: no node %s in the street layout for %s", building.layoutNode, building.skeleton);
+        }
+        SpineNode* skeleton = GameOther::create_skeleton(parent, building.skeleton, "daiji", inside, true);
         _buildings.push_back(skeleton);
+        _heldBuildings.emplace_back(skeleton);
     }
     for (int i = street::kFirstFirefly; i < street::kBuildingCount; ++i) {
         _buildings[i]->setVisible(false);
@@ -375,7 +382,8 @@ void StreetMediator::panDownToStreet() {
 
 int StreetMediator::buildingAt(const Vec2& point) const {
     for (size_t i = 0; i < _buildings.size(); ++i) {
-        if (GameOther::getIsSkeletonNode(_buildings[i], _buildings[i], point, false)) {
+        // A building without its layout node is not on the street.
+        if (_buildings[i]->getParent() && GameOther::getIsSkeletonNode(_buildings[i], _buildings[i], point, false)) {
             return static_cast<int>(i);
         }
     }

@@ -121,6 +121,8 @@ private:
     float _levelPercentTarget = 0;
     float _levelPercentCarry = 0;
     std::vector<SpineNode*> _buildings;
+    // Keeps the buildings alive, those whose layout node is missing (and so have no parent) too.
+    std::vector<engine::RefPtr<SpineNode>> _heldBuildings;
     bool _isTouchEnabled = true;
     // The street layout lives in the table view's cell; this keeps it while it moves there.
     engine::RefPtr<engine::Node> _streetLayout;

@@ -12,6 +12,7 @@
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "street/LevelBar.h"
 #include "street/StreetMediator.h"
 #include "street/StreetTables.h"
 
@@ -19,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTopLevel = 5;
 constexpr float kBarStep = 3;
 constexpr float kBarTick = 0.05f;
 const char* const kHuaUpdateKey = "huaUpdate";
@@ -87,20 +87,21 @@ void StreetMediator::levelUp() {
         _isTouchEnabled = false;
         scheduleOnce([this](float) { showGiftBox(); }, 3, "showGiftBox");
     }
-    data->exp += data->expAdd;
+    data->exp = street::addExperience(data->exp, data->expAdd);
     data->setLevelInfo();
     schedule([this](float dt) { huaUpdate(dt); }, kBarTick, Scheduler::REPEAT_FOREVER, 2, kHuaUpdateKey);
-    if (data->level >= kTopLevel || data->level >= static_cast<int>(data->levelExpVector.size())) {
+    const int threshold = street::levelThreshold(data->levelExpVector, data->level);
+    if (threshold == 0) {
         return;
     }
-    const int threshold = data->levelExpVector[data->level];
-    _levelPercentTarget = static_cast<float>(std::min(100, data->exp * 100 / threshold));
+    _levelPercentTarget = std::min(100.0f, street::levelPercent(data->exp, threshold));
     if (data->exp >= threshold) {
         data->exp -= threshold;
         data->level += 1;
         data->setLevelInfo();
-        if (data->level != kTopLevel) {
-            _levelPercentCarry = static_cast<float>(data->exp * 100 / data->levelExpVector[data->level]);
+        const int next = street::levelThreshold(data->levelExpVector, data->level);
+        if (next > 0) {
+            _levelPercentCarry = street::levelPercent(data->exp, next);
         }
     }
 }
@@ -173,7 +174,9 @@ void StreetMediator::showGiftBox() {
         _isTouchEnabled = true;
         return;
     }
-    SpineNode* box = GameOther::create_skeleton(uiChild("giftbox"), "jiejing_hezi", "donghua", Vec2::ZERO, false);
+    // The shrink at the end holds the box: without its layout node nothing else would.
+    RefPtr<SpineNode> box =
+        GameOther::create_skeleton(uiChild("giftbox"), "jiejing_hezi", "donghua", Vec2::ZERO, false);
     box->setAnimation(0, "donghua", false);
 
     const int drawn = randomInt(0, static_cast<int>(data->giftBoxNames.size()) - 1);

@@ -126,16 +126,18 @@ bool FileUtils::isDirectory(const std::string& path) {
 }
 
 bool FileUtils::readFile(const std::string& path, std::vector<uint8_t>& out) {
+    // A folder opens as a stream too, and tells an absurd size.
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return false;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error || size > kMaxFileSize)
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0)
-        return false;
-    in.seekg(0, std::ios::beg);
     out.resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
+    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size))) {
         out.clear();
         return false;
     }

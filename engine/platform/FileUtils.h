@@ -41,7 +41,9 @@ public:
     // Plain filesystem helpers on real paths.
     static bool isFile(const std::string& path);
     static bool isDirectory(const std::string& path);
+    // Reads a regular file of at most kMaxFileSize bytes whole; false for anything else.
     static bool readFile(const std::string& path, std::vector<uint8_t>& out);
+    static constexpr std::uintmax_t kMaxFileSize = 256u * 1024 * 1024;
     static std::string joinPath(const std::string& folder, const std::string& name);
 
 private:

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/FileUtils.h"
@@ -12,9 +13,17 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
+// JSON keeps whole numbers up to 2^64 - 1 apart from signed ones; the store's are 64-bit signed.
+bool isOutOfRangeInteger(const json& item) {
+    return item.is_number_unsigned() &&
+           item.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+}
+
 bool readEntry(const json& item, SettingValue& out) {
     if (item.is_boolean()) {
         out = SettingValue::ofBool(item.get<bool>());
+    } else if (isOutOfRangeInteger(item)) {
+        return false;
     } else if (item.is_number_integer()) {
         out = SettingValue::ofInteger(item.get<long long>());
     } else if (item.is_number_float()) {
@@ -55,7 +64,9 @@ bool SettingsFile::parse(const std::string& bytes, Values& out, std::string& err
     Values values;
     for (auto entry = document.begin(); entry != document.end(); ++entry) {
         if (!readEntry(entry.value(), values[entry.key()])) {
-            error = "the value of \"" + entry.key() + "\" is not a flag, a number or a text";
+            const char* what = isOutOfRangeInteger(entry.value()) ? "is a whole number beyond the 64-bit signed range"
+                                                                  : "is not a flag, a number or a text";
+            error = "the value of \"" + entry.key() + "\" " + what;
             return false;
         }
     }

@@ -12,7 +12,8 @@ class SettingsFile {
 public:
     using Values = std::map<std::string, SettingValue>;
 
-    // False (with the reason) for anything but an object of flags, numbers and texts.
+    // False (with the reason) for anything but an object of flags, numbers and texts; a whole
+    // number beyond the 64-bit signed range counts as a wrong type.
     static bool parse(const std::string& bytes, Values& out, std::string& error);
     static std::string serialize(const Values& values);
 

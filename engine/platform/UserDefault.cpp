@@ -133,7 +133,9 @@ void UserDefault::load() {
         return;
     std::vector<uint8_t> bytes;
     std::string problem;
-    if (!FileUtils::readFile(path, bytes)) {
+    if (FileUtils::isDirectory(path)) {
+        problem = "is a folder, not a file";
+    } else if (!FileUtils::readFile(path, bytes)) {
         problem = "cannot be read";
     } else if (!SettingsFile::parse(std::string(bytes.begin(), bytes.end()), _values, problem)) {
         problem = "is corrupt (" + problem + ")";

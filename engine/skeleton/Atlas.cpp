@@ -36,6 +36,12 @@ Atlas* Atlas::createFromFile(const std::string& file) {
         return createFromText("", "");
     }
     Atlas* atlas = createFromText(text, SkeletonFiles::directoryOf(SkeletonFiles::resolve(file)));
+    // An empty file, or one with no region the parser can read, is as good as missing: its
+    // pages (if any) would show nothing, so their pictures are not loaded.
+    if (atlas->isEmpty()) {
+        traceMissing(file);
+        return atlas;
+    }
     atlas->loadTextures();
     return atlas;
 }

@@ -44,8 +44,8 @@ class Atlas : public Ref {
 public:
     // Reads atlas text; pages are named relative to directory. Never fails: bad lines are skipped.
     static Atlas* createFromText(const std::string& text, const std::string& directory);
-    // Reads an atlas file and loads its page pictures; a missing file gives an empty atlas
-    // and one "missing" trace line.
+    // Reads an atlas file and loads its page pictures; a missing or unreadable file, or one with
+    // no region in it, gives an empty atlas and one "missing" trace line.
     static Atlas* createFromFile(const std::string& file);
     ~Atlas() override;
 

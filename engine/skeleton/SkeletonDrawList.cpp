@@ -67,6 +67,10 @@ void SkeletonDrawList::addRegion(const Skeleton&, const Slot& slot, SkeletonDraw
 
 void SkeletonDrawList::addMesh(const Skeleton& skeleton, const Slot& slot, SkeletonDrawItem& item) {
     const auto& mesh = static_cast<const MeshAttachment&>(*slot.getAttachment());
+    // A mesh of no vertices draws nothing (and has no first vertex to write to).
+    if (mesh.vertexCount <= 0 || mesh.triangles.empty()) {
+        return;
+    }
     item.texture = textureOf(mesh.page);
     item.color = multiply(item.color, mesh.color);
     size_t at = _positions.size();

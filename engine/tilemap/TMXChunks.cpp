@@ -50,6 +50,11 @@ void growOver(const pugi::xml_node& parent, int depth, int maxDepth, TMXTileRect
     }
 }
 
+bool contains(const TMXTileRect& outer, const TMXTileRect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
 bool decodeChunk(const pugi::xml_node& data, const pugi::xml_node& chunk, size_t cells, std::vector<uint32_t>& gids,
                  std::string& error) {
     std::string encoding = data.attribute("encoding").value();
@@ -68,16 +73,27 @@ TMXTileRect findChunkBounds(const pugi::xml_node& root, int maxDepth) {
     return bounds;
 }
 
-bool readChunks(const pugi::xml_node& data, const TMXTileRect& bounds, std::vector<uint32_t>& tiles,
+bool readChunks(const pugi::xml_node& data, const TMXTileRect& bounds, size_t maxCells, std::vector<uint32_t>& tiles,
                 std::string& error) {
+    if (bounds.width < 0 || bounds.height < 0 || static_cast<uint64_t>(bounds.width * bounds.height) > maxCells) {
+        error = "the chunks cover too large an area";
+        return false;
+    }
     tiles.assign(static_cast<size_t>(bounds.width * bounds.height), 0);
     std::vector<uint32_t> gids;
     for (const pugi::xml_node& chunk : data.children("chunk")) {
         TMXTileRect rect = chunkRect(chunk);
+        // A chunk without area holds no tiles, however long its other side.
+        if (rect.width == 0 || rect.height == 0) {
+            continue;
+        }
+        if (!contains(bounds, rect)) {
+            error = "a chunk lies outside the map's chunks";
+            return false;
+        }
         if (!decodeChunk(data, chunk, static_cast<size_t>(rect.width * rect.height), gids, error)) {
             return false;
         }
-        // Every chunk lies inside the bounds, which were grown over all of them.
         for (int64_t row = 0; row < rect.height; ++row) {
             int64_t target = (rect.top - bounds.top + row) * bounds.width + (rect.left - bounds.left);
             std::copy_n(gids.begin() + row * rect.width, rect.width, tiles.begin() + target);

@@ -22,8 +22,9 @@ struct TMXTileRect {
 TMXTileRect findChunkBounds(const pugi::xml_node& root, int maxDepth);
 
 // Fills tiles (bounds.width x bounds.height, row by row from the top) from the chunks of one
-// <data>; false, with the reason in error, when a chunk cannot be decoded.
-bool readChunks(const pugi::xml_node& data, const TMXTileRect& bounds, std::vector<uint32_t>& tiles,
+// <data>; false, with the reason in error, when the bounds hold more than maxCells, a chunk lies
+// outside them or cannot be decoded. Chunks without area are skipped.
+bool readChunks(const pugi::xml_node& data, const TMXTileRect& bounds, size_t maxCells, std::vector<uint32_t>& tiles,
                 std::string& error);
 
 }  // namespace engine

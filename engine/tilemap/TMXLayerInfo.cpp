@@ -1,6 +1,21 @@
 #include "engine/tilemap/TMXLayerInfo.h"
 
+#include <climits>
+
 namespace engine {
+
+namespace {
+int wholeTiles(float side) {
+    if (!(side > 0)) {
+        return 0;
+    }
+    return side >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(side);
+}
+}  // namespace
+
+int TMXLayerInfo::getWidth() const { return wholeTiles(layerSize.width); }
+
+int TMXLayerInfo::getHeight() const { return wholeTiles(layerSize.height); }
 
 uint32_t TMXLayerInfo::getGidAt(int column, int row) const {
     int width = getWidth();

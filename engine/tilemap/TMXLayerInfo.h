@@ -23,8 +23,9 @@ struct TMXLayerInfo {
     Vec2 offset;
     PlistValue properties = PlistValue::makeDict();
 
-    int getWidth() const { return static_cast<int>(layerSize.width); }
-    int getHeight() const { return static_cast<int>(layerSize.height); }
+    // The size in whole tiles, 0 to the largest int whatever the floats hold.
+    int getWidth() const;
+    int getHeight() const;
     // The gid of a cell, flags included; 0 outside the layer.
     uint32_t getGidAt(int column, int row) const;
 };

@@ -140,32 +140,37 @@ private:
         GroupState state = inner(element, outer);
         TMXLayerInfo layer;
         layer.name = element.attribute("name").value();
-        layer.layerSize.width = static_cast<float>(std::max(0, readIntAttribute(element, "width", 0)));
-        layer.layerSize.height = static_cast<float>(std::max(0, readIntAttribute(element, "height", 0)));
-        if (!element.attribute("width") || _infinite)
-            layer.layerSize.width = _map.mapSize.width;
-        if (!element.attribute("height") || _infinite)
-            layer.layerSize.height = _map.mapSize.height;
+        const int64_t width = layerSide(element, "width", _map.mapSize.width);
+        const int64_t height = layerSide(element, "height", _map.mapSize.height);
         layer.opacity = state.opacity;
         layer.visible = state.visible;
         layer.offset = state.offset;
         layer.properties = readTMXProperties(element);
-        readLayerData(element.child("data"), layer);
+        // Sizes are checked before they are used: a layer beyond the limit is left empty, 0 x 0.
+        if (static_cast<uint64_t>(width * height) > TMXReader::MAX_LAYER_CELLS) {
+            warn("layer " + layer.name + " is too large; it is left empty");
+        } else {
+            layer.layerSize = Size(static_cast<float>(width), static_cast<float>(height));
+            readLayerData(element.child("data"), layer, static_cast<size_t>(width * height));
+        }
         _map.layers.push_back(std::move(layer));
     }
 
-    void readLayerData(const pugi::xml_node& data, TMXLayerInfo& layer) {
-        if (_chunksTooLarge) {
-            return;
+    // A side of a tile layer in tiles: its own attribute, or the map's (always on infinite maps).
+    int64_t layerSide(const pugi::xml_node& element, const char* name, float mapSide) const {
+        if (!element.attribute(name) || _infinite) {
+            return static_cast<int64_t>(mapSide);
         }
-        auto cells = static_cast<size_t>(layer.getWidth()) * static_cast<size_t>(layer.getHeight());
-        if (cells > TMXReader::MAX_LAYER_CELLS) {
-            warn("layer " + layer.name + " is too large; it is left empty");
+        return std::max(0, readIntAttribute(element, name, 0));
+    }
+
+    void readLayerData(const pugi::xml_node& data, TMXLayerInfo& layer, size_t cells) {
+        if (_chunksTooLarge) {
             return;
         }
         std::string encoding = data.attribute("encoding").value();
         std::string error;
-        bool decoded = _infinite          ? readChunks(data, _chunkBounds, layer.tiles, error)
+        bool decoded = _infinite ? readChunks(data, _chunkBounds, TMXReader::MAX_LAYER_CELLS, layer.tiles, error)
                        : encoding.empty() ? readTileElements(data, cells, layer.tiles, error)
                                           : decodeTileData(encoding, data.attribute("compression").value(),
                                                            data.text().get(), cells, layer.tiles, error);

@@ -1,6 +1,9 @@
 // The game state's persisted values against a real settings file: first start and later starts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "engine/base/Trace.h"
 #include "engine/platform/UserDefault.h"
 #include "state/GameData.h"
 #include "support/EngineFixture.h"
@@ -83,6 +86,33 @@ TEST_F(GameDataSettingsTest, ACorruptFileStartsAsAFirstStartAndLosesNothing) {
     GameData* data = launchWith("{not json");
     EXPECT_EQ(data->getMoney(), 300);
     EXPECT_EQ(testsupport::readFile(settingsPath() + ".corrupt"), "{not json");
+}
+
+// Stored values outside their ranges are corrected with one log line each; integers beyond 64
+// bits signed make the file unusable, so it is kept aside and the start is a first start.
+TEST_F(GameDataSettingsTest, StoredValuesAreKeptInTheirRanges) {
+    const struct {
+        const char* file;
+        int level;
+        int exp;
+        int money;
+        size_t logLines;
+    } cases[] = {
+        {R"({"isFirstTimes": true, "level": -1, "exp": 2, "money": 9})", 0, 2, 9, 1},
+        {R"({"isFirstTimes": true, "level": 9, "exp": -4, "money": -5})", 5, 0, 0, 3},
+        {R"({"isFirstTimes": true, "level": 5, "exp": 21474837, "money": 2147483647})", 5, 21474837, 2147483647, 0},
+        {R"({"isFirstTimes": true, "level": 18446744073709551615, "money": 9})", 0, 0, 300, 1},
+        {R"({"isFirstTimes": true, "money": 18446744073709551611})", 0, 0, 300, 1},
+    };
+    for (const auto& c : cases) {
+        engine::TraceCapture trace;
+        GameData* data = launchWith(c.file);
+        EXPECT_EQ(data->level, c.level) << c.file;
+        EXPECT_EQ(data->exp, c.exp) << c.file;
+        EXPECT_EQ(data->getMoney(), c.money) << c.file;
+        EXPECT_EQ(trace.texts("log").size(), c.logLines) << c.file;
+        std::remove((settingsPath() + ".corrupt").c_str());
+    }
 }
 
 TEST_F(GameDataSettingsTest, RefreshLoadsNothing) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "engine/base/Random.h"
@@ -205,16 +206,37 @@ TEST_F(StreetTest, TheLogosHiddenStreetOpensNoHouse) {
     EXPECT_EQ(GameScene::_houseIndex, houseLogo);
 }
 
-TEST_F(StreetTest, EveryBuildingCanBeScrolledIntoViewOnAWideWindow) {
-    for (float width : {1024.0f, 1366.0f, 1536.0f}) {
-        startAt(houseStreetReturn, width, 768);
+// Dragged fully either way, the street stops at its ends: the album (near the far end) sits as
+// far from the right edge as at 4:3, and the street's first building stays inside the window.
+TEST_F(StreetTest, BothScrollEndsAtThreeWindowShapes) {
+    struct Case {
+        float width;
+        float height;
+        float leftEnd;     // the content offset dragged fully left
+        float albumAtEnd;  // the album's x there
+    };
+    const Case cases[] = {
+        {1024, 768, -1536, 782},              // 4:3: the street's 2560 points, no margin
+        {1280, 720, -1280, 1280 - 226.875f},  // 16:9: scale 0.9375, left edge at 160
+        {3000, 768, 0, 3068},                 // wider than the street: it stays where the layout put it
+    };
+    for (const Case& c : cases) {
+        startAt(houseStreetReturn, c.width, c.height);
         engine::TableView* table = street()->getTableView();
-        table->setContentOffset(table->minContainerOffset());
-        const engine::Rect album = street()->getBuildings()[7]->getWorldBoundingBox();
-        EXPECT_LE(album.getMaxX(), width) << width;
-        table->setContentOffset(table->maxContainerOffset());
-        const engine::Rect witch = street()->getBuildings()[0]->getWorldBoundingBox();
-        EXPECT_GE(witch.getMinX(), 0) << width;
+        const float y = c.height * 0.5f;
+        for (int drag = 0; drag < 3; ++drag) {
+            touch(Vec2(c.width * 0.9f, y), Vec2(c.width * 0.1f, y));
+            wait(2);
+        }
+        EXPECT_FLOAT_EQ(table->getContentOffset().x, c.leftEnd) << c.width;
+        EXPECT_NEAR(street()->getBuildings()[7]->getWorldPosition().x, c.albumAtEnd, 0.01) << c.width;
+        EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn) << "a drag opens nothing";
+        for (int drag = 0; drag < 3; ++drag) {
+            touch(Vec2(c.width * 0.1f, y), Vec2(c.width * 0.9f, y));
+            wait(2);
+        }
+        EXPECT_FLOAT_EQ(table->getContentOffset().x, 0) << c.width;
+        EXPECT_GE(street()->getBuildings()[0]->getWorldBoundingBox().getMinX(), 0) << c.width;
         app.reset();
         director->reset();
         scene = engine::Scene::create();
@@ -230,6 +252,62 @@ TEST_F(StreetTest, TheBackgroundFollowsTheStreetOneToOne) {
     const Vec2 offset = street()->getTableView()->getContentOffset();
     street()->getTableView()->setContentOffset(offset - Vec2(300, 0));
     EXPECT_FLOAT_EQ(background->getPositionX(), before - 300);
+}
+
+// A copy of the game's pack with one layout missing or broken, in use while it lives.
+class DamagedPack {
+public:
+    DamagedPack(const std::string& layout, const char* bytes) {
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        _savedRoot = files.getAssetRoot();
+        std::filesystem::copy(_savedRoot, _dir.path(), std::filesystem::copy_options::recursive);
+        const std::string file = _dir.file("layouts/" + layout);
+        std::filesystem::remove(file);
+        if (bytes)
+            testsupport::writeFile(file, bytes);
+        files.setAssetRoot(_dir.path());
+    }
+    ~DamagedPack() { engine::FileUtils::getInstance().setAssetRoot(_savedRoot); }
+
+private:
+    testsupport::TempDir _dir;
+    std::string _savedRoot;
+};
+
+// The street shows what it has and takes taps, drags and a gift box without crashing.
+TEST_F(StreetTest, AMissingOrBrokenLayoutLeavesAStreetThatTakesTouches) {
+    const struct {
+        const char* layout;
+        const char* bytes;  // null: the file is missing
+    } cases[] = {{"jiejing.csb", nullptr},
+                 {"jiejing.csb", "{\"children\": ["},
+                 {"jiejing_ui.csb", nullptr},
+                 {"bg_jiejing.csb", nullptr}};
+    for (const auto& c : cases) {
+        DamagedPack pack(c.layout, c.bytes);
+        startAt(houseStreetReturn);
+        EXPECT_TRUE(trace.contains("missing " + std::string(c.layout))) << c.layout;
+        ASSERT_EQ(street()->getBuildings().size(), 11u);
+        GameData::getInstance()->giftBoxNames = {"castletop_giftbox"};
+        street()->showGiftBox();
+        wait(5);
+        for (float x : {100.0f, 400.0f, 700.0f, 1000.0f}) {
+            for (float y : {100.0f, 400.0f, 700.0f}) {
+                tap(Vec2(x, y));
+            }
+        }
+        touch(Vec2(900, 300), Vec2(100, 300));
+        wait(1);
+        if (std::string(c.layout) == "jiejing.csb") {
+            EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn) << "no building to open";
+        }
+        app.reset();
+        director->reset();
+        keepSettingsIn(dataDir.path());
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        trace.clear();
+    }
 }
 
 class StreetProgressTest : public StreetTest {
@@ -268,6 +346,50 @@ TEST_F(StreetProgressTest, TwoHeartsAtLevelZeroFillTheBarRaiseTheLevelAndCarryOv
     EXPECT_TRUE(emptied);
     EXPECT_TRUE(played("levelup.mp3"));
     EXPECT_FLOAT_EQ(bar()->getPercent(), 12) << "1 x 100 / 8 in whole numbers";
+}
+
+// Levels and experience from a damaged settings file: the bar and one heart's level-up stay in
+// range (an index of -1, a product beyond an int, a sum beyond an int).
+TEST_F(StreetProgressTest, StoredLevelsAndExperienceOutOfRangeFillTheBarSafely) {
+    const struct {
+        const char* file;
+        float barAtStart;
+        int levelAfterHeart;
+        int expAfterHeart;
+    } cases[] = {
+        {R"({"level": -1, "exp": 2})", 66, 1, 0},
+        {R"({"exp": 21474837})", 100, 1, 21474835},
+        {R"({"level": 9, "exp": -4})", 100, 5, 1},
+        {R"({"level": 5, "exp": 2147483647})", 100, 5, 2147483647},
+    };
+    for (const auto& c : cases) {
+        testsupport::writeFile(dataDir.file("settings.json"), c.file);
+        startAt(houseStreetReturn);
+        EXPECT_FLOAT_EQ(bar()->getPercent(), c.barAtStart) << c.file;
+        GameData* data = GameData::getInstance();
+        data->expAdd = 1;
+        street()->showGift();
+        EXPECT_EQ(data->level, c.levelAfterHeart) << c.file;
+        EXPECT_EQ(data->exp, c.expAfterHeart) << c.file;
+        wait(3);
+        app.reset();
+        director->reset();
+        keepSettingsIn(dataDir.path());
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+    }
+}
+
+// A level outside the table set in memory: the bar shows full and a heart changes no level.
+TEST_F(StreetProgressTest, ALevelOutsideTheTableIndexesNothing) {
+    GameData::getInstance()->level = -1;
+    startAt(houseStreetReturn);
+    EXPECT_FLOAT_EQ(bar()->getPercent(), 100);
+    GameData* data = GameData::getInstance();
+    data->expAdd = 2;
+    street()->showGift();
+    EXPECT_EQ(data->level, -1);
+    EXPECT_EQ(data->exp, 2);
 }
 
 TEST_F(StreetProgressTest, HeartsStartAtTheBuildingOfTheHouseJustLeft) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -51,6 +54,27 @@ TEST_F(FileUtilsTest, FullPathsAndReading) {
     EXPECT_FALSE(files.readText("absent.txt", text));
     EXPECT_TRUE(files.exists("root.txt"));
     EXPECT_FALSE(files.exists(root + "/layouts"));  // folders are not files
+}
+
+// A folder, a device and a file beyond the size limit are refused whole, with nothing read.
+TEST_F(FileUtilsTest, OnlyRegularFilesOfASaneSizeAreRead) {
+    testsupport::TempDir dir;
+    const std::string huge = dir.file("huge.bin");
+    testsupport::writeFile(huge, "x");
+    std::filesystem::resize_file(huge, FileUtils::kMaxFileSize + 1);  // sparse: no disk used
+    const std::string limit = dir.file("limit.bin");
+    testsupport::writeFile(limit, "x");
+    std::filesystem::resize_file(limit, 4096);
+    struct Case {
+        std::string path;
+        bool read;
+    };
+    const Case cases[] = {{root + "/layouts", false}, {"/dev/zero", false}, {huge, false}, {limit, true}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(FileUtils::readFile(c.path, bytes), c.read) << c.path;
+        EXPECT_EQ(bytes.size(), c.read ? 4096u : 0u) << c.path;
+    }
 }
 
 TEST_F(FileUtilsTest, WritablePathFollowsTheUserDataFolder) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include "engine/base/Trace.h"
@@ -108,12 +109,14 @@ TEST_F(UserDefaultTest, NonFiniteNumbersAreRefusedSoTheFileStaysReadable) {
 TEST_F(UserDefaultTest, CorruptFilesAreKeptAsideAndTheStoreStartsEmpty) {
     using namespace std::string_literals;
     const std::string cases[] = {
-        "{\"level\": 3, \"exp\"",           // cut off in the middle
-        "[1, 2, 3]",                        // not an object
-        "{\"level\": null}",                // a value of no type the store has
-        "{\"level\": {\"nested\": true}}",  // nor this
-        "{\"level\": 1e999}",               // beyond a double
-        "\x89PNG\r\n\x1a\n\0\0garbage"s,    // not text at all
+        "{\"level\": 3, \"exp\"",             // cut off in the middle
+        "[1, 2, 3]",                          // not an object
+        "{\"level\": null}",                  // a value of no type the store has
+        "{\"level\": {\"nested\": true}}",    // nor this
+        "{\"level\": 1e999}",                 // beyond a double
+        "{\"level\": 18446744073709551615}",  // 2^64 - 1, which a signed read would take for -1
+        "{\"level\": 9223372036854775808}",   // one beyond the 64-bit signed range
+        "\x89PNG\r\n\x1a\n\0\0garbage"s,      // not text at all
     };
     for (const std::string& original : cases) {
         const std::string& bytes = original;
@@ -129,6 +132,33 @@ TEST_F(UserDefaultTest, CorruptFilesAreKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(readFile(path + ".corrupt"), original);  // the next flush does not touch it
         std::remove((path + ".corrupt").c_str());
     }
+}
+
+TEST_F(UserDefaultTest, WholeNumbersAtTheEdgeOfTheRangeAreKeptAndReadOnlyWhereTheyFit) {
+    writeFile(path, "{\"big\": 9223372036854775807, \"low\": -9223372036854775808, \"level\": 2147483647}");
+    restart();
+    std::string text;
+    ASSERT_TRUE(store->getValueText("big", text));
+    EXPECT_EQ(text, "9223372036854775807");
+    EXPECT_EQ(store->getIntegerForKey("big", -7), -7) << "beyond an int: the default";
+    EXPECT_EQ(store->getIntegerForKey("low", -7), -7);
+    EXPECT_EQ(store->getIntegerForKey("level"), 2147483647);
+}
+
+TEST_F(UserDefaultTest, AFolderInPlaceOfTheFileIsReportedOnceAndKeptAside) {
+    std::filesystem::create_directory(path);
+    writeFile(path + "/note.txt", "kept");
+    restart();
+    TraceCapture trace;
+    EXPECT_FALSE(store->hasKey("level"));
+    store->setIntegerForKey("level", 2);
+    ASSERT_TRUE(store->flush());
+    ASSERT_TRUE(store->flush());
+    ASSERT_EQ(trace.texts("log").size(), 1u);
+    EXPECT_NE(trace.texts("log")[0].find("is a folder"), std::string::npos) << trace.texts("log")[0];
+    EXPECT_EQ(readFile(path + ".corrupt/note.txt"), "kept");
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("level"), 2);
 }
 
 TEST_F(UserDefaultTest, ASecondCorruptFileDoesNotReplaceTheFirst) {

@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "support/TempDir.h"
 #include "tests/engine/skeleton/SkeletonTestData.h"
 
 using namespace engine;
@@ -103,12 +104,23 @@ TEST(Atlas, BrokenLinesAreSkipped) {
     }
 }
 
-TEST(Atlas, AMissingFileGivesAnEmptyAtlasAndOneMissingLine) {
+TEST(Atlas, AMissingEmptyOrUnreadableFileGivesAnEmptyAtlasAndOneMissingLine) {
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("empty.atlas"), "");
+    testsupport::writeFile(dir.file("words.atlas"), "not an atlas at all\n");
+    std::filesystem::create_directory(dir.file("folder.atlas"));
+    const std::string files[] = {"no_such.atlas", dir.file("empty.atlas"), dir.file("words.atlas"),
+                                 dir.file("folder.atlas")};
+    for (const std::string& file : files) {
+        TraceCapture trace;
+        Atlas* atlas = Atlas::createFromFile(file);
+        ASSERT_NE(atlas, nullptr) << file;
+        EXPECT_TRUE(atlas->isEmpty()) << file;
+        EXPECT_EQ(trace.texts("missing"), std::vector<std::string>{file});
+    }
     TraceCapture trace;
-    Atlas* atlas = Atlas::createFromFile("no_such.atlas");
-    ASSERT_NE(atlas, nullptr);
-    EXPECT_TRUE(atlas->isEmpty());
-    EXPECT_EQ(trace.texts("missing"), std::vector<std::string>{"no_such.atlas"});
+    EXPECT_FALSE(Atlas::createFromFile("skeleton_test.atlas")->isEmpty());
+    EXPECT_TRUE(trace.texts("missing").empty());
 }
 
 // A "pma" page already holds premultiplied colour; other pages are premultiplied on load.

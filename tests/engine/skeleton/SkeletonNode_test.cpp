@@ -180,6 +180,22 @@ TEST_F(SkeletonNodeTest, DrawsEachVisibleAttachmentWithItsColourAndBlend) {
     EXPECT_EQ(glow.vertices[0].color, Color4B(96, 77, 0, 96));
 }
 
+// An empty mesh first in the draw order is left out; the region after it is drawn as usual.
+TEST_F(SkeletonNodeTest, AMeshWithNoVerticesDrawsNothing) {
+    SkeletonNode* node = SkeletonNode::createWithData(skeletontest::load(R"({
+        "bones":[{"name":"root"}],
+        "slots":[{"name":"empty","bone":"root","attachment":"m"},{"name":"box","bone":"root","attachment":"r"}],
+        "skins":[{"name":"default","attachments":{
+          "empty":{"m":{"type":"mesh","uvs":[],"triangles":[],"vertices":[]}},
+          "box":{"r":{"width":4,"height":2}}}}]})"));
+    ASSERT_NE(node, nullptr);
+    const SkeletonDrawList& list = node->getDrawList();
+    ASSERT_EQ(list.items().size(), 1u);
+    EXPECT_EQ(list.items()[0].slot->getData().name, "box");
+    EXPECT_EQ(list.items()[0].vertexStart, 0u);
+    EXPECT_EQ(list.positions().size(), 8u);
+}
+
 TEST_F(SkeletonNodeTest, ReplacingOnePartKeepsTheRestOfTheSkin) {
     SkeletonNode* node = packFigure();
     scene->addChild(node);

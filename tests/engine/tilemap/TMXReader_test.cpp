@@ -316,6 +316,39 @@ TEST(TMXReader, AnInfiniteMapSpreadTooWideIsLeftEmpty) {
     EXPECT_EQ(p.map.mapSize, Size(0, 0));
 }
 
+// Sizes are checked against the layer limit before they are used: a chunk with no width and a
+// huge height is skipped at once, and a layer of huge sides is left empty at 0 x 0.
+TEST(TMXReader, ChunkAndLayerSizesAreCheckedBeforeUse) {
+    Files files;
+    Parsed chunks = parse(R"(<map infinite="1" tilewidth="8" tileheight="8">
+ <layer name="a"><data encoding="csv">
+  <chunk x="0" y="0" width="0" height="2000000000"></chunk>
+  <chunk x="0" y="0" width="2" height="1">7,8</chunk>
+ </data></layer>
+</map>)",
+                          files);
+    ASSERT_TRUE(chunks.ok);
+    EXPECT_TRUE(chunks.report.warnings.empty());
+    EXPECT_EQ(chunks.map.layers.at(0).tiles, (std::vector<uint32_t>{7, 8}));
+
+    for (const char* sides : {R"(width="2147483647" height="2147483647")", R"(width="2147483647" height="1")"}) {
+        Parsed p = parse(std::string(R"(<map width="2" height="2" tilewidth="8" tileheight="8"><layer name="huge" )") +
+                             sides + R"(><data encoding="csv">1</data></layer></map>)",
+                         files);
+        ASSERT_TRUE(p.ok) << sides;
+        EXPECT_EQ(p.report.warnings, std::vector<std::string>{"layer huge is too large; it is left empty"}) << sides;
+        const TMXLayerInfo& layer = p.map.layers.at(0);
+        EXPECT_EQ(layer.layerSize, Size(0, 0)) << sides;
+        EXPECT_TRUE(layer.tiles.empty()) << sides;
+    }
+
+    TMXLayerInfo odd;
+    odd.layerSize = Size(3e9f, -5);
+    EXPECT_EQ(odd.getWidth(), 2147483647);
+    EXPECT_EQ(odd.getHeight(), 0);
+    EXPECT_EQ(odd.getGidAt(5, 0), 0u);
+}
+
 TEST(TMXReader, TextThatIsNoMapFails) {
     const std::string full = kExampleTmx;
     const std::string texts[] = {"", "<tileset/>", "not xml at all", full.substr(0, full.size() / 2)};
