@@ -4,6 +4,7 @@
 #include "app/GameEffectLayer.h"
 #include "app/UI_chahua.h"
 #include "mediators/ButtonMediator.h"
+#include "mediators/UI_List.h"
 #include "street/StreetMediator.h"
 
 namespace tula {
@@ -31,7 +32,13 @@ engine::Node* createHiddenStreet() { return StreetMediator::create(); }
 
 engine::Node* createPrintScreen() { return nullptr; }
 
-void refreshListRewardIcons() {}
+engine::Node* createAlbumPrintScreen() { return nullptr; }
+
+void refreshListRewardIcons() {
+    if (UI_List::listInstance) {
+        UI_List::listInstance->listRewardIconRefresh();
+    }
+}
 
 }  // namespace HouseHooks
 }  // namespace tula
