@@ -16,7 +16,17 @@ engine::Rect fingerSquare(const engine::Vec2& p, int a) {
 
 engine::Rect contentRect(engine::Node* node) { return engine::Rect(engine::Vec2::ZERO, node->getContentSize()); }
 
+// A node scaled to nothing (a button about to grow in) covers no point; its inverse transform would
+// map every point onto its origin.
+bool isScaledToNothing(engine::Node* node) {
+    const engine::Vec2 scale = GameOther::getNodeToParentScale(node);
+    return scale.x == 0 || scale.y == 0;
+}
+
 bool fingerHits(engine::Node* node, const engine::Vec2& p, int a) {
+    if (isScaledToNothing(node)) {
+        return false;
+    }
     return fingerSquare(node->convertToNodeSpace(p), a).intersectsRect(contentRect(node));
 }
 
@@ -32,6 +42,9 @@ bool GameOther::isTouchable(engine::Node* node) {
 
 bool GameOther::getIsClickNode(engine::Node* node, const engine::Vec2& p, bool noChecks, bool worldScaled) {
     if (!node || (!noChecks && !isTouchable(node))) {
+        return false;
+    }
+    if (isScaledToNothing(node)) {
         return false;
     }
     engine::Rect rect = contentRect(node);

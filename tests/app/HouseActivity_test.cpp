@@ -39,14 +39,19 @@ protected:
         auto* old = dynamic_cast<GameMediator*>(host()->getChildByTag(GameScene::kTagMediator));
         ProbeActivity* probe = ProbeActivity::create();
         if (old) {
-            probe->setReaderUINode(old->getReaderUINode() ? old->getReaderUINode() : old->getPlayerNode());
+            // Kept: the old mediator may own its layout (the dress-up's board is its child).
+            keptLayout.reset(old->getReaderUINode() ? old->getReaderUINode() : old->getPlayerNode());
+            probe->setReaderUINode(keptLayout.get());
             host()->removeChild(old);
         }
         host()->addChild(probe, 0, GameScene::kTagMediator);
         return probe;
     }
+    engine::RefPtr<engine::Node> keptLayout;
     void pressNext() {
         ASSERT_NE(MenuLayer::_backMenuSprite, nullptr);
+        // Shown as an activity shows it when its work allows (the dress-up hides it until then).
+        MenuLayer::_backMenuSprite->setVisible(true);
         tap(centreOf(MenuLayer::_backMenuSprite));
     }
     bool playedEffect(const std::string& file) const {
