@@ -20,7 +20,9 @@ namespace {
 class ListOwner : public ButtonMediator {
 public:
     static ListOwner* create() { return engine::createAutoreleased<ListOwner>(); }
-    void listClick(ButtonMediator*, engine::Sprite*, int index) override { calls.push_back("click " + std::to_string(index)); }
+    void listClick(ButtonMediator*, engine::Sprite*, int index) override {
+        calls.push_back("click " + std::to_string(index));
+    }
     void listBegin(const engine::Vec2&, engine::Node*) override { calls.push_back("begin"); }
     void listMoved(engine::Touch*, engine::Sprite*, engine::Sprite*) override { ++moves; }
     void listEnded(engine::Vec2, engine::Sprite*, int index) override {
