@@ -117,6 +117,26 @@ TEST_F(UI_ListTest, AListOfAtMostFourIconsScrollsAtOnceAndALongerOneSlidesFirst)
     }
 }
 
+TEST_F(UI_ListTest, AFillingWhileTheRowStillSlidesChangesNothingAndEachListIsKeptOnce) {
+    clothes = names(6);
+    UI_List* list = makeList();
+    list->initListContent(listDwarfClothes, false, nullptr);
+    ListMediator* row = list->getRow();
+    ASSERT_EQ(list->getAreaNode()->getChildByTag(UI_List::kTagRow), row);
+    wait(0.1);
+    ASSERT_TRUE(table(list)->isMoving());
+    clothes = names(2);
+    list->initListContent(listDwarfClothes, false, nullptr);
+    EXPECT_EQ(list->getRow(), row) << "the moving row stays";
+    EXPECT_EQ(clothes.size(), 2u) << "and no names are used up";
+    wait(1.2);
+    list->initListContent(listDwarfClothes, false, nullptr);
+    EXPECT_NE(list->getRow(), row);
+    EXPECT_EQ(list->getRow()->getIcons().size(), 2u);
+    EXPECT_EQ(list->getAreaNode()->getChildrenCount(), 1u) << "the new row replaces the old one";
+    EXPECT_EQ(UI_List::uilistVector.size(), 1u);
+}
+
 TEST_F(UI_ListTest, AGivenNamesVectorKeepsALongListFromSliding) {
     clothes = names(6);
     UI_List* list = makeList();
