@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSoundManager.h"
 #include "app/HouseActivity.h"
 #include "engine/base/Random.h"
 #include "engine/scene/LoadingBar.h"
+#include "games/casual/KissCreatures.h"
 #include "games/casual/UI_kiss.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
@@ -234,6 +236,148 @@ TEST_F(KissTest, TheResultStopsTheKissAndTheWarnings) {
         up();
         EXPECT_EQ(game->getCaughtCount(), c.catches);
     }
+}
+
+TEST_F(KissTest, EnteringBuildsTheCreaturesTheFacesAndTheDwarfsMixes) {
+    startAt(houseKiss);
+    UI_kiss* game = kiss();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getCaughtCount(), -1);
+    EXPECT_FALSE(game->getCanTouch());
+    for (int i = 0; i < kiss::kCreatureCount; ++i) {
+        SpineNode* creature = game->getDisturber(i);
+        ASSERT_NE(creature, nullptr) << i;
+        EXPECT_EQ(creature->getParent()->getName(), kiss::creatures()[i].parent) << i;
+        EXPECT_EQ(creature->getPosition(), Vec2(512, 384)) << i;
+        ASSERT_NE(creature->getCurrent(0), nullptr) << kiss::creatures()[i].skeleton;
+        EXPECT_EQ(creature->getCurrent(0)->getAnimationName(), "daiji") << i;
+    }
+    const struct {
+        const char* owner;
+        const char* face;
+    } faces[] = {{"wangzidaiji", "normalface"},
+                 {"wangzidaiji", "shyface"},
+                 {"gongzhudaiji", "normalface"},
+                 {"wangziqinwen", "face"}};
+    for (const auto& face : faces) {
+        engine::Node* node = layoutNode(face.owner, face.face);
+        ASSERT_NE(node, nullptr) << face.owner << "/" << face.face;
+        EXPECT_EQ(node->getChildren().front()->getNumberOfRunningActions(), 1u) << face.owner << "/" << face.face;
+    }
+    SpineNode* dwarf = game->getDisturber(0);
+    const char* names[] = {"daiji", "ganrao_chenggong", "ganrao_shibai"};
+    for (const char* from : names) {
+        for (const char* to : names) {
+            const float mix = dwarf->getState().getMixes().getMix(dwarf->getSkeletonData().findAnimation(from),
+                                                                  dwarf->getSkeletonData().findAnimation(to));
+            EXPECT_FLOAT_EQ(mix, std::string(from) == to ? 0 : 0.2f) << from << " to " << to;
+        }
+    }
+    passStoryCard();
+    EXPECT_TRUE(game->getHeartBar(0)->isVisible());
+    EXPECT_FALSE(game->getHeartBar(1)->isVisible());
+    EXPECT_FALSE(game->getHeartBar(2)->isVisible());
+}
+
+// Each warning's end: the creature's outcome and the sound after its delay, kissing or not.
+TEST_F(KissTest, EachDisturberCatchesOrMissesWithItsOwnOutcomeAndSound) {
+    const KissDisturber expected[kiss::kDisturberCount] = {
+        {0, "airentanhao", "kissairen2.mp3", 1.0f, nullptr, 0},
+        {1, "tuzitanhao", "kissdongwu2.mp3", 1.2f, "kissdongwu3.mp3", 1.7f},
+        {2, "goutanhao", "kissdog2.mp3", 1.0f, nullptr, 0},
+        {5, "niaotanhao", "kissbird2.mp3", 1.8f, "kissbird3.mp3", 1.8f},
+        {7, "yanshutanhao", "kissdishu2.mp3", 1.2f, nullptr, 0},
+    };
+    std::vector<bool> seen(kiss::kDisturberCount, false);
+    for (bool kissing : {false, true}) {
+        for (int seed : {3, 8}) {
+            director->reset();
+            UI_kiss* game = playFromTheEndOfTheTutorial(seed);
+            trace.clear();
+            struct Outcome {
+                double time;
+                int listIndex;
+                std::string animation;
+            };
+            std::vector<Outcome> outcomes;
+            std::vector<std::string> current(kiss::kCreatureCount, "daiji");
+            for (int frame = 0; frame < 50 * 60; ++frame) {
+                if (kissing && game->getCanTouch() && !game->getIsKissing()) {
+                    up();
+                    down();
+                }
+                frames(1);
+                for (int i = 0; i < kiss::kCreatureCount; ++i) {
+                    const std::string name = game->getDisturber(i)->getCurrent(0)->getAnimationName();
+                    if (name != current[i] && name.rfind("ganrao", 0) == 0) {
+                        outcomes.push_back({director->getTime(), i, name});
+                    }
+                    current[i] = name;
+                }
+            }
+            up();
+            const std::vector<int> drawn = warnings();
+            ASSERT_GE(drawn.size(), 6u);
+            std::vector<double> warnedAt;
+            for (const std::string& line : trace.lines()) {
+                if (line.find(kWarningLog) != std::string::npos) {
+                    warnedAt.push_back(std::stod(line));
+                }
+            }
+            for (size_t w = 0; w + 1 < drawn.size(); ++w) {
+                const KissDisturber& disturber = expected[drawn[w]];
+                seen[drawn[w]] = true;
+                const auto outcome = std::find_if(outcomes.begin(), outcomes.end(),
+                                                  [&](const Outcome& o) { return o.time > warnedAt[w]; });
+                ASSERT_NE(outcome, outcomes.end());
+                EXPECT_EQ(outcome->listIndex, disturber.listIndex);
+                EXPECT_NEAR(outcome->time, warnedAt[w] + 2, 0.02) << "when the warning ends";
+                EXPECT_NE(outcome->animation.find(kissing ? "chenggong" : "shibai"), std::string::npos)
+                    << outcome->animation;
+                const char* sound = kissing ? disturber.catchSound : disturber.missSound;
+                const float delay = kissing ? disturber.catchDelay : disturber.missDelay;
+                if (!sound) {
+                    continue;
+                }
+                double played = -1;
+                for (const std::string& line : trace.lines()) {
+                    if (line.find(std::string("effect play ") + sound) != std::string::npos &&
+                        std::stod(line) > outcome->time - 0.02) {
+                        played = std::stod(line);
+                        break;
+                    }
+                }
+                EXPECT_NEAR(played, outcome->time + delay, 0.03) << sound;
+            }
+            EXPECT_EQ(game->getCaughtCount(), kissing ? static_cast<int>(outcomes.size()) : 0);
+        }
+    }
+    for (int d = 0; d < kiss::kDisturberCount; ++d) {
+        EXPECT_TRUE(seen[d]) << "disturber " << d << " warned in one of the runs";
+    }
+}
+
+TEST_F(KissTest, KissingLoopsItsTwoSoundsWhileTheFingerIsDown) {
+    UI_kiss* game = playFromTheEndOfTheTutorial();
+    auto playing = [](const char* name) {
+        const std::vector<std::string> loops = GameSoundManager::loopNames();
+        return std::find(loops.begin(), loops.end(), name) != loops.end();
+    };
+    down();
+    EXPECT_TRUE(playing("kissing.mp3"));
+    EXPECT_TRUE(playing("heartfill.mp3"));
+    EXPECT_TRUE(shown(layoutNode("wangziqinwen", "face")));
+    EXPECT_FALSE(shown(kiss()->getReaderUINode()->getChildByName("wangzidaiji")));
+    wait(0.5);
+    const float filled = game->getHeartBar(0)->getPercent();
+    EXPECT_GT(filled, 5);
+    up();
+    EXPECT_FALSE(playing("kissing.mp3"));
+    EXPECT_FALSE(playing("heartfill.mp3"));
+    EXPECT_TRUE(shown(kiss()->getReaderUINode()->getChildByName("wangzidaiji")));
+    EXPECT_TRUE(shown(layoutNode("wangzidaiji", "normalface")));
+    wait(0.5);
+    EXPECT_EQ(game->getHeartBar(0)->getPercent(), filled) << "the bar waits for the next kiss";
 }
 
 TEST(KissRating, NoRealCatchIsBestThenUpToTenThenMore) {
