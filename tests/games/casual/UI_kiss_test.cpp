@@ -8,6 +8,7 @@
 #include "app/GameSoundManager.h"
 #include "app/HouseActivity.h"
 #include "engine/base/Random.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/LoadingBar.h"
 #include "games/casual/KissCreatures.h"
 #include "games/casual/UI_kiss.h"
@@ -378,6 +379,36 @@ TEST_F(KissTest, KissingLoopsItsTwoSoundsWhileTheFingerIsDown) {
     EXPECT_TRUE(shown(layoutNode("wangzidaiji", "normalface")));
     wait(0.5);
     EXPECT_EQ(game->getHeartBar(0)->getPercent(), filled) << "the bar waits for the next kiss";
+}
+
+// A layout without the house's nodes: each missing one is logged, and play goes on without it.
+TEST_F(KissTest, ALayoutWithoutItsNodesLogsThemAndNeverCrashes) {
+    engine::Node* layout = engine::Node::create();
+    UI_kiss* game = UI_kiss::create();
+    game->setReaderUINode(layout);
+    scene->addChild(layout);
+    scene->addChild(game);
+    frames(1);
+    EXPECT_TRUE(trace.contains("log UI_kiss: kiss.csb has no node wangzidaiji"));
+    EXPECT_TRUE(trace.contains("log UI_kiss: kiss.csb has no node donghua4"));
+    EXPECT_EQ(game->getDisturber(2)->getParent(), layout) << "a creature without its parent sits on the layout";
+    game->initUI();
+    EXPECT_TRUE(trace.contains("log UI_kiss: kiss.csb has no node jindu1"));
+    EXPECT_EQ(game->getHeartBar(0), nullptr);
+    ASSERT_TRUE(waitUntil([game] { return game->getGuideStep() == 3; }, 20)) << "the tutorial still ends";
+    engine::RefPtr<engine::Touch> finger(new engine::Touch());
+    finger->release();
+    finger->setTouchInfo(0, kAnywhere);
+    EXPECT_TRUE(game->onTouchBeganVirtual(finger.get()));
+    EXPECT_TRUE(game->getIsKissing());
+    wait(1);
+    game->onTouchEndedVirtual(finger.get());
+    EXPECT_FALSE(game->getIsKissing());
+    game->shineAndRestart();
+    frames(2);
+    EXPECT_TRUE(game->getCanTouch()) << "nothing to drain";
+    wait(20);
+    EXPECT_GE(warnings().size(), 2u) << "the creatures still warn";
 }
 
 TEST(KissRating, NoRealCatchIsBestThenUpToTenThenMore) {
