@@ -309,4 +309,19 @@ TEST_F(SpaTest, TheChosenStyleDressesTheHairAndReachesTheDressUp) {
     EXPECT_EQ(GameData::getInstance()->getHairIndex(), 4);
 }
 
+TEST_F(SpaTest, ALayoutWithoutItsWashNodesLeavesTheStepsOutInsteadOfCrashing) {
+    enterSpa();
+    for (const char* name : {"paomo_spa", "xifashui", "shuizhu_spa", "pentou_spa", "chuifengji_spa"}) {
+        wash(name)->removeFromParent();
+    }
+    down(centreOf(shelf("bottle", "bottle1_spa")));
+    wiggle(kOnFoam, 20);
+    up(kOnFoam);
+    wait(1);
+    rub(20);
+    EXPECT_EQ(spa()->getFoamLevel(), 0);
+    EXPECT_FALSE(spa()->canScrub());
+    EXPECT_TRUE(shelf("bottle", "bottle1_spa")->isVisible());
+}
+
 }  // namespace
