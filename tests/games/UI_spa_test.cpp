@@ -9,7 +9,9 @@
 #include "app/UI_alert.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Attachment.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/Slot.h"
 #include "games/casual/UI_spa.h"
 #include "mediators/SpineNode.h"
@@ -108,7 +110,16 @@ TEST_F(SpaTest, EnteringSetsUpThePrincessTheWashAndTheShelf) {
     enterSpa();
     SpineNode* princess = spa()->getPrincess();
     EXPECT_EQ(princess->getLocalZOrder(), -1);
+    EXPECT_NE(princess->findSlot("chushihair_spa")->getAttachment()->getName().find("pifu1"), std::string::npos);
     EXPECT_EQ(princess->getCurrent(0)->getAnimationName(), "daiji");
+    const engine::SkeletonData& data = princess->getSkeletonData();
+    const char* const animations[] = {"daiji", "donghua1", "donghua2"};
+    for (const char* from : animations) {
+        for (const char* to : animations) {
+            const float mix = princess->getState().getMixes().getMix(data.findAnimation(from), data.findAnimation(to));
+            EXPECT_FLOAT_EQ(mix, std::string(from) == to ? 0 : 0.2f) << from << " to " << to;
+        }
+    }
     ASSERT_EQ(spa()->getWaterSlots().size(), 5u);
     for (engine::Slot* slot : spa()->getWaterSlots()) {
         EXPECT_EQ(slot->color.a, 0);
