@@ -39,6 +39,13 @@ bool startsWithShadowMark(const std::string& name) { return !name.empty() && nam
 
 UI_spa* UI_spa::create() { return engine::createAutoreleased<UI_spa>(); }
 
+UI_spa::~UI_spa() {
+    // A bubble still rising must not call back into a gone activity.
+    for (const engine::RefPtr<engine::Sprite>& bubble : _bubbles) {
+        bubble->stopAllActions();
+    }
+}
+
 void UI_spa::onEnter() {
     onRun();
     ButtonMediator::onEnter();

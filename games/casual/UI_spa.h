@@ -53,7 +53,7 @@ public:
     void onVirtualDropMove(engine::Touch* touch) override;
     void onVirtualDropEnd(engine::Touch* touch) override;
 
-    // What tests and the trace read.
+    // What tests read.
     int getFoamLevel() const { return _foamLevel; }
     bool canScrub() const { return _canScrub; }
     int getShampooIndex() const { return _shampooIndex; }

@@ -25,13 +25,6 @@ GameEffectLayer* effects() { return GameEffectLayer::getInstance(); }
 
 }  // namespace
 
-UI_spa::~UI_spa() {
-    // A bubble still rising must not call back into a gone activity.
-    for (const engine::RefPtr<engine::Sprite>& bubble : _bubbles) {
-        bubble->stopAllActions();
-    }
-}
-
 bool UI_spa::isShowerDrag() const { return _dropTargetNode && _dropTargetNode == layoutChild("pentou_spa"); }
 
 bool UI_spa::isDryerDrag() const { return _dropTargetNode && _dropTargetNode == layoutChild("chuifengji_spa"); }
