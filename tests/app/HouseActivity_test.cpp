@@ -50,7 +50,7 @@ protected:
     engine::RefPtr<engine::Node> keptLayout;
     void pressNext() {
         ASSERT_NE(MenuLayer::_backMenuSprite, nullptr);
-        // Shown as an activity shows it when its work allows (the dress-up hides it until then).
+        // Shown as an activity shows it when its work allows (the spa and the dress-up hide it until then).
         MenuLayer::_backMenuSprite->setVisible(true);
         tap(centreOf(MenuLayer::_backMenuSprite));
     }
