@@ -174,6 +174,10 @@ TEST_F(DressUpMediatorTest, ALaterVisitShowsTheHairChosenLastAndNotTheDress) {
     ASSERT_NE(dress, nullptr);
     EXPECT_EQ(partShown("chushihair_dressup"), "huanzhuang_chushihair_dressup_pifu5");
     EXPECT_EQ(partShown("chushidress_4"), "huanzhuang_chushidress_4_pifu1");
+
+    GameData::getInstance()->setHairIndex(7);  // as the spa stores its last hairstyle
+    reenter();
+    EXPECT_EQ(partShown("_chushihair_dressup"), "huanzhuang__chushihair_dressup_pifu7");
 }
 
 }  // namespace

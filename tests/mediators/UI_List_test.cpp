@@ -268,6 +268,23 @@ TEST_F(UI_ListTest, ADropNoActivityTakesFliesBackAndThePieceShowsAgain) {
     EXPECT_FALSE(piece->isVisible());
 }
 
+TEST_F(UI_ListTest, APanelWithoutItsAreaNodeSaysSoAndStaysHarmless) {
+    UI_List* list = UI_List::create("null.csb", "center", 0);
+    list->setOwner(owner);
+    host()->addChild(list);
+    frames(1);
+    list->initListContent(listHair, false, nullptr);
+    EXPECT_TRUE(trace.contains("log UI_List: null.csb has no area node quyu_hair_list"));
+    EXPECT_EQ(list->getRow(), nullptr);
+    EXPECT_TRUE(UI_List::uilistVector.empty());
+    list->listRewardIconRefresh();
+    list->jiaziMoveOut(nullptr);
+    wait(0.3);
+    list->jiaziMoveIn();
+    wait(0.3);
+    EXPECT_TRUE(owner->calls.empty());
+}
+
 TEST_F(UI_ListTest, OutsideTheDressUpTheListSlidesInAndOutByItself) {
     clothes = names(2);
     UI_List* list = makeList();
