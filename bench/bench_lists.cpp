@@ -9,6 +9,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/NullRenderer.h"
 #include "mediators/ListMediator.h"
 #include "mediators/UI_List.h"
 
@@ -42,10 +43,13 @@ UI_List* addList() {
 
 }  // namespace
 
-// A fresh panel each time: the layout, ten cells with their badges, the row, and one frame.
+// A fresh panel each time: the layout, ten cells with their badges, the row, and one frame drawn
+// (visited and recorded as the GL renderer would, without a GL context).
 static void BM_FillTenIconListAndFirstFrame(benchmark::State& state) {
     AppDelegate app;
     startApp(app);
+    engine::NullRenderer renderer;
+    engine::Director::getInstance()->setRenderer(&renderer);
     addList()->initListContent(listDress, false, nullptr);  // caches the pictures
     size_t icons = 0;
     for (auto _ : state) {
@@ -59,6 +63,8 @@ static void BM_FillTenIconListAndFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["icons"] = static_cast<double>(icons);
+    state.counters["draw_calls"] = renderer.getLastStats().drawCalls;
+    engine::Director::getInstance()->setRenderer(nullptr);
     engine::Director::getInstance()->reset();
 }
 BENCHMARK(BM_FillTenIconListAndFirstFrame)->Unit(benchmark::kMicrosecond);
