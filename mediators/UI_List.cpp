@@ -279,6 +279,10 @@ bool UI_List::clearList(bool animated) {
     if (!area || area->getChildren().empty()) {
         return false;
     }
+    // The row goes with its area; nothing may reach it through the list afterwards.
+    if (area == areaNode) {
+        areaNode = nullptr;
+    }
     if (!animated) {
         area->removeFromParent();
         return true;

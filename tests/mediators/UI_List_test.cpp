@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameReaderManager.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/GameListIconMediator.h"
@@ -266,6 +267,26 @@ TEST_F(UI_ListTest, ADropNoActivityTakesFliesBackAndThePieceShowsAgain) {
     EXPECT_EQ(list->getDropIcon(), nullptr);
     wait(0.5);
     EXPECT_FALSE(piece->isVisible());
+}
+
+TEST_F(UI_ListTest, ClearingTheListDropsItsContentAtOnceOrAfterSinking) {
+    for (bool animated : {false, true}) {
+        clothes = names(2);
+        UI_List* list = makeList();
+        list->initListContent(listDwarfClothes, false, nullptr);
+        engine::Node* area = list->getAreaNode();
+        EXPECT_TRUE(list->clearList(animated));
+        EXPECT_EQ(list->getRow(), nullptr);
+        if (animated) {
+            EXPECT_EQ(area->getParent(), list->getListRoot()) << "it sinks first";
+            wait(0.1);
+            EXPECT_NEAR(area->getPositionY(), 100 - 79, 0.5);
+            wait(0.15);
+        }
+        EXPECT_EQ(GameReaderManager::getNodeFromParent(list->getListRoot(), "quyu_zhuomian1"), nullptr) << animated;
+        EXPECT_FALSE(list->clearList(animated)) << "nothing left to clear";
+        list->removeFromParent();
+    }
 }
 
 TEST_F(UI_ListTest, APanelWithoutItsAreaNodeSaysSoAndStaysHarmless) {
