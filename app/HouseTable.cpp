@@ -5,6 +5,7 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "games/physics/UI_qiesongzi.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -79,7 +80,7 @@ constexpr HouseRecord kHouses[] = {
         .background("bg_shuyao.csb", Rule::heightScale)
         .music("bgm_shuyao2.mp3")
         .nextButton(Next::askActivity),
-    activity(houseSlicing, "houseSlicing", kLayoutOnly)
+    activity(houseSlicing, "houseSlicing", make<UI_qiesongzi>)
         .layout("null.csb", Align::center, Rule::smallScale)
         .background("bg_qiesongzi.csb", Rule::heightScale)
         .music("bgm_qiesongzi.mp3")
