@@ -125,8 +125,8 @@ def digits(tens, ones, picture, x, y, gap):
 
 
 def layout():
-    instructions = sprite("shuomingkuang", "shuomingkuang_qiesongzi.png", 512, 384, visible=False, children=[
-        sprite("start_qiesongzi", "start_qiesongzi.png", 280, 70)])
+    instructions = sprite("shuomingkuang", "shuomingkuang_qiesongzi.png", 512, 210, visible=False, children=[
+        sprite("start_qiesongzi", "start_qiesongzi.png", 280, 40)])
     clock = sprite("daojishizhong", "daojishizhong_bg.png", 240, 700, visible=False, children=[
         sprite("daojishizhong_qiesongzi", "daojishizhong_icon.png", 34, 40)]
         + digits("shiweishu_daojishizhong", "geweishu_daojishizhong", "touming.png", 110, 40, 20))
