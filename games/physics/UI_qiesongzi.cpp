@@ -250,6 +250,7 @@ void UI_qiesongzi::showResult() {
     if (ok) {
         ok->setVisible(false);
     }
+    dialog->setLocalZOrder(1);
     dialog->setVisible(true);
     dialog->setScale(0);
     dialog->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5, 1), engine::CallFunc::create([ok] {

@@ -322,7 +322,11 @@ void UI_qiesongzi::flyClock(PolygonSprite* sprite) {
     clock->setPosition(at);
     clock->setScale(0);
     root->addChild(clock);
-    const engine::Vec2 target = icon ? icon->getPosition() : at;
+    // Where the clock icon shows, in the root's space, so the clock flies onto it.
+    const engine::Vec2 target =
+        icon && icon->getParent()
+            ? root->convertToNodeSpace(icon->getParent()->convertToWorldSpace(icon->getPosition()))
+            : at;
     clock->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::Sequence::create(
                                   engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.5, 0.3f)),
