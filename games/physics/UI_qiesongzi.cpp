@@ -7,6 +7,7 @@
 #include "app/MenuLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/base/ResetRegistry.h"
 #include "engine/events/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
@@ -22,6 +23,12 @@
 UI_qiesongzi* UI_qiesongzi::cutInstance = nullptr;
 
 namespace {
+
+const bool kResetRegistered = [] {
+    engine::ResetRegistry::add("UI_qiesongzi", [] { UI_qiesongzi::cutInstance = nullptr; });
+    return true;
+}();
+
 constexpr int kBladeZ = 100;
 constexpr int kLayoutZ = 2;
 }  // namespace
