@@ -1,7 +1,6 @@
 // The slicing game's physics layer: its Box2D world, the live sliceable sprites and the throws.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/base/Ref.h"
