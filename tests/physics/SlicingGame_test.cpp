@@ -154,6 +154,24 @@ TEST_F(SlicingGame, ASwipeAcrossABodySplitsItIntoTwoPiecesFlyingApart) {
     EXPECT_EQ(plays("cut.mp3"), 1u) << "the next swipe that cut nothing is";
 }
 
+TEST_F(SlicingGame, MovesOfFivePointsOrLessWaitUntilTheSegmentIsLonger) {
+    startPlaying();
+    director->queueTouch(Code::BEGAN, engine::Vec2(100, 100));
+    frames(1);
+    const struct {
+        float x;
+        float startX;
+    } moves[] = {{102, 100}, {104, 100}, {105, 100}, {106, 106}, {109, 106}, {112, 112}};
+    for (const auto& m : moves) {
+        director->queueTouch(Code::MOVED, engine::Vec2(m.x, 100));
+        frames(1);
+        EXPECT_FLOAT_EQ(game->swipeStart.x, m.startX) << m.x;
+        EXPECT_FLOAT_EQ(game->swipeEnd.x, m.x);
+    }
+    director->queueTouch(Code::ENDED, engine::Vec2(112, 100));
+    frames(1);
+}
+
 TEST_F(SlicingGame, ASwipeThatDipsInAndOutOfOneEdgeStaysPendingFromItsSecondPoint) {
     startPlaying();
     const engine::Vec2 corner(400, 300);
@@ -328,7 +346,9 @@ TEST_F(SlicingGame, TheResultShowsOnceAndOkLeadsThroughTheInterstitialToArchery)
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->getChildByName("shiweishuzi")->isVisible());
     EXPECT_EQ(picture("duihuakuang", "geweishuzi"), "shuzi7_qiesongzi.png");
+    trace.clear();
     wait(1.1);
+    EXPECT_EQ(plays("tossfruit.mp3"), 0u) << "no more throws after the end";
     UI_shoot::isGuide = false;
     trace.clear();
     const double pressed = director->getTime();
