@@ -5,6 +5,7 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "games/casual/UI_xiangce.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -133,7 +134,7 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_kiss.mp3")
         .storyCard("kiss_juqingka.mp3", "adbottom", 1)
         .afterInterstitial(houseStreetReturn),
-    activity(houseAlbum, "houseAlbum", kLayoutOnly)
+    activity(houseAlbum, "houseAlbum", make<UI_xiangce>)
         .layout("xiangce.csb", Align::bottom, Rule::heightScale)
         .background("bg_xiangce.csb", Rule::heightScale)
         .music("bgm_xiangce.mp3")
