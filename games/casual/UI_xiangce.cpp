@@ -31,6 +31,9 @@ engine::Rect rectIn(engine::Node* sprite, const engine::Size& box) {
     return engine::Rect(p.x - box.width / 2, p.y - box.height / 2, box.width, box.height);
 }
 
+// A finished turn gives its grid up, so the page draws as a plain sprite again.
+void flatten(engine::NodeGrid* grid) { grid->setGrid(nullptr); }
+
 }  // namespace
 
 UI_xiangce* UI_xiangce::create() { return engine::createAutoreleased<UI_xiangce>(); }
@@ -182,12 +185,15 @@ void UI_xiangce::stopPreviousPage() {
         if (_pendingPictureEntry >= 0) {
             showEntry(_picture, _pendingPictureEntry, _pictureBox);
         }
+        _turningPage->setVisible(false);
+        flatten(_pageGrid);
     }
     _pendingPictureEntry = -1;
     if (_coverGrid->getNumberOfRunningActions() > 0) {
         _coverGrid->stopAllActions();
         if (_page >= 2) {
             _coverSprite->setVisible(false);
+            flatten(_coverGrid);
         }
     }
 }
@@ -219,7 +225,8 @@ void UI_xiangce::closeBook() {
         later(0.5, [this] { setShown("fengmian_right", true); });
     });
     _coverSprite->setVisible(true);
-    _coverGrid->runAction(engine::PageTurn3D::create(kCoverTurn, kTurnGrid)->reverse());
+    _coverGrid->runAction(engine::Sequence::create(engine::PageTurn3D::create(kCoverTurn, kTurnGrid)->reverse(),
+                                                   engine::CallFunc::create([this] { flatten(_coverGrid); })));
 }
 
 void UI_xiangce::openToFirstPage() {
@@ -227,8 +234,10 @@ void UI_xiangce::openToFirstPage() {
     _coverSprite->setVisible(true);
     // Once turned, the cover is the left cover of the layout.
     _coverGrid->runAction(
-        engine::Sequence::create(engine::PageTurn3D::create(kCoverTurn, kTurnGrid),
-                                 engine::CallFunc::create([this] { _coverSprite->setVisible(false); })));
+        engine::Sequence::create(engine::PageTurn3D::create(kCoverTurn, kTurnGrid), engine::CallFunc::create([this] {
+                                     _coverSprite->setVisible(false);
+                                     flatten(_coverGrid);
+                                 })));
     showEntry(_picture, 0, _pictureBox);
 }
 
@@ -238,8 +247,10 @@ void UI_xiangce::turnForward(int page) {
     showEntry(_picture, page - 1, _pictureBox);
     // The turned page leaves the book rather than lying askew over the left page.
     _pageGrid->runAction(
-        engine::Sequence::create(engine::PageTurn3D::create(kForwardTurn, kTurnGrid),
-                                 engine::CallFunc::create([this] { _turningPage->setVisible(false); })));
+        engine::Sequence::create(engine::PageTurn3D::create(kForwardTurn, kTurnGrid), engine::CallFunc::create([this] {
+                                     _turningPage->setVisible(false);
+                                     flatten(_pageGrid);
+                                 })));
 }
 
 // The page comes back over the open one, which then shows the same photo.
@@ -250,5 +261,6 @@ void UI_xiangce::turnBack(int page) {
                                                   engine::CallFunc::create([this] {
                                                       showEntry(_picture, _pendingPictureEntry, _pictureBox);
                                                       _pendingPictureEntry = -1;
+                                                      flatten(_pageGrid);
                                                   })));
 }

@@ -157,6 +157,8 @@ TEST_F(AlbumTest, GoingOnWhileTheCoverTurnsTakesTheCoverOffTheOpenBook) {
     wait(0.55);
     tapLeft();
     EXPECT_EQ(album()->getPage(), 0);
+    EXPECT_FALSE(album()->getTurningPage()->isVisible()) << "no half-turned page is left behind";
+    EXPECT_EQ(album()->getPageGrid()->getGrid(), nullptr);
     wait(1.1);
     EXPECT_TRUE(node("fengmian_right")->isVisible());
     EXPECT_FALSE(node("pi_left")->isVisible());
