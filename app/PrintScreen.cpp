@@ -2,6 +2,7 @@
 
 #include "app/ADManager.h"
 #include "app/GameScene.h"
+#include "app/HouseActivity.h"
 #include "app/PrintScreenManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
@@ -121,5 +122,10 @@ bool PrintScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
 void PrintScreen::closePanel() {
     _close->setScale(0.9f * small());
     _close->runAction(engine::ScaleTo::create(kCloseDuration, small()));
+    if (isAlbum && GameScene::_houseIndex == houseCorsetDecor) {
+        if (HouseActivity* activity = HouseActivity::running()) {
+            activity->photoPanelClosed();
+        }
+    }
     runAction(engine::Sequence::create(engine::DelayTime::create(kCloseDuration), engine::RemoveSelf::create()));
 }

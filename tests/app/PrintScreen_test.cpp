@@ -8,16 +8,26 @@
 
 #include "app/ADManager.h"
 #include "app/GameScene.h"
+#include "app/HouseActivity.h"
 #include "app/MenuLayer.h"
 #include "app/PrintScreen.h"
 #include "app/PrintScreenManager.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "mediators/ButtonMediator.h"
 #include "state/GameData.h"
 #include "support/AppFixture.h"
 
 namespace {
+
+// An activity that counts the closed photo panels it is told of.
+class PanelProbe : public ButtonMediator, public HouseActivity {
+public:
+    static PanelProbe* create() { return engine::createAutoreleased<PanelProbe>(); }
+    void photoPanelClosed() override { ++closed; }
+    int closed = 0;
+};
 
 class PrintScreenTest : public testsupport::AppFixture {
 protected:
@@ -275,6 +285,26 @@ TEST_F(PrintScreenTest, ThePhotoPanelsInterstitialClosedStaysInTheHouse) {
         director->reset();
         scene = engine::Scene::create();
         director->runWithScene(scene);
+    }
+}
+
+// The corset decoration hears of its own camera's panel closing; other panels and houses tell nobody.
+TEST_F(PrintScreenTest, TheCorsetDecorationIsToldWhenItsCamerasPanelCloses) {
+    const struct {
+        houseType house;
+        bool album;
+        int told;
+    } cases[] = {{houseCorsetDecor, true, 1}, {houseCorsetDecor, false, 0}, {houseArchery, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.house);
+        director->reset();
+        startAt(c.house);
+        host()->removeChildByTag(GameScene::kTagMediator);
+        PanelProbe* probe = PanelProbe::create();
+        host()->addChild(probe, 0, GameScene::kTagMediator);
+        openPanel(c.album);
+        closePanel();
+        EXPECT_EQ(probe->closed, c.told);
     }
 }
 
