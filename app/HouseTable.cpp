@@ -5,6 +5,7 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "games/physics/MapScene.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -98,7 +99,7 @@ constexpr HouseRecord kHouses[] = {
         .nextButton(Next::leadToWhenDone, houseMaze, kTableToMazeDelay)
         .topBanner()
         .storyCard("canzhuo_juqingka.mp3", "adtop", 0),
-    activity(houseMaze, "houseMaze", kLayoutOnly)
+    activity(houseMaze, "houseMaze", make<MapScene>)
         .layout("migong.csb", Align::center, Rule::smallScale)
         .background("bg_migong.csb", Rule::heightScale)
         .music("bgm_animal2.mp3")
