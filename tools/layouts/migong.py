@@ -145,10 +145,11 @@ def variant(m, v):
 
 
 def door():
+    """The home door at the top-right room: a frame and two leaves that slide apart by 30 each."""
     x, y = room_centre(DOOR_ROOM)
-    frame = sprite("door_3", "men_migong.png", x + 80, y)
-    left = sprite("door_1", "menban_migong.png", x + 40, y, z=1)
-    right = sprite("door_2", "menban_migong.png", x + 120, y, z=1)
+    frame = sprite("door_3", "men_migong.png", x + 4, y)
+    left = sprite("door_1", "menban_migong.png", x - 46, y - 10, z=1)
+    right = sprite("door_2", "menban_migong.png", x + 54, y - 10, z=1)
     return [frame, left, right]
 
 

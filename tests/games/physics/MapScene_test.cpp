@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuLayer.h"
 #include "app/UI_alert.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/RepeatForever.h"
@@ -124,6 +125,44 @@ TEST_F(MapSceneTest, SteeringSpeedGrowsWithTheFingerUpToOneClamp) {
                           Case{0, -500, -3.90625f}, Case{-250, 0, -3.90625f}}) {
         EXPECT_FLOAT_EQ(speed(maze, c.dx, c.dy), c.expected) << c.dx << ", " << c.dy;
     }
+}
+
+// The maze ends by its result panel; the menu's next button stays hidden all along.
+TEST_F(MapSceneTest, SetUpShowsOneMazeAndHidesTheNextButton) {
+    startMaze();
+    ASSERT_NE(maze->getMazeNode(), nullptr);
+    ASSERT_NE(maze->getLayoutVariant(), nullptr);
+    EXPECT_EQ(maze->getMazeNode()->getName(), "migong" + std::to_string(maze->getMapIndex()));
+    for (int m = 1; m <= 3; ++m) {
+        EXPECT_EQ(maze->getReaderUINode()->getChildByName("migong" + std::to_string(m))->isVisible(),
+                  m == maze->getMapIndex());
+    }
+    EXPECT_FALSE(maze->getTiledMap()->isVisible());
+    EXPECT_NE(maze->getBornPoint(), Vec2());
+    EXPECT_FALSE(MenuLayer::_backMenuSprite->isVisible());
+    for (engine::Node* c : maze->getLayoutVariant()->getChildren()) {
+        EXPECT_EQ(c->getUserDataInt(), 0) << c->getName();
+    }
+}
+
+TEST_F(MapSceneTest, TheAnimalSlidesInAndTouchesStartHalfASecondLater) {
+    startAt(houseMaze);
+    auto* scene = dynamic_cast<MapScene*>(host()->getChildByTag(GameScene::kTagMediator));
+    ASSERT_NE(scene, nullptr);
+    SpineNode* animal = scene->getAnimal();
+    const Vec2 spot(scene->getBornPoint().x, scene->getBornPoint().y - 60 * animal->getScale());
+    wait(2.4);
+    EXPECT_FALSE(animal->isVisible());
+    EXPECT_LT(animal->getPositionX(), 0);
+    EXPECT_FALSE(MapScene::canTouch);
+    wait(0.7);
+    EXPECT_TRUE(animal->isVisible());
+    EXPECT_NEAR(animal->getPosition().distance(spot), 0, 0.01f);
+    EXPECT_FALSE(scene->isStarted());
+    EXPECT_FALSE(MapScene::canTouch);
+    wait(0.5);
+    EXPECT_TRUE(scene->isStarted());
+    EXPECT_TRUE(MapScene::canTouch);
 }
 
 TEST_F(MapSceneTest, ReleaseStopsTheAnimalAndTheWalkingLoop) {
