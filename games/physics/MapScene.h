@@ -37,6 +37,8 @@ public:
 
     void initBox2d();
     void initMap();
+    // The map the walls are read from; set-up loads "migong%d.tmx" (benchmarks give their own).
+    void setTiledMap(engine::TMXTiledMap* map) { tiledMap = map; }
     // A body of the type at the node's centre with one circle of radius factor × width (−1: the node's scale).
     b2Body* addBodyToWorld(engine::Node* node, int bodyType, float radiusFactor);
     void initSprite();

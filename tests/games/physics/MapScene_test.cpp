@@ -225,14 +225,14 @@ TEST_F(MapSceneTest, TheAnimalNeverPassesAWall) {
             const b2Vec2 p = maze->getAnimalBody()->GetPosition();
             travelled += (p - before).Length();
             for (const b2Vec2& wall : walls) {
-                // The nearest a box corner-free side may come is the radius plus half the box.
+                // How far the box's side is from the circle's centre, along the nearer axis.
                 const float gap = std::max(std::fabs(p.x - wall.x), std::fabs(p.y - wall.y));
                 closest = std::min(closest, gap - bodyHalf);
             }
         }
         maze->onTouchEndedVirtual(finger);
         finger->release();
-        // The box's side stays outside the circles' square reach less Box2D's slop.
+        // A box touching a circle corner-first is still radius / sqrt(2) away on that axis; less Box2D's slop.
         EXPECT_GT(closest, radius * 0.7f - 0.02f);
         // It did go places: more than ten rooms' widths in the minute.
         EXPECT_GT(travelled * MapScene::kPointsPerMetre, 10 * 5 * tileOnScreen);
