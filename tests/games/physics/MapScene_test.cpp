@@ -332,6 +332,34 @@ TEST_F(MapSceneTest, TheRadarBlinksFasterNearTheFruit) {
     EXPECT_EQ(countStarting("effect loop radar.mp3"), 1u);
 }
 
+// The needle, drawn pointing right, turns clockwise towards the fruit from above the animal's head.
+TEST_F(MapSceneTest, TheNeedlePointsAtTheFruitSought) {
+    startMaze();
+    takeTool();
+    engine::Node* needle = maze->getAnimal()->getChildByTag(MapScene::kTagNeedle);
+    ASSERT_NE(needle, nullptr);
+    const Vec2 t = child("shuiguo1")->getPosition();
+    const Vec2 head(0, 50);
+    int tried = 0;
+    struct Case {
+        Vec2 fromFruit;
+        float degrees;
+    };
+    for (const Case& c :
+         {Case{Vec2(-320, 0), 0}, Case{Vec2(320, 0), 180}, Case{Vec2(0, -320), -90}, Case{Vec2(0, 320), 90}}) {
+        const Vec2 p = t + c.fromFruit;
+        if (p.x < 40 || p.x > 980 || p.y < 80 || p.y > 660) {
+            continue;  // off the maze for this fruit
+        }
+        SCOPED_TRACE(c.degrees);
+        ++tried;
+        placeFeetAt(p - head);
+        const float turned = std::remainder(needle->getRotation() - c.degrees, 360.0f);
+        EXPECT_NEAR(turned, 0, 6);
+    }
+    EXPECT_GE(tried, 2);
+}
+
 TEST_F(MapSceneTest, BothFruitsOpenTheDoorAndTheAnimalWalksIn) {
     startMaze();
     takeTool();
