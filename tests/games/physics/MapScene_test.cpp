@@ -12,6 +12,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/Random.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/tilemap/TMXLayer.h"
 #include "engine/tilemap/TMXTiledMap.h"
@@ -405,6 +406,40 @@ TEST_F(MapSceneTest, TheRatingFollowsTheTimeTaken) {
         app.reset();
         trace.clear();
     }
+}
+
+// A layout without the maze's nodes, and an animal that lost its compass, still play without a fault.
+TEST_F(MapSceneTest, MissingLayoutPartsLeaveAPlayableMaze) {
+    startMaze();
+    takeTool();
+    for (int tag : {MapScene::kTagNeedle, MapScene::kTagDial}) {
+        maze->getAnimal()->getChildByTag(tag)->removeFromParent();
+    }
+    walkOnto(child("shuiguo1"));
+    EXPECT_EQ(maze->getFruitsFound(), 1);
+    wait(2.5);
+    walkOnto(child("shuiguo2"));
+    wait(2.5);
+    EXPECT_EQ(maze->getRadar(), nullptr);
+    app.reset();
+
+    director->reset();
+    director->setWinSize(engine::Size(1024, 768));
+    engine::Scene* bare = engine::Scene::create();
+    director->runWithScene(bare);
+    MapScene* plain = MapScene::create();
+    plain->setReaderUINode(engine::Node::create());
+    bare->addChild(plain);
+    wait(3.6);
+    EXPECT_EQ(plain->getMazeNode(), nullptr);
+    ASSERT_TRUE(plain->isStarted());
+    auto finger = new engine::Touch();
+    finger->setTouchInfo(0, plain->getAnimal()->getPosition() + Vec2(200, 200));
+    EXPECT_TRUE(plain->onTouchBeganVirtual(finger));
+    wait(1);
+    plain->onTouchEndedVirtual(finger);
+    finger->release();
+    EXPECT_GT(plain->getAnimal()->getPositionX(), plain->getBornPoint().x);
 }
 
 }  // namespace
