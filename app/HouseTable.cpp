@@ -5,6 +5,7 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "games/casual/UI_spa.h"
 #include "games/physics/MapScene.h"
 #include "street/StreetMediator.h"
 
@@ -105,7 +106,7 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_animal2.mp3")
         .nextButton()
         .afterInterstitial(houseStreetReturn),
-    activity(houseSpa, "houseSpa", kLayoutOnly)
+    activity(houseSpa, "houseSpa", make<UI_spa>)
         .layout("spa.csb", Align::bottom, Rule::smallScale)
         .background("bg_spa.csb", Rule::heightScale)
         .music("bgm_dressup.mp3")
