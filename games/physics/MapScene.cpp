@@ -3,11 +3,14 @@
 #include <box2d/box2d.h>
 
 #include <string>
+#include <vector>
 
 #include "app/ADManager.h"
 #include "app/GameReaderManager.h"
+#include "app/GameScene.h"
 #include "app/GameSoundManager.h"
 #include "app/MenuLayer.h"
+#include "app/UI_alert.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -42,7 +45,22 @@ void MapScene::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void MapScene::onExit() { ButtonMediator::onExit(); }
+// The maze's popups sit on the scene host, which outlives the house: they leave with it, or one
+// left open would cover the next house and take all its touches.
+void MapScene::onExit() {
+    if (GameScene::gameScene) {
+        std::vector<engine::Node*> popups;
+        for (engine::Node* child : GameScene::gameScene->getChildren()) {
+            if (dynamic_cast<UI_alert*>(child)) {
+                popups.push_back(child);
+            }
+        }
+        for (engine::Node* popup : popups) {
+            popup->removeFromParent();
+        }
+    }
+    ButtonMediator::onExit();
+}
 
 engine::Node* MapScene::layoutRoot() const { return readerUINode; }
 

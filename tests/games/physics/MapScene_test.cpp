@@ -442,4 +442,17 @@ TEST_F(MapSceneTest, MissingLayoutPartsLeaveAPlayableMaze) {
     EXPECT_GT(plain->getAnimal()->getPositionX(), plain->getBornPoint().x);
 }
 
+// The back key while a hint is up leads to the street without the hint: it left with the house.
+TEST_F(MapSceneTest, APopupLeavesWithTheHouse) {
+    startMaze();
+    placeFeetAt(maze->getMazeNode()->getChildByName("door_3")->getPosition() + Vec2(0, -40));
+    wait(0.5);
+    ASSERT_EQ(countStarting("effect play UIIn.mp3"), 1u);
+    pressKey(engine::KeyCode::KEY_BACK);
+    wait(4);
+    ASSERT_EQ(GameScene::_houseIndex, houseStreetReturn);
+    EXPECT_TRUE(popups().empty());
+    EXPECT_TRUE(MapScene::canTouch);
+}
+
 }  // namespace
