@@ -5,6 +5,7 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "games/casual/UI_kiss.h"
 #include "games/casual/UI_spa.h"
 #include "games/physics/MapScene.h"
 #include "street/StreetMediator.h"
@@ -129,7 +130,7 @@ constexpr HouseRecord kHouses[] = {
         .menuLowered()
         .nextButton(Next::leadTo, houseDwarfsAgain)
         .topBanner(),
-    activity(houseKiss, "houseKiss", kLayoutOnly)
+    activity(houseKiss, "houseKiss", make<UI_kiss>)
         .layout("kiss.csb", Align::bottom, Rule::smallScale)
         .background("bg_kiss.csb", Rule::heightScale)
         .music("bgm_kiss.mp3")
