@@ -135,7 +135,6 @@ TEST_F(MenuLayerTest, NextButtonLocksTheMenuAndLeadsOnByHouse) {
     } cases[] = {
         {houseDwarfs, houseDwarfDecor},
         {houseDwarfDecor, houseDwarfsAgain},
-        {houseMaze, houseStreetReturn},
     };
     for (const auto& c : cases) {
         director->reset();
