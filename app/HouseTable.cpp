@@ -5,6 +5,7 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "games/physics/UI_shoot.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -86,7 +87,7 @@ constexpr HouseRecord kHouses[] = {
         .nextButton()
         .storyCard("qiesongzi_juqingka.mp3", "adbottom", 2)
         .afterInterstitial(houseArchery),
-    activity(houseArchery, "houseArchery", kLayoutOnly)
+    activity(houseArchery, "houseArchery", make<UI_shoot>)
         .layout("danvwu.csb", Align::center, Rule::smallScale)
         .background("bg_danvwu.csb", Rule::heightScale)
         .music("bgm_danvwu.mp3"),
