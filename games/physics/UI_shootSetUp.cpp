@@ -48,6 +48,9 @@ engine::Action* swingOnce(float low, float high, float rest) {
 }  // namespace
 
 void UI_shoot::createAnimation() {
+    if (!readerUINode) {
+        return;
+    }
     witch = GameOther::create_skeleton(readerUINode, "nvwu", "daiji", kWitchPosition, true);
     witch->setLocalZOrder(-1);
     if (isGuide) {

@@ -189,7 +189,12 @@ TEST_F(ShootTest, SevenMissesThenTheWitchFallsGiveTheMiddleRating) {
     EXPECT_EQ(traced("effect play witchdie.mp3"), 1u);
     EXPECT_FALSE(shoot()->getWitch()->isVisible());
     EXPECT_EQ(GameData::getInstance()->expAdd, 2);
-    EXPECT_NE(shoot()->getReaderUINode()->getChildByTag(2000), nullptr);
+    engine::Node* ok = shoot()->getReaderUINode()->getChildByTag(2000);
+    ASSERT_NE(ok, nullptr);
+    wait(3.5);
+    tap(centreOf(ok));
+    wait(1.1);
+    EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn);
 }
 
 TEST_F(ShootTest, WithNoArrowsTheDialogComesAtOnceAndItsOkLeadsToSlicing) {
