@@ -5,6 +5,9 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "games/casual/UI_kiss.h"
+#include "games/casual/UI_spa.h"
+#include "games/casual/UI_xiangce.h"
 #include "games/physics/UI_shoot.h"
 #include "street/StreetMediator.h"
 
@@ -105,7 +108,7 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_animal2.mp3")
         .nextButton()
         .afterInterstitial(houseStreetReturn),
-    activity(houseSpa, "houseSpa", kLayoutOnly)
+    activity(houseSpa, "houseSpa", make<UI_spa>)
         .layout("spa.csb", Align::bottom, Rule::smallScale)
         .background("bg_spa.csb", Rule::heightScale)
         .music("bgm_dressup.mp3")
@@ -128,13 +131,13 @@ constexpr HouseRecord kHouses[] = {
         .menuLowered()
         .nextButton(Next::leadTo, houseDwarfsAgain)
         .topBanner(),
-    activity(houseKiss, "houseKiss", kLayoutOnly)
+    activity(houseKiss, "houseKiss", make<UI_kiss>)
         .layout("kiss.csb", Align::bottom, Rule::smallScale)
         .background("bg_kiss.csb", Rule::heightScale)
         .music("bgm_kiss.mp3")
         .storyCard("kiss_juqingka.mp3", "adbottom", 1)
         .afterInterstitial(houseStreetReturn),
-    activity(houseAlbum, "houseAlbum", kLayoutOnly)
+    activity(houseAlbum, "houseAlbum", make<UI_xiangce>)
         .layout("xiangce.csb", Align::bottom, Rule::heightScale)
         .background("bg_xiangce.csb", Rule::heightScale)
         .music("bgm_xiangce.mp3")

@@ -16,7 +16,14 @@ engine::Rect fingerSquare(const engine::Vec2& p, int a) {
 
 engine::Rect contentRect(engine::Node* node) { return engine::Rect(engine::Vec2::ZERO, node->getContentSize()); }
 
+// A node scaled to nothing on screen covers no point (its inverse transform would map every point to
+// its origin, which lies on its content rectangle).
+bool coversNothing(const engine::Node* node) { return node->getNodeToWorldTransform().determinant() == 0; }
+
 bool fingerHits(engine::Node* node, const engine::Vec2& p, int a) {
+    if (coversNothing(node)) {
+        return false;
+    }
     return fingerSquare(node->convertToNodeSpace(p), a).intersectsRect(contentRect(node));
 }
 
@@ -32,6 +39,9 @@ bool GameOther::isTouchable(engine::Node* node) {
 
 bool GameOther::getIsClickNode(engine::Node* node, const engine::Vec2& p, bool noChecks, bool worldScaled) {
     if (!node || (!noChecks && !isTouchable(node))) {
+        return false;
+    }
+    if (coversNothing(node)) {
         return false;
     }
     engine::Rect rect = contentRect(node);
