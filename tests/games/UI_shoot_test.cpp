@@ -191,6 +191,8 @@ TEST_F(ShootTest, SevenMissesThenTheWitchFallsGiveTheMiddleRating) {
     EXPECT_EQ(GameData::getInstance()->expAdd, 2);
     engine::Node* ok = shoot()->getReaderUINode()->getChildByTag(2000);
     ASSERT_NE(ok, nullptr);
+    for (const std::string& line : trace.untimed())
+        EXPECT_EQ(line.find("missing"), std::string::npos) << line;
     wait(3.5);
     tap(centreOf(ok));
     wait(1.1);
