@@ -8,6 +8,7 @@
 #include "games/casual/UI_kiss.h"
 #include "games/casual/UI_spa.h"
 #include "games/casual/UI_xiangce.h"
+#include "games/physics/MapScene.h"
 #include "games/physics/UI_shoot.h"
 #include "street/StreetMediator.h"
 
@@ -102,7 +103,7 @@ constexpr HouseRecord kHouses[] = {
         .nextButton(Next::leadToWhenDone, houseMaze, kTableToMazeDelay)
         .topBanner()
         .storyCard("canzhuo_juqingka.mp3", "adtop", 0),
-    activity(houseMaze, "houseMaze", kLayoutOnly)
+    activity(houseMaze, "houseMaze", make<MapScene>)
         .layout("migong.csb", Align::center, Rule::smallScale)
         .background("bg_migong.csb", Rule::heightScale)
         .music("bgm_animal2.mp3")
