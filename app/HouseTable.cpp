@@ -10,6 +10,7 @@
 #include "games/casual/UI_xiangce.h"
 #include "games/physics/MapScene.h"
 #include "games/physics/UI_qiesongzi.h"
+#include "games/physics/UI_shoot.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -91,7 +92,7 @@ constexpr HouseRecord kHouses[] = {
         .nextButton()
         .storyCard("qiesongzi_juqingka.mp3", "adbottom", 2)
         .afterInterstitial(houseArchery),
-    activity(houseArchery, "houseArchery", kLayoutOnly)
+    activity(houseArchery, "houseArchery", make<UI_shoot>)
         .layout("danvwu.csb", Align::center, Rule::smallScale)
         .background("bg_danvwu.csb", Rule::heightScale)
         .music("bgm_danvwu.mp3"),
