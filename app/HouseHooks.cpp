@@ -2,6 +2,7 @@
 
 #include "app/GameBGLayer.h"
 #include "app/GameEffectLayer.h"
+#include "app/PrintScreen.h"
 #include "app/UI_chahua.h"
 #include "mediators/ButtonMediator.h"
 #include "mediators/UI_List.h"
@@ -30,9 +31,7 @@ engine::Node* createStoryCard() { return UI_chahua::create(); }
 
 engine::Node* createHiddenStreet() { return StreetMediator::create(); }
 
-engine::Node* createPrintScreen() { return nullptr; }
-
-engine::Node* createAlbumPrintScreen() { return nullptr; }
+engine::Node* createPrintScreen() { return PrintScreen::create(); }
 
 void refreshListRewardIcons() {
     if (UI_List::listInstance) {

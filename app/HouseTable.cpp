@@ -8,6 +8,10 @@
 #include "dressup/DressUpMediator.h"
 #include "games/casual/UI_kiss.h"
 #include "games/casual/UI_spa.h"
+#include "games/casual/UI_xiangce.h"
+#include "games/physics/MapScene.h"
+#include "games/physics/UI_qiesongzi.h"
+#include "games/physics/UI_shoot.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -82,14 +86,14 @@ constexpr HouseRecord kHouses[] = {
         .background("bg_shuyao.csb", Rule::heightScale)
         .music("bgm_shuyao2.mp3")
         .nextButton(Next::askActivity),
-    activity(houseSlicing, "houseSlicing", kLayoutOnly)
+    activity(houseSlicing, "houseSlicing", make<UI_qiesongzi>)
         .layout("null.csb", Align::center, Rule::smallScale)
         .background("bg_qiesongzi.csb", Rule::heightScale)
         .music("bgm_qiesongzi.mp3")
         .nextButton()
         .storyCard("qiesongzi_juqingka.mp3", "adbottom", 2)
         .afterInterstitial(houseArchery),
-    activity(houseArchery, "houseArchery", kLayoutOnly)
+    activity(houseArchery, "houseArchery", make<UI_shoot>)
         .layout("danvwu.csb", Align::center, Rule::smallScale)
         .background("bg_danvwu.csb", Rule::heightScale)
         .music("bgm_danvwu.mp3"),
@@ -101,7 +105,7 @@ constexpr HouseRecord kHouses[] = {
         .nextButton(Next::leadToWhenDone, houseMaze, kTableToMazeDelay)
         .topBanner()
         .storyCard("canzhuo_juqingka.mp3", "adtop", 0),
-    activity(houseMaze, "houseMaze", kLayoutOnly)
+    activity(houseMaze, "houseMaze", make<MapScene>)
         .layout("migong.csb", Align::center, Rule::smallScale)
         .background("bg_migong.csb", Rule::heightScale)
         .music("bgm_animal2.mp3")
@@ -136,7 +140,7 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_kiss.mp3")
         .storyCard("kiss_juqingka.mp3", "adbottom", 1)
         .afterInterstitial(houseStreetReturn),
-    activity(houseAlbum, "houseAlbum", kLayoutOnly)
+    activity(houseAlbum, "houseAlbum", make<UI_xiangce>)
         .layout("xiangce.csb", Align::bottom, Rule::heightScale)
         .background("bg_xiangce.csb", Rule::heightScale)
         .music("bgm_xiangce.mp3")

@@ -4,8 +4,8 @@
 #include "app/GameReaderManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
-#include "app/HouseHooks.h"
 #include "app/MenuLayer.h"
+#include "app/PrintScreen.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -323,12 +323,8 @@ bool DressUpMediator::touchCamera(engine::Touch* touch) {
         return false;
     }
     GameSoundManager::playEffect("camera.mp3");
-    if (engine::Node* panel = tula::HouseHooks::createAlbumPrintScreen()) {
-        panel->setTag(GameScene::kTagScreenshot);
-        if (GameScene::gameScene && GameScene::gameScene->getParent()) {
-            GameScene::gameScene->getParent()->addChild(panel);
-        }
-    }
+    // The album picture panel (tag 1115) on the running scene; a second tap while it is up opens no other.
+    PrintScreen::openForAlbum();
     engine::Sprite* next = MenuLayer::_backMenuSprite;
     if (next && !next->isVisible()) {
         popNextButtonIn();

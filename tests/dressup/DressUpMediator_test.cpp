@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuLayer.h"
+#include "app/PrintScreen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "state/GameOther.h"
 #include "tests/dressup/DressUpFixture.h"
@@ -128,8 +129,18 @@ TEST_F(DressUpMediatorTest, TheNextButtonLeadsToThePhotoThenTheResultAndOKBackTo
     trace.clear();
     tap(centreOf(camera));
     EXPECT_TRUE(played("camera.mp3"));
+    engine::Node* panel = host()->getParent()->getChildByTag(GameScene::kTagScreenshot);
+    ASSERT_NE(dynamic_cast<PrintScreen*>(panel), nullptr) << "the camera opens the photo panel";
+    EXPECT_TRUE(PrintScreen::isAlbum);
+    tap(centreOf(camera));
+    size_t panels = 0;
+    for (engine::Node* child : host()->getParent()->getChildren())
+        panels += child->getTag() == GameScene::kTagScreenshot ? 1 : 0;
+    EXPECT_EQ(panels, 1u) << "a second tap opens no second panel";
     wait(0.6);
     EXPECT_TRUE(MenuLayer::_backMenuSprite->isVisible());
+    host()->getParent()->removeChild(panel);  // the panel is closed
+    frames(1);
     pressNext();
     ASSERT_NE(resultButton(), nullptr);
     EXPECT_EQ(GameData::getInstance()->expAdd, 3);

@@ -39,6 +39,7 @@ TEST(DressUpScenario, TheCastleLeadsThroughTheDressUpToTheResultAndBackToTheStre
         EXPECT_NE(line.rfind("missing ", 0), 0u) << line;
     EXPECT_TRUE(anyStartsWith(lines, "> node @**/~anniu2.png visible=1")) << "next comes once both are chosen";
     EXPECT_TRUE(anyStartsWith(lines, "> node @**/cam_airen visible=1")) << "the first press brings the camera";
+    EXPECT_TRUE(anyStartsWith(lines, "> node @@/#1115 visible=1")) << "the camera opens the photo panel";
     for (const char* snapshot : {"dressup-1-lists-in.png", "dressup-3-dressed.png", "dressup-5-result.png"})
         EXPECT_TRUE(std::filesystem::exists(work.file(snapshot))) << snapshot;
 }
