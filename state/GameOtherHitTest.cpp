@@ -16,8 +16,11 @@ engine::Rect fingerSquare(const engine::Vec2& p, int a) {
 
 engine::Rect contentRect(engine::Node* node) { return engine::Rect(engine::Vec2::ZERO, node->getContentSize()); }
 
+// A node scaled to nothing covers no point (its world-to-node transform would send every point to its corner).
+bool collapsed(engine::Node* node) { return node->getNodeToWorldTransform().determinant() == 0; }
+
 bool fingerHits(engine::Node* node, const engine::Vec2& p, int a) {
-    return fingerSquare(node->convertToNodeSpace(p), a).intersectsRect(contentRect(node));
+    return !collapsed(node) && fingerSquare(node->convertToNodeSpace(p), a).intersectsRect(contentRect(node));
 }
 
 }  // namespace
@@ -32,6 +35,9 @@ bool GameOther::isTouchable(engine::Node* node) {
 
 bool GameOther::getIsClickNode(engine::Node* node, const engine::Vec2& p, bool noChecks, bool worldScaled) {
     if (!node || (!noChecks && !isTouchable(node))) {
+        return false;
+    }
+    if (collapsed(node)) {
         return false;
     }
     engine::Rect rect = contentRect(node);
