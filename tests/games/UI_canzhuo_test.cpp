@@ -299,6 +299,60 @@ TEST_F(TableTest, ANapkinDroppedAwayGlidesBack) {
     EXPECT_TRUE(table()->canTakeNapkin());
 }
 
+TEST_F(TableTest, ANapkinGlidingBackCannotBeTaken) {
+    seatGuests();
+    engine::Node* napkin = tableware("canjin");
+    const Vec2 home = napkin->getPosition();
+    const Vec2 at = centreOf(napkin->getChildren()[0]);
+    director->queueTouch(EventTouch::EventCode::BEGAN, at);
+    frames(1);
+    director->queueTouch(EventTouch::EventCode::MOVED, kOffTheTable);
+    frames(1);
+    director->queueTouch(EventTouch::EventCode::ENDED, kOffTheTable);
+    frames(3);
+    ASSERT_GT(napkin->getNumberOfRunningActions(), 0u) << "gliding back";
+    const size_t picks = playsOf("naqiwupin.mp3");
+    const Vec2 midFlight = centreOf(napkin->getChildren()[0]);
+    director->queueTouch(EventTouch::EventCode::BEGAN, midFlight);
+    frames(1);
+    director->queueTouch(EventTouch::EventCode::MOVED, onAnimal(table()->rabbit()));
+    frames(1);
+    director->queueTouch(EventTouch::EventCode::ENDED, onAnimal(table()->rabbit()));
+    wait(0.5);
+    EXPECT_EQ(playsOf("naqiwupin.mp3"), picks);
+    EXPECT_EQ(napkin->getPosition(), home);
+    EXPECT_FALSE(table()->canFeed());
+}
+
+TEST_F(TableTest, FoodHeldWhileNewFoodLandsOnItsPlateEndsTheDrag) {
+    seatGuests();
+    giveNapkinTo(table()->rabbit());
+    wait(0.5);
+    engine::Node* first = place("shiwuweizhi", 0);
+    const std::string cake = tablecategory::foodPicture(3, table()->variantOf(3));
+    // A cake let go over the left plates flies to the first one (the group started again) ...
+    const Vec2 over = worldOf(foodShadow(0)) - kAboveFinger;
+    director->queueTouch(EventTouch::EventCode::BEGAN, slot(3));
+    frames(1);
+    for (int i = 1; i <= 18; ++i) {
+        director->queueTouch(EventTouch::EventCode::MOVED, slot(3) + (over - slot(3)) * (i / 18.0f));
+        frames(1);
+    }
+    director->queueTouch(EventTouch::EventCode::ENDED, over);
+    frames(1);
+    // ... while a finger takes the food still lying there.
+    director->queueTouch(EventTouch::EventCode::BEGAN, centreOf(first->getChildren()[0]));
+    frames(1);
+    wait(0.4);
+    EXPECT_EQ(shownOn(first), cake);
+    director->queueTouch(EventTouch::EventCode::MOVED, onAnimal(table()->rabbit()));
+    frames(1);
+    director->queueTouch(EventTouch::EventCode::ENDED, onAnimal(table()->rabbit()));
+    wait(0.5);
+    EXPECT_EQ(table()->feedCount(), 0);
+    EXPECT_EQ(shownOn(first), cake);
+}
+
 TEST_F(TableTest, TheThirdFeedRevealsTheNextButtonOnceAndItLeadsToTheMaze) {
     seatGuests();
     giveNapkinTo(table()->rabbit());
