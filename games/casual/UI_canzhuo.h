@@ -35,6 +35,8 @@ public:
     bool onTouchBeganVirtual(engine::Touch* touch) override;
     void onTouchMovedVirtual(engine::Touch* touch) override;
     void onTouchEndedVirtual(engine::Touch* touch) override;
+    // A cancelled touch lets go of what it held as a drop away from everything would.
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void onVirtualDropBegin(engine::Touch*) override {}
     void onVirtualDropMove(engine::Touch*) override {}
     void onVirtualDropEnd(engine::Touch*) override {}
@@ -71,6 +73,7 @@ private:
     void lightShadows();
     // Dropping.
     void dropPiece();
+    void letGoAway();
     bool layOnTable(engine::Node* piece);
     bool serveOnPlate(engine::Node* piece);
     void praise();

@@ -231,6 +231,31 @@ void UI_canzhuo::onTouchEndedVirtual(engine::Touch* touch) {
     }
 }
 
+void UI_canzhuo::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    letGoAway();
+    ButtonMediator::onTouchCancelled(touch, event);
+}
+
+// The piece falls off and goes home, plate food and the napkin glide back; the hint shadows go out.
+void UI_canzhuo::letGoAway() {
+    if (_dragItem && _dragItem->isVisible() && isDragged(_dragItem)) {
+        if (engine::Node* shadows = layoutChild(_foodPhase ? "shiwuyinying" : "zhuomianyinying")) {
+            for (engine::Node* shadow : shadows->getChildren()) {
+                hideShadow(shadow);
+            }
+        }
+        showNextVariant(_dragItem, false);
+    } else if (isDragged(_dragFood)) {
+        _dragFood->setUserDataInt(0);
+        _dragFood->runAction(engine::MoveTo::create(0.3f, _pickOrigin));
+        _dragFood = nullptr;
+    } else if (isDragged(_dragNapkin)) {
+        _dragNapkin->setUserDataInt(0);
+        _dragNapkin->runAction(engine::MoveTo::create(0.3f, _pickOrigin));
+        _dragNapkin = nullptr;
+    }
+}
+
 void UI_canzhuo::dropPiece() {
     engine::Node* piece = _dragItem;
     const bool placed = _foodPhase ? serveOnPlate(piece) : layOnTable(piece);

@@ -216,6 +216,26 @@ TEST_F(TableTest, ADropOffEveryShadowJumpsAwayAndComesHome) {
         EXPECT_TRUE(tableware(name)->getChildren().empty()) << name;
 }
 
+TEST_F(TableTest, ACancelledDragLetsThePieceFallHome) {
+    engine::Node* container = table()->tray()->getChildren()[4]->getChildren()[0];
+    const int variant = table()->variantOf(4);
+    engine::Node* knife = container->getChildren()[variant];
+    const Vec2 home = knife->getPosition();
+    director->queueTouch(EventTouch::EventCode::BEGAN, slot(4));
+    frames(1);
+    director->queueTouch(EventTouch::EventCode::MOVED, fingerFor(tableware("daozi1")));
+    frames(30);
+    ASSERT_TRUE(layout("zhuomianyinying")->getChildByName("daozi1")->isVisible());
+    director->queueTouch(EventTouch::EventCode::CANCELLED, fingerFor(tableware("daozi1")));
+    wait(0.6);
+    EXPECT_EQ(knife->getPosition(), home);
+    EXPECT_FALSE(knife->isVisible());
+    EXPECT_EQ(knife->getUserDataInt(), 0);
+    EXPECT_TRUE(tableware("daozi1")->getChildren().empty()) << "a cancel lays nothing";
+    EXPECT_FALSE(layout("zhuomianyinying")->getChildByName("daozi1")->isVisible());
+    EXPECT_TRUE(container->getChildren()[(variant + 1) % 6]->isVisible());
+}
+
 TEST_F(TableTest, AFourthFoodInAGroupReplacesItsFirstPlate) {
     toFoodDesk();
     for (int category : {1, 3, 4})
