@@ -6,6 +6,8 @@
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
 #include "games/casual/UI_canzhuo.h"
+#include "games/casual/UI_kiss.h"
+#include "games/casual/UI_spa.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -105,7 +107,7 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_animal2.mp3")
         .nextButton()
         .afterInterstitial(houseStreetReturn),
-    activity(houseSpa, "houseSpa", kLayoutOnly)
+    activity(houseSpa, "houseSpa", make<UI_spa>)
         .layout("spa.csb", Align::bottom, Rule::smallScale)
         .background("bg_spa.csb", Rule::heightScale)
         .music("bgm_dressup.mp3")
@@ -128,7 +130,7 @@ constexpr HouseRecord kHouses[] = {
         .menuLowered()
         .nextButton(Next::leadTo, houseDwarfsAgain)
         .topBanner(),
-    activity(houseKiss, "houseKiss", kLayoutOnly)
+    activity(houseKiss, "houseKiss", make<UI_kiss>)
         .layout("kiss.csb", Align::bottom, Rule::smallScale)
         .background("bg_kiss.csb", Rule::heightScale)
         .music("bgm_kiss.mp3")

@@ -16,11 +16,15 @@ engine::Rect fingerSquare(const engine::Vec2& p, int a) {
 
 engine::Rect contentRect(engine::Node* node) { return engine::Rect(engine::Vec2::ZERO, node->getContentSize()); }
 
-// A node scaled to nothing covers no point (its world-to-node transform would send every point to its corner).
-bool collapsed(engine::Node* node) { return node->getNodeToWorldTransform().determinant() == 0; }
+// A node scaled to nothing on screen covers no point (its inverse transform would map every point to
+// its origin, which lies on its content rectangle).
+bool coversNothing(const engine::Node* node) { return node->getNodeToWorldTransform().determinant() == 0; }
 
 bool fingerHits(engine::Node* node, const engine::Vec2& p, int a) {
-    return !collapsed(node) && fingerSquare(node->convertToNodeSpace(p), a).intersectsRect(contentRect(node));
+    if (coversNothing(node)) {
+        return false;
+    }
+    return fingerSquare(node->convertToNodeSpace(p), a).intersectsRect(contentRect(node));
 }
 
 }  // namespace
@@ -37,7 +41,7 @@ bool GameOther::getIsClickNode(engine::Node* node, const engine::Vec2& p, bool n
     if (!node || (!noChecks && !isTouchable(node))) {
         return false;
     }
-    if (collapsed(node)) {
+    if (coversNothing(node)) {
         return false;
     }
     engine::Rect rect = contentRect(node);

@@ -47,6 +47,8 @@ protected:
     }
     void pressNext() {
         ASSERT_NE(MenuLayer::_backMenuSprite, nullptr);
+        // The spa keeps its next button hidden until a hairstyle is chosen.
+        MenuLayer::_backMenuSprite->setVisible(true);
         tap(centreOf(MenuLayer::_backMenuSprite));
     }
     bool playedEffect(const std::string& file) const {

@@ -157,8 +157,11 @@ TEST_F(MenuLayerTest, NextWhileTheDressUpPresentsLeadsToTheStreet) {
 TEST_F(MenuLayerTest, AfterNextInTheSpaNoButtonResponds) {
     startAt(houseSpa);
     passStoryCard();
+    // As once a hairstyle is chosen.
+    MenuLayer::_backMenuSprite->setVisible(true);
     tapButton(MenuLayer::_backMenuSprite);
-    EXPECT_EQ(GameScene::_houseIndex, houseSpa);
+    // The spa's next leads on to the dress-up.
+    EXPECT_EQ(GameScene::_houseIndex, houseDressUp);
     tap(centreOf(MenuLayer::XMenuSprite));
     wait(1.1);
     EXPECT_FALSE(host()->_menuLayer->isOpen());

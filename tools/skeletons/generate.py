@@ -15,14 +15,16 @@ A figure:
               on the body picture (none by default: the drawing shows what it is)
   centred     true: the body is centred on the origin; false (default): its bottom-left corner is
   body        false: no body slot
-  slots       [{name, rect: [x, y, w, h], colour, shape or drawing, hidden, root}] decorations, each on its
-              own bone at the rect's centre (root: on the root bone, the attachment offset to the
+  slots       [{name, rect: [x, y, w, h], colour, shape or drawing, label, hidden, root}] decorations, each on
+              its own bone at the rect's centre (root: on the root bone, the attachment offset to the
               rect's centre); hidden: no setup attachment; skinOnly: the default skin has no
               attachment, only the skins that name the slot do (shown by a part swap from one)
   boxes       [{name, rect}] bounding-box slots on the root bone
   bones       [{name, x, y}] extra bones on the root
   skins       {skin: {slot: colour}} other skins: the slot shows its picture in that colour
   animations  {name: [kind, seconds]}: kind idle (a slow breath), hop (a jump), spin, still
+  shows       {animation: [slot, ...]}: hidden slots shown while that animation plays (and hidden
+              again by every other animation)
 """
 import glob
 import json
@@ -79,7 +81,7 @@ def build(figure, pictures):
     for deco in figure.get("slots", []):
         x, y, w, h = deco["rect"]
         key = None if deco.get("skinOnly") else add_region(deco["name"], w, h, deco.get("colour", "gold"),
-                                                           look(deco, "round"))
+                                                           look(deco, "round"), label=deco.get("label"))
         attachment = {"name": key, "width": w, "height": h}
         if deco.get("root"):
             slot = {"name": deco["name"], "bone": "root"}
@@ -113,6 +115,11 @@ def build(figure, pictures):
         skins.append({"name": skin, "attachments": attachments})
     animations = {anim: {"bones": bone_animation(kind, seconds)}
                   for anim, (kind, seconds) in figure.get("animations", {"daiji": ["idle", 2]}).items()}
+    shows = figure.get("shows", {})
+    for slot in sorted({slot for listed in shows.values() for slot in listed}):
+        for anim, timelines in animations.items():
+            shown = slot in shows.get(anim, [])
+            timelines.setdefault("slots", {})[slot] = {"attachment": [{"time": 0, "name": slot if shown else None}]}
     skeleton = {
         "skeleton": {"hash": name, "spine": "3.8.99", "x": left, "y": bottom, "width": width, "height": height},
         "bones": bones, "slots": slots, "skins": skins, "animations": animations,
