@@ -2,6 +2,7 @@
 
 #include "app/GameBGLayer.h"
 #include "app/GameEffectLayer.h"
+#include "app/PrintScreen.h"
 #include "app/UI_chahua.h"
 #include "mediators/ButtonMediator.h"
 #include "street/StreetMediator.h"
@@ -29,7 +30,7 @@ engine::Node* createStoryCard() { return UI_chahua::create(); }
 
 engine::Node* createHiddenStreet() { return StreetMediator::create(); }
 
-engine::Node* createPrintScreen() { return nullptr; }
+engine::Node* createPrintScreen() { return PrintScreen::create(); }
 
 void refreshListRewardIcons() {}
 

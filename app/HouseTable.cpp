@@ -7,6 +7,8 @@
 #include "app/LogoMediator.h"
 #include "games/casual/UI_kiss.h"
 #include "games/casual/UI_spa.h"
+#include "games/casual/UI_xiangce.h"
+#include "games/physics/MapScene.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -100,7 +102,7 @@ constexpr HouseRecord kHouses[] = {
         .nextButton(Next::leadToWhenDone, houseMaze, kTableToMazeDelay)
         .topBanner()
         .storyCard("canzhuo_juqingka.mp3", "adtop", 0),
-    activity(houseMaze, "houseMaze", kLayoutOnly)
+    activity(houseMaze, "houseMaze", make<MapScene>)
         .layout("migong.csb", Align::center, Rule::smallScale)
         .background("bg_migong.csb", Rule::heightScale)
         .music("bgm_animal2.mp3")
@@ -135,7 +137,7 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_kiss.mp3")
         .storyCard("kiss_juqingka.mp3", "adbottom", 1)
         .afterInterstitial(houseStreetReturn),
-    activity(houseAlbum, "houseAlbum", kLayoutOnly)
+    activity(houseAlbum, "houseAlbum", make<UI_xiangce>)
         .layout("xiangce.csb", Align::bottom, Rule::heightScale)
         .background("bg_xiangce.csb", Rule::heightScale)
         .music("bgm_xiangce.mp3")

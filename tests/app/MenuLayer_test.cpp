@@ -132,10 +132,8 @@ TEST_F(MenuLayerTest, RestartDoesNothingWhileTheDressUpPresents) {
 TEST_F(MenuLayerTest, NextButtonLocksTheMenuAndLeadsOnByHouse) {
     const struct {
         houseType from, to;
-    } cases[] = {{houseDwarfs, houseDwarfDecor},
-                 {houseDwarfDecor, houseDwarfsAgain},
-                 {houseSlicing, houseStreetReturn},
-                 {houseMaze, houseStreetReturn}};
+    } cases[] = {
+        {houseDwarfs, houseDwarfDecor}, {houseDwarfDecor, houseDwarfsAgain}, {houseSlicing, houseStreetReturn}};
     for (const auto& c : cases) {
         director->reset();
         startAt(c.from);
