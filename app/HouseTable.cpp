@@ -6,6 +6,7 @@
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
 #include "dressup/DressUpMediator.h"
+#include "games/casual/UI_canzhuo.h"
 #include "games/casual/UI_kiss.h"
 #include "games/casual/UI_spa.h"
 #include "games/casual/UI_xiangce.h"
@@ -97,7 +98,7 @@ constexpr HouseRecord kHouses[] = {
         .layout("danvwu.csb", Align::center, Rule::smallScale)
         .background("bg_danvwu.csb", Rule::heightScale)
         .music("bgm_danvwu.mp3"),
-    activity(houseTable, "houseTable", kLayoutOnly)
+    activity(houseTable, "houseTable", make<UI_canzhuo>)
         .layout("canzhuo.csb", Align::center, Rule::smallScale)
         .background("bg_canzhuo.csb", Rule::heightScale)
         .music("bgm_animal.mp3")

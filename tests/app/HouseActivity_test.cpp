@@ -99,6 +99,7 @@ TEST_F(HouseActivityTest, TheTableLeadsToTheMazeOnlyOnceTheTableIsSet) {
     startAt(houseTable);
     passStoryCard();
     ProbeActivity* probe = plugProbe();
+    MenuLayer::_backMenuSprite->setVisible(true);  // the table's own activity hides it until the table is laid
     pressNext();
     EXPECT_EQ(probe->calls, Calls{"onNextButton"}) << "not set yet: the desk moves";
     EXPECT_FALSE(host()->_menuLayer->isLocked()) << "and the menu takes touches again";

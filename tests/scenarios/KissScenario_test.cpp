@@ -72,6 +72,7 @@ TEST(KissScenario, TheTutorialACaughtKissAndASafeKissToTheResultAndTheStreet) {
     const auto caught = snapshot(dir.path() + "/kiss-caught.png");
     const auto bars = snapshot(dir.path() + "/kiss-bars.png");
     const auto idle = snapshot(dir.path() + "/kiss-rabbit.png");
+    const auto tutorial = snapshot(dir.path() + "/kiss-tutorial.png");
     ASSERT_EQ(kissing->getHeight(), 768);
     // The idle princess's gown reaches here; the kissing pair leans together and leaves the grass.
     EXPECT_GT(pixel(kissing, 665, 680).g, 200);
@@ -79,8 +80,9 @@ TEST(KissScenario, TheTutorialACaughtKissAndASafeKissToTheResultAndTheStreet) {
     // Caught, the prince lifts his hands to his cheeks: no blue sleeve at his side.
     EXPECT_LT(pixel(idle, 372, 518).r, 200) << "the idle prince's sleeve";
     EXPECT_GT(pixel(caught, 372, 518).r, 200);
-    // The tutorial's bush lets its rabbit out (white) when the hand has let go in time.
-    EXPECT_GT(pixel(idle, 130, 768 - 310).b, 230);
+    // The tutorial's bush lets its rabbit out (its white head above the bush) when the hand has let go in time.
+    EXPECT_LT(pixel(tutorial, 130, 768 - 268).b, 230) << "no rabbit before the warning";
+    EXPECT_GT(pixel(idle, 130, 768 - 268).b, 230);
     // The first bar full (red), the third still empty (white).
     EXPECT_GT(pixel(bars, 300, 53).r, 200);
     EXPECT_LT(pixel(bars, 300, 53).g, 120);
