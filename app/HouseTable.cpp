@@ -6,10 +6,12 @@
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
 #include "dressup/DressUpMediator.h"
+#include "games/casual/UI_airen.h"
 #include "games/casual/UI_canzhuo.h"
 #include "games/casual/UI_kiss.h"
 #include "games/casual/UI_spa.h"
 #include "games/casual/UI_xiangce.h"
+#include "games/casual/UI_zhuangban.h"
 #include "games/physics/MapScene.h"
 #include "games/physics/UI_qiesongzi.h"
 #include "games/physics/UI_shoot.h"
@@ -121,14 +123,14 @@ constexpr HouseRecord kHouses[] = {
         .topBanner()
         .storyCard("spa_juqingka.mp3", "adtop", 3)
         .rewardReady(RewardReport::addRewardIcons),
-    activity(houseDwarfs, "houseDwarfs", kLayoutOnly)
+    activity(houseDwarfs, "houseDwarfs", make<UI_airen>)
         .layout("airen1.csb", Align::bottom, Rule::smallScale)
         .background("bg1_airen.csb", Rule::heightScale)
         .music("bgm_airen.mp3")
         .menuLowered()
         .nextButton(Next::leadTo, houseDwarfDecor)
         .storyCard("airen_juqingka.mp3", "adbottom", 0),
-    activity(houseDwarfDecor, "houseDwarfDecor", kLayoutOnly)
+    activity(houseDwarfDecor, "houseDwarfDecor", make<UI_zhuangban>)
         .layout("airen2.csb", Align::bottom, Rule::smallScale)
         .background("bg2_airen.csb", Rule::heightScale)
         .music("bgm_airen2.mp3")
@@ -147,7 +149,7 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_xiangce.mp3")
         .nextButton(Next::interstitialAfter, houseNone, kAlbumInterstitialDelay)
         .afterInterstitial(houseStreetReturn),
-    activity(houseDwarfsAgain, "houseDwarfsAgain", kLayoutOnly)
+    activity(houseDwarfsAgain, "houseDwarfsAgain", make<UI_airen>)
         .layout("airen1.csb", Align::bottom, Rule::smallScale)
         .background("bg1_airen.csb", Rule::heightScale)
         .music("bgm_airen3.mp3")

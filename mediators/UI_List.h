@@ -45,6 +45,9 @@ public:
     void jiaziMoveIn();
     void jiaziMoveOut(engine::Touch* touch);
     bool clearList(bool animated);
+    // Takes icon `position` out of a drag-out list for good: the row, the shown names, the game
+    // state's icons; list touches pause until the row reloads 0.2 s later.
+    void removeIconAt(int position);
     void listRewardIconRefresh();
 
     // Icon events.
