@@ -1,0 +1,65 @@
+// The dwarfs' three houses played through by tests/scenarios/airen.txt: dressed, decorated, photographed, rated.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+#include "host/HostRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+engine::RefPtr<engine::Image> readPicture(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::RefPtr<engine::Image> image(new engine::Image());
+    image->release();
+    if (bytes.empty() || !image->initWithImageData(bytes.data(), bytes.size()))
+        return engine::RefPtr<engine::Image>();
+    return image;
+}
+
+size_t playsOf(const std::vector<std::string>& lines, const std::string& file) {
+    size_t count = 0;
+    for (const std::string& line : lines)
+        count += line.rfind("effect play " + file + " ", 0) == 0 ? 1 : 0;
+    return count;
+}
+
+// The dwarfs' pale peach wall.
+bool isWall(const engine::Color4B& c) { return c.r > 245 && c.g > 225 && c.b > 200 && c.b < 225; }
+
+TEST(DwarfsScenario, DressesDecoratesPhotographsAndRatesTheSevenDwarfs) {
+    testsupport::TempDir dir;
+    const std::string script = std::string(TULA_TEST_FIXTURES) + "/../scenarios/airen.txt";
+    const hosttest::HostRun run = hosttest::runHost("--headless --script '" + script + "' --trace", dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = hosttest::untimed(run.out);
+    for (const std::string& line : lines) {
+        if (line.find("missing") != std::string::npos) {
+            EXPECT_NE(line.find("host "), std::string::npos) << line;
+        }
+    }
+
+    // Seven garments and fourteen decorations fitted; the end of each house.
+    EXPECT_EQ(playsOf(lines, "tiedongxi.mp3"), 21u);
+    EXPECT_EQ(playsOf(lines, "praise1.mp3"), 1u);
+    EXPECT_EQ(playsOf(lines, "praise2.mp3"), 1u);
+    EXPECT_EQ(playsOf(lines, "camera.mp3"), 1u);
+    EXPECT_TRUE(hosttest::containsLine(run.out, "> house 27"));
+    EXPECT_TRUE(hosttest::containsLine(run.out, "> house 30"));
+
+    const auto dressed = readPicture(dir.path() + "/airen-dressed.png");
+    const auto again = readPicture(dir.path() + "/airen-again.png");
+    ASSERT_TRUE(dressed && again);
+    // Dwarf 4's chest (design 501, 330) wears its coat, not the wall; in the second visit its hat
+    // carries the decoration chosen for it (design 485, 417).
+    EXPECT_FALSE(isWall(dressed->getPixel(501, 768 - 330)));
+    EXPECT_FALSE(isWall(again->getPixel(485, 768 - 417)));
+}
+
+}  // namespace
