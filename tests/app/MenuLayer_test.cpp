@@ -140,6 +140,8 @@ TEST_F(MenuLayerTest, NextButtonLocksTheMenuAndLeadsOnByHouse) {
         director->reset();
         startAt(c.from);
         passStoryCard();
+        // The dwarfs' activities show the button only when their work is done.
+        MenuLayer::_backMenuSprite->setVisible(true);
         tapButton(MenuLayer::_backMenuSprite);
         EXPECT_TRUE(host()->_menuLayer->isLocked()) << c.from;
         EXPECT_EQ(GameScene::_houseIndex, c.to) << c.from;
