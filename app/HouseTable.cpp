@@ -5,6 +5,8 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "games/casual/TanGramScene.h"
+#include "games/casual/UI_pintu.h"
 #include "games/casual/UI_spa.h"
 #include "street/StreetMediator.h"
 
@@ -50,13 +52,13 @@ constexpr HouseRecord kHouses[] = {
         .background("null.csb", Rule::widthScale)
         .music("bgm_jiejingv2.mp3")
         .ads(HouseAdAction::banner),
-    activity(houseSilhouette, "houseSilhouette", kLayoutOnly)
+    activity(houseSilhouette, "houseSilhouette", make<UI_pintu>)
         .layout("jianying.csb", Align::center, Rule::smallScale)
         .background("bg_jianying.csb", Rule::heightScale)
         .music("bgm_jianying.mp3")
         .menuLowered()
         .topBanner(),
-    activity(houseTangram, "houseTangram", kLayoutOnly)
+    activity(houseTangram, "houseTangram", make<TanGramScene>)
         .layout("pintu.csb", Align::center, Rule::smallScale)
         .background("bg_pintu.csb", Rule::heightScale)
         .music("bgm_pintu.mp3")
