@@ -24,6 +24,16 @@ engine::Action* doublePulse() {
     return engine::Sequence::create(once(), once());
 }
 
+// A ripple that removes itself once its particles are spent.
+void addRipple(engine::Node* parent, const engine::Vec2& at, int tag) {
+    engine::Node* ripple =
+        GameOther::create_particle(parent, "shuibowen.plist", at, 1 / GameOther::getWindowSmallScale(), "");
+    ripple->setTag(tag);
+    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(ripple)) {
+        particles->setAutoRemoveOnFinish(true);
+    }
+}
+
 }  // namespace
 
 void TanGramScene::startButtonPulses() {
@@ -69,16 +79,16 @@ void TanGramScene::startRotateHint() {
     first->setLocalZOrder(kHandZ);
     second->setLocalZOrder(kHandZ);
     second->setVisible(false);
-    first->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this, first, second] {
-                                     first->setVisible(false);
-                                     second->setVisible(true);
-                                     addRipple(first->getPosition() + engine::Vec2(44, 15), kTagRotateRipple);
-                                 }),
-                                 engine::DelayTime::create(0.5f), engine::CallFunc::create([first, second] {
-                                     first->setVisible(true);
-                                     second->setVisible(false);
-                                 }))));
+    first->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([first, second] {
+            first->setVisible(false);
+            second->setVisible(true);
+            addRipple(first->getParent(), first->getPosition() + engine::Vec2(44, 15), kTagRotateRipple);
+        }),
+        engine::DelayTime::create(0.5f), engine::CallFunc::create([first, second] {
+            first->setVisible(true);
+            second->setVisible(false);
+        }))));
 }
 
 void TanGramScene::startMoveHint(const engine::Vec2& from, const engine::Vec2& to) {
@@ -92,23 +102,13 @@ void TanGramScene::startMoveHint(const engine::Vec2& from, const engine::Vec2& t
     hand->setPosition(from);
     root->addChild(hand, kHandZ);
     hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::FadeIn::create(0.2f), engine::CallFunc::create([this, hand] {
+        engine::FadeIn::create(0.2f), engine::CallFunc::create([hand] {
             hand->setTexture("handClick_2.png");
-            addRipple(hand->getPosition() + engine::Vec2(-10, -15), kTagGuideRipple);
+            addRipple(hand->getParent(), hand->getPosition() + engine::Vec2(-10, -15), kTagGuideRipple);
         }),
         engine::DelayTime::create(0.2f), engine::MoveTo::create(0.5f, to),
         engine::CallFunc::create([hand] { hand->setTexture("handClick_1.png"); }), engine::FadeOut::create(0.2f),
         engine::Place::create(from), engine::DelayTime::create(2))));
-}
-
-// A ripple that removes itself once its particles are spent.
-void TanGramScene::addRipple(const engine::Vec2& at, int tag) {
-    engine::Node* ripple =
-        GameOther::create_particle(getReaderUINode(), "shuibowen.plist", at, 1 / GameOther::getWindowSmallScale(), "");
-    ripple->setTag(tag);
-    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(ripple)) {
-        particles->setAutoRemoveOnFinish(true);
-    }
 }
 
 void TanGramScene::celebrate() {

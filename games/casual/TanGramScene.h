@@ -82,7 +82,6 @@ private:
     void showCoverLater();
     void startRotateHint();
     void startMoveHint(const engine::Vec2& from, const engine::Vec2& to);
-    void addRipple(const engine::Vec2& at, int tag);
 
     // Pieces and the board.
     void showCarriedLook(engine::Sprite* firstPiece, bool carried);
