@@ -8,6 +8,7 @@
 #include "games/casual/TanGramScene.h"
 #include "games/casual/UI_pintu.h"
 #include "games/casual/UI_spa.h"
+#include "games/casual/UI_zhaowupin.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -64,7 +65,7 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_pintu.mp3")
         .menuLowered()
         .topBanner(),
-    activity(houseFindItems, "houseFindItems", kLayoutOnly)
+    activity(houseFindItems, "houseFindItems", make<UI_zhaowupin>)
         .layout("zhaowupin.csb", Align::center, Rule::smallScale)
         .background("bg_zhaowupin.csb", Rule::heightScale)
         .music("bgm_zhaowupin.mp3")

@@ -191,7 +191,7 @@ TEST_F(TanGramTest, DropsThatCannotSnapGoBackToWhereTheDragBegan) {
     EXPECT_EQ(cellsOf(kLine), (std::vector<int>{0, 6, 12}));
 }
 
-TEST_F(TanGramTest, AHalfCellTieNeverGivesTwoPiecesOneCell) {
+TEST_F(TanGramTest, APieceOnACellBorderTakesTheCellAfterItSoEveryPieceGetsItsOwn) {
     enterTangram();
     offer(kLine);
     // The first piece's centre exactly on the line between columns 0 and 1.
