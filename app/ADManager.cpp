@@ -11,6 +11,7 @@
 
 bool ADManager::_isRewardCacheDone = false;
 int ADManager::rewardCount = 0;
+bool ADManager::_isPhotoPanelInterstitial = false;
 
 void ADManager::showBanner() {
     engine::logText("ADManager:showBanner");
@@ -27,7 +28,15 @@ void ADManager::hideBanner() {
 
 void ADManager::showAmobInterstial() { tula::callHostStatic("showAdmobInterstitialAdJNI"); }
 
-void ADManager::showCBInterstial() { tula::callHostStatic("showChartBoostJNI"); }
+void ADManager::showCBInterstial() {
+    _isPhotoPanelInterstitial = false;
+    tula::callHostStatic("showChartBoostJNI");
+}
+
+void ADManager::showPhotoPanelInterstitial() {
+    showCBInterstial();
+    _isPhotoPanelInterstitial = true;
+}
 
 void ADManager::showRewardInterstial() { tula::callHostStatic("showCBRewardJNI"); }
 
@@ -62,6 +71,10 @@ void ADManager::refreshDressUpListBadges() {
 }
 
 void ADManager::cbclose() {
+    if (_isPhotoPanelInterstitial) {
+        _isPhotoPanelInterstitial = false;
+        return;
+    }
     const HouseChange next = HouseTable::recordOf(GameScene::_houseIndex).afterInterstitial;
     if (next.to != houseNone) {
         GameScene::setLoading(GameScene::gameScene, next.to, next.delay, false);
@@ -71,4 +84,5 @@ void ADManager::cbclose() {
 void ADManager::reset() {
     _isRewardCacheDone = false;
     rewardCount = 0;
+    _isPhotoPanelInterstitial = false;
 }

@@ -5,12 +5,17 @@ class ADManager {
 public:
     static bool _isRewardCacheDone;
     static int rewardCount;
+    // The interstitial asked last was the photo panel's.
+    static bool _isPhotoPanelInterstitial;
 
     // At the top or the bottom of the screen, as the current house's record says.
     static void showBanner();
     static void hideBanner();
     static void showAmobInterstial();
+    // An interstitial for the activity (its closing moves the house on, as the house's record says).
     static void showCBInterstial();
+    // The interstitial after a photo panel from the menu bar: its closing leaves the child where they are.
+    static void showPhotoPanelInterstitial();
     static void showRewardInterstial();
     // The host asks whether to leave the app.
     static void showAlert();

@@ -9,6 +9,10 @@ void callHostStatic(const std::string& method) {
     engine::HostBridge::getInstance()->callStaticVoidMethod(engine::HostBridge::kActivityClass, method);
 }
 
+std::string callHostText(const std::string& method) {
+    return engine::HostBridge::getInstance()->callStaticStringMethod(engine::HostBridge::kActivityClass, method);
+}
+
 void connectHostCallbacks() {
     engine::HostBridge::Callbacks callbacks;
     callbacks.cacheRewardDone = [](bool done, int count) { ADManager::cacheRewardDone(done, count); };

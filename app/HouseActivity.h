@@ -18,6 +18,8 @@ public:
     virtual bool isWorkDone() const { return false; }
     // A rewarded video became ready: mark the items still locked (a record's addRewardIcons).
     virtual void addRewardIcon() {}
+    // The photo panel its own camera opened was closed (the corset decoration shows its result).
+    virtual void photoPanelClosed() {}
 
     // The mediator of the current house (tag 1111 under the scene host); null without one.
     static GameMediator* runningMediator();

@@ -2,8 +2,10 @@
 
 #include "app/GameBGLayer.h"
 #include "app/GameEffectLayer.h"
+#include "app/PrintScreen.h"
 #include "app/UI_chahua.h"
 #include "mediators/ButtonMediator.h"
+#include "mediators/UI_List.h"
 #include "street/StreetMediator.h"
 
 namespace tula {
@@ -29,9 +31,13 @@ engine::Node* createStoryCard() { return UI_chahua::create(); }
 
 engine::Node* createHiddenStreet() { return StreetMediator::create(); }
 
-engine::Node* createPrintScreen() { return nullptr; }
+engine::Node* createPrintScreen() { return PrintScreen::create(); }
 
-void refreshListRewardIcons() {}
+void refreshListRewardIcons() {
+    if (UI_List::listInstance) {
+        UI_List::listInstance->listRewardIconRefresh();
+    }
+}
 
 }  // namespace HouseHooks
 }  // namespace tula

@@ -24,7 +24,7 @@ engine::Node* createFreshEffectLayer();
 engine::Node* createStoryCard();
 // The street the logo builds unseen during the splash.
 engine::Node* createHiddenStreet();
-// The screenshot panel the menu's photo button opens; null while the game has none.
+// The screenshot panel the menu's photo button opens.
 engine::Node* createPrintScreen();
 // The open item list refreshes its reward badges (for DropMediator::_curListType); nothing while the
 // game has no item list.

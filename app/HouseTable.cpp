@@ -5,10 +5,17 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "dressup/DressUpMediator.h"
 #include "games/casual/TanGramScene.h"
+#include "games/casual/UI_canzhuo.h"
+#include "games/casual/UI_kiss.h"
 #include "games/casual/UI_pintu.h"
 #include "games/casual/UI_spa.h"
+#include "games/casual/UI_xiangce.h"
 #include "games/casual/UI_zhaowupin.h"
+#include "games/physics/MapScene.h"
+#include "games/physics/UI_qiesongzi.h"
+#include "games/physics/UI_shoot.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -32,7 +39,7 @@ constexpr HouseRecord kHouses[] = {
         .layout("null.csb", Align::bottom, Rule::smallScale)
         .background("null.csb", Rule::widthScale)
         .noMenuBar(),
-    shellHouse(houseDressUp, "houseDressUp", kLayoutOnly)
+    shellHouse(houseDressUp, "houseDressUp", make<DressUpMediator>)
         .handOver(LayoutNodeCall::setPlayerNode)
         .onePage()
         .layout("dressup.csb", Align::center, Rule::smallScale)
@@ -83,18 +90,18 @@ constexpr HouseRecord kHouses[] = {
         .background("bg_shuyao.csb", Rule::heightScale)
         .music("bgm_shuyao2.mp3")
         .nextButton(Next::askActivity),
-    activity(houseSlicing, "houseSlicing", kLayoutOnly)
+    activity(houseSlicing, "houseSlicing", make<UI_qiesongzi>)
         .layout("null.csb", Align::center, Rule::smallScale)
         .background("bg_qiesongzi.csb", Rule::heightScale)
         .music("bgm_qiesongzi.mp3")
         .nextButton()
         .storyCard("qiesongzi_juqingka.mp3", "adbottom", 2)
         .afterInterstitial(houseArchery),
-    activity(houseArchery, "houseArchery", kLayoutOnly)
+    activity(houseArchery, "houseArchery", make<UI_shoot>)
         .layout("danvwu.csb", Align::center, Rule::smallScale)
         .background("bg_danvwu.csb", Rule::heightScale)
         .music("bgm_danvwu.mp3"),
-    activity(houseTable, "houseTable", kLayoutOnly)
+    activity(houseTable, "houseTable", make<UI_canzhuo>)
         .layout("canzhuo.csb", Align::center, Rule::smallScale)
         .background("bg_canzhuo.csb", Rule::heightScale)
         .music("bgm_animal.mp3")
@@ -102,7 +109,7 @@ constexpr HouseRecord kHouses[] = {
         .nextButton(Next::leadToWhenDone, houseMaze, kTableToMazeDelay)
         .topBanner()
         .storyCard("canzhuo_juqingka.mp3", "adtop", 0),
-    activity(houseMaze, "houseMaze", kLayoutOnly)
+    activity(houseMaze, "houseMaze", make<MapScene>)
         .layout("migong.csb", Align::center, Rule::smallScale)
         .background("bg_migong.csb", Rule::heightScale)
         .music("bgm_animal2.mp3")
@@ -131,13 +138,13 @@ constexpr HouseRecord kHouses[] = {
         .menuLowered()
         .nextButton(Next::leadTo, houseDwarfsAgain)
         .topBanner(),
-    activity(houseKiss, "houseKiss", kLayoutOnly)
+    activity(houseKiss, "houseKiss", make<UI_kiss>)
         .layout("kiss.csb", Align::bottom, Rule::smallScale)
         .background("bg_kiss.csb", Rule::heightScale)
         .music("bgm_kiss.mp3")
         .storyCard("kiss_juqingka.mp3", "adbottom", 1)
         .afterInterstitial(houseStreetReturn),
-    activity(houseAlbum, "houseAlbum", kLayoutOnly)
+    activity(houseAlbum, "houseAlbum", make<UI_xiangce>)
         .layout("xiangce.csb", Align::bottom, Rule::heightScale)
         .background("bg_xiangce.csb", Rule::heightScale)
         .music("bgm_xiangce.mp3")

@@ -5,6 +5,7 @@
 #include "app/AppDelegate.h"
 #include "app/GameScene.h"
 #include "app/HouseTable.h"
+#include "app/PrintScreen.h"
 #include "engine/scene/Scene.h"
 
 namespace host {
@@ -58,5 +59,7 @@ std::string houseNumbersText() {
     }
     return text;
 }
+
+bool openAlbumCamera() { return PrintScreen::openForAlbum() != nullptr; }
 
 }  // namespace host

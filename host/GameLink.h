@@ -21,6 +21,8 @@ engine::Node* findSceneHost(engine::Scene* running);
 int currentHouseIndex();
 // Whether the game builds a house with this number.
 bool isHouse(long long number);
+// An activity's camera: the photo panel opens in album mode; false when one is up already.
+bool openAlbumCamera();
 // The numbers of the game's houses, smallest first.
 std::vector<int> houseNumbers();
 // The same numbers as text: "1, 5, 7, ...".

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "host/EngineLinks.h"
+#include "host/GameLink.h"
 #include "host/NodePrinter.h"
 
 namespace host {
@@ -80,6 +82,11 @@ bool ScenarioRunner::runCommand(const ScriptCommand& cmd, std::string* error) {
             return true;
         case Kind::SNAPSHOT:
             return snapshot(cmd, error);
+        case Kind::CAMERA:
+            if (!openAlbumCamera()) {
+                engine::logText("camera: a photo panel is up already");
+            }
+            return true;
         default:
             return hostCommand(cmd) || print(cmd);
     }

@@ -195,6 +195,9 @@ bool LineParser::parseCommand(const std::string& name) {
     if (name == "snapshot") {
         return parseSnapshot();
     }
+    if (name == "camera") {
+        return simple(Kind::CAMERA, "camera");
+    }
     return false;
 }
 

@@ -44,6 +44,7 @@ struct ScriptCommand {
         PRINT_TREE,
         PRINT_SETTING,
         SNAPSHOT,
+        CAMERA,
     };
 
     Kind kind = Kind::START;

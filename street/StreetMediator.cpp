@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/TableViewCell.h"
+#include "games/physics/UI_shoot.h"
 #include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
@@ -94,7 +95,7 @@ LoadingBar* StreetMediator::levelBar() const { return dynamic_cast<LoadingBar*>(
 
 void StreetMediator::run() {
     log("%d:getWinSizex, %d:getWinSizey", static_cast<int>(winSize().width), static_cast<int>(winSize().height));
-    GameData::getInstance()->shootStateVector.assign(4, 0);
+    UI_shoot::resetBattle();
     _isLevelCarry = false;
     loadLayouts();
     measureStreet();

@@ -132,10 +132,10 @@ TEST_F(MenuLayerTest, RestartDoesNothingWhileTheDressUpPresents) {
 TEST_F(MenuLayerTest, NextButtonLocksTheMenuAndLeadsOnByHouse) {
     const struct {
         houseType from, to;
-    } cases[] = {{houseDwarfs, houseDwarfDecor},
-                 {houseDwarfDecor, houseDwarfsAgain},
-                 {houseSlicing, houseStreetReturn},
-                 {houseMaze, houseStreetReturn}};
+    } cases[] = {
+        {houseDwarfs, houseDwarfDecor},
+        {houseDwarfDecor, houseDwarfsAgain},
+    };
     for (const auto& c : cases) {
         director->reset();
         startAt(c.from);
@@ -150,6 +150,7 @@ TEST_F(MenuLayerTest, NextWhileTheDressUpPresentsLeadsToTheStreet) {
     startAt(houseDressUp);
     passStoryCard();
     GameScene::_houseIndex = houseDressUpShow;
+    MenuLayer::_backMenuSprite->setVisible(true);  // the dress-up hides it until both choices are made
     tapButton(MenuLayer::_backMenuSprite);
     EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn);
 }

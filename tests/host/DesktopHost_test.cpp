@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,9 +57,16 @@ std::string findXvfb() {
 }
 
 // An X server of its own for the test, on the display number it picks.
+// The servers of tests running side by side are started one at a time: an X server that loses the
+// race for a display number removes the winner's socket on its way out, and the winner's next
+// client then finds no server.
 class VirtualDisplay {
 public:
     bool start(const std::string& program) {
+        _lock = open("/tmp/tulagala-virtual-display.lock", O_CREAT | O_RDWR | O_CLOEXEC, 0666);
+        if (_lock >= 0) {
+            flock(_lock, LOCK_EX);
+        }
         int fds[2];
         if (pipe(fds) != 0) {
             return false;
@@ -89,11 +98,15 @@ public:
             kill(_pid, SIGTERM);
             waitpid(_pid, nullptr, 0);
         }
+        if (_lock >= 0) {
+            close(_lock);
+        }
     }
     const std::string& name() const { return _display; }
 
 private:
     pid_t _pid = -1;
+    int _lock = -1;
     std::string _display;
 };
 

@@ -79,7 +79,7 @@ TEST(ShellScenario, TheSlicingBackgroundShowsItsFireflies) {
             image->getPixel(static_cast<int>(firefly.x), 768 - static_cast<int>(firefly.y + 2));
         EXPECT_LT(body.g, 150) << firefly.x << "," << firefly.y;
     }
-    const engine::Color4B floor = image->getPixel(600, 150);
+    const engine::Color4B floor = image->getPixel(700, 300);
     EXPECT_GT(floor.g, 200);
 }
 

@@ -37,11 +37,12 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-// The menu of the house on screen: open it, sound off, sound on, the camera.
+// The menu of the house on screen: open it, sound off, sound on, the camera and its panel closed.
 const char* const kMenuRound =
     "tap @**/~anniu3.png\nwait 1\ntap @**/~anniu5.png\nwait 1\n"
     "tap @**/~anniu3.png\nwait 1\ntap @**/~anniu6.png\nwait 1\n"
-    "tap @**/~anniu3.png\nwait 1\ntap @**/~anniu8.png\nwait 4\n";
+    "tap @**/~anniu3.png\nwait 1\ntap @**/~anniu8.png\nwait 4\n"
+    "tap @@/#1115/~guanbi.png\nwait 1\n";
 
 // One visit: the house is built, its story card comes and goes, a tap or two, back to the street.
 std::string visit(const std::string& enter, bool withMenu) {

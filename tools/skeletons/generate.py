@@ -15,13 +15,16 @@ A figure:
               on the body picture (none by default: the drawing shows what it is)
   centred     true: the body is centred on the origin; false (default): its bottom-left corner is
   body        false: no body slot
-  slots       [{name, rect: [x, y, w, h], colour, shape or drawing, hidden, root}] decorations, each on its
-              own bone at the rect's centre (root: on the root bone, the attachment offset to the
-              rect's centre); hidden: no setup attachment
+  slots       [{name, rect: [x, y, w, h], colour, shape or drawing, label, hidden, root}] decorations, each on
+              its own bone at the rect's centre (root: on the root bone, the attachment offset to the
+              rect's centre); hidden: no setup attachment; skinOnly: the default skin has no
+              attachment, only the skins that name the slot do (shown by a part swap from one)
   boxes       [{name, rect}] bounding-box slots on the root bone
   bones       [{name, x, y}] extra bones on the root
   skins       {skin: {slot: colour}} other skins: the slot shows its picture in that colour
   animations  {name: [kind, seconds]}: kind idle (a slow breath), hop (a jump), spin, still
+  shows       {animation: [slot, ...]}: hidden slots shown while that animation plays (and hidden
+              again by every other animation)
 """
 import glob
 import json
@@ -74,9 +77,11 @@ def build(figure, pictures):
                                     "width": width, "height": height}}
     for extra in figure.get("bones", []):
         bones.append({"name": extra["name"], "parent": "root", "x": extra["x"], "y": extra["y"]})
+    skin_only = {}
     for deco in figure.get("slots", []):
         x, y, w, h = deco["rect"]
-        key = add_region(deco["name"], w, h, deco.get("colour", "gold"), look(deco, "round"))
+        key = None if deco.get("skinOnly") else add_region(deco["name"], w, h, deco.get("colour", "gold"),
+                                                           look(deco, "round"), label=deco.get("label"))
         attachment = {"name": key, "width": w, "height": h}
         if deco.get("root"):
             slot = {"name": deco["name"], "bone": "root"}
@@ -87,7 +92,10 @@ def build(figure, pictures):
         if not deco.get("hidden"):
             slot["attachment"] = deco["name"]
         slots.append(slot)
-        default[deco["name"]] = {deco["name"]: attachment}
+        if deco.get("skinOnly"):
+            skin_only[deco["name"]] = attachment
+        else:
+            default[deco["name"]] = {deco["name"]: attachment}
     for box in figure.get("boxes", []):
         x, y, w, h = box["rect"]
         slots.append({"name": box["name"], "bone": "root", "attachment": box["name"]})
@@ -97,7 +105,7 @@ def build(figure, pictures):
     for skin, parts in figure.get("skins", {}).items():
         attachments = {}
         for slot, colour in parts.items():
-            base = default[slot][slot]
+            base = default[slot][slot] if slot in default else skin_only[slot]
             part = figure if slot == "body" else next(d for d in figure.get("slots", []) if d["name"] == slot)
             key = add_region(slot, base["width"], base["height"], colour, look(part, "box" if slot == "body" else "round"),
                              skin, figure.get("label") if slot == "body" else None)
@@ -107,6 +115,11 @@ def build(figure, pictures):
         skins.append({"name": skin, "attachments": attachments})
     animations = {anim: {"bones": bone_animation(kind, seconds)}
                   for anim, (kind, seconds) in figure.get("animations", {"daiji": ["idle", 2]}).items()}
+    shows = figure.get("shows", {})
+    for slot in sorted({slot for listed in shows.values() for slot in listed}):
+        for anim, timelines in animations.items():
+            shown = slot in shows.get(anim, [])
+            timelines.setdefault("slots", {})[slot] = {"attachment": [{"time": 0, "name": slot if shown else None}]}
     skeleton = {
         "skeleton": {"hash": name, "spine": "3.8.99", "x": left, "y": bottom, "width": width, "height": height},
         "bones": bones, "slots": slots, "skins": skins, "animations": animations,

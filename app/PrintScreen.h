@@ -1,0 +1,39 @@
+// The modal photo panel: the picture just taken, with close, share, e-mail and save buttons.
+#pragma once
+
+#include "mediators/GameMediator.h"
+
+namespace engine {
+class Sprite;
+}
+
+class PrintScreen : public GameMediator {
+public:
+    // Set by an activity's own camera before it opens the panel: the picture goes into the album.
+    static bool isAlbum;
+
+    static PrintScreen* create();
+    // What an activity's camera does: an album panel (tag 1115) on the running scene.
+    static PrintScreen* openForAlbum();
+
+    void onEnter() override;
+    void onExit() override;
+    void onRun();
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch*, engine::Event*) override {}
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
+
+    const char* getKindName() const override { return "PrintScreen"; }
+
+private:
+    engine::Sprite* addPicture(const char* file, float x, float y);
+    void closePanel();
+
+    engine::Sprite* _frame = nullptr;
+    engine::Sprite* _close = nullptr;
+    engine::Sprite* _emailButton = nullptr;  // "fenxiang_jiepingkuang.png"
+    engine::Sprite* _shareButton = nullptr;  // "youjian_jiepingkuang.png"
+    engine::Sprite* _saveButton = nullptr;   // "xiangce_jiepingkuang.png"
+};

@@ -1,0 +1,224 @@
+#include "app/PrintScreenManager.h"
+
+#include "app/GameScene.h"
+#include "app/HostCall.h"
+#include "app/PrintScreen.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/ResetRegistry.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "mediators/GameMediator.h"
+#include "state/GameData.h"
+#include "state/GameOther.h"
+
+namespace {
+
+PrintScreenManager* s_instance = nullptr;
+
+const bool kResetRegistered = [] {
+    engine::ResetRegistry::add("PrintScreenManager", [] { PrintScreenManager::destroyInstance(); });
+    return true;
+}();
+
+constexpr int kWatermarkZ = 999;
+constexpr float kWatermarkMargin = 10;
+
+const engine::Size& winSize() { return engine::Director::getInstance()->getWinSize(); }
+
+// The buttons a house keeps out of its pictures.
+std::vector<const char*> buttonsHiddenIn(houseType house) {
+    switch (house) {
+        case houseDressUp:
+        case houseDwarfsAgain:
+            return {"cam_airen"};
+        case houseCorsetDecor:
+            return {"cam_shuyao"};
+        case houseAlbum:
+            return {"anniuleft", "anniuright"};
+        default:
+            return {};
+    }
+}
+
+// Where the house's buttons live: the activity's layout node in house 30, else the layout root.
+engine::Node* buttonHolder(houseType house) {
+    GameScene* host = GameScene::gameScene;
+    if (!host) {
+        return nullptr;
+    }
+    if (house == houseDwarfsAgain) {
+        auto* mediator = dynamic_cast<GameMediator*>(host->getChildByTag(GameScene::kTagMediator));
+        if (mediator && mediator->getReaderUINode()) {
+            return mediator->getReaderUINode();
+        }
+    }
+    return host->getChildByTag(GameScene::kTagLayoutRoot);
+}
+
+}  // namespace
+
+PrintScreenManager* PrintScreenManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new PrintScreenManager();
+    }
+    return s_instance;
+}
+
+void PrintScreenManager::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+engine::RenderTexture* PrintScreenManager::printScreen() {
+    _isSaved = false;
+    if (PrintScreen::isAlbum || !_renderTexture) {
+        _renderTexture.reset(
+            engine::RenderTexture::create(static_cast<int>(winSize().width), static_cast<int>(winSize().height)));
+    }
+    if (!_renderTexture) {
+        engine::logText("printScreen: no picture of this window size");
+        return nullptr;
+    }
+    hideForPicture();
+    drawHouse();
+    showAfterPicture();
+    if (PrintScreen::isAlbum) {
+        keepInAlbum();
+    }
+    return _renderTexture.get();
+}
+
+void PrintScreenManager::hideForPicture() {
+    _hidden.clear();
+    if (engine::Node* holder = buttonHolder(GameScene::_houseIndex)) {
+        for (const char* name : buttonsHiddenIn(GameScene::_houseIndex)) {
+            engine::Node* button = holder->findDescendantByName(name);
+            if (button && button->isVisible()) {
+                button->setVisible(false);
+                _hidden.push_back(button);
+            }
+        }
+    }
+}
+
+void PrintScreenManager::showAfterPicture() {
+    for (engine::Node* button : _hidden) {
+        button->setVisible(true);
+    }
+    _hidden.clear();
+}
+
+// Only the scene host is drawn: panels on the running scene above it stay out of the picture.
+void PrintScreenManager::drawHouse() {
+    GameScene* host = GameScene::gameScene;
+    _renderTexture->beginWithClear(0, 0, 0, 0);
+    if (host) {
+        engine::Node* menu = host->getChildByTag(GameScene::kTagMenu);
+        const bool menuShown = menu && menu->isVisible();
+        if (menu) {
+            menu->setVisible(false);
+        }
+        engine::Node* watermark = createWatermark();
+        host->addChild(watermark, kWatermarkZ);
+        _renderTexture->drawNode(host);
+        _renderTexture->end();
+        watermark->removeFromParent();
+        if (menu) {
+            menu->setVisible(menuShown);
+        }
+        return;
+    }
+    _renderTexture->end();
+}
+
+// "logo.png" in the bottom-right corner, kept 10 background pixels from the edges.
+engine::Node* PrintScreenManager::createWatermark() const {
+    const engine::Size background = engine::Sprite::create("print_bg.png")->getContentSize();
+    const float kx = background.width > 0 ? winSize().width / background.width : 1;
+    const float ky = background.height > 0 ? winSize().height / background.height : 1;
+    engine::Sprite* logo = engine::Sprite::create("logo.png");
+    logo->setAnchorPoint(engine::Vec2(1, 0));
+    logo->setScale(GameOther::getWindowSmallScale());
+    logo->setPosition(engine::Vec2(winSize().width - kx * kWatermarkMargin, ky * kWatermarkMargin));
+    return logo;
+}
+
+// Newest first; the oldest of six goes (and is released) when a seventh comes.
+void PrintScreenManager::keepInAlbum() {
+    auto& album = GameData::getInstance()->albumPictureVector;
+    if (album.size() >= kAlbumSize) {
+        album.pop_back();
+    }
+    album.insert(album.begin(), engine::RefPtr<engine::Node>(_renderTexture.get()));
+}
+
+void PrintScreenManager::savePrintScreen() {
+    _saveType = kSave;
+    beginSavePrintScreen();
+}
+
+void PrintScreenManager::sharePrintScreen() {
+    _saveType = kShare;
+    beginSavePrintScreen();
+}
+
+void PrintScreenManager::sendEmailPrintScreen() {
+    _saveType = kEmail;
+    beginSavePrintScreen();
+}
+
+void PrintScreenManager::beginSavePrintScreen() {
+    if (!_isSaved) {
+        _isSaved = writePicture();
+    }
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) {
+        savePrintScreening(_saveType);
+        return;
+    }
+    // Each press calls the host for its own type, even when another press follows within 0.4 s.
+    const int saveType = _saveType;
+    scene->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kHostCallDelay), engine::CallFunc::create([saveType] {
+                                     if (s_instance) {
+                                         s_instance->savePrintScreening(saveType);
+                                     }
+                                 })));
+}
+
+// True only when the picture is in the file the host named; a later press tries again otherwise.
+bool PrintScreenManager::writePicture() {
+    if (!_renderTexture) {
+        engine::logText("printScreen: no picture to write");
+        return false;
+    }
+    const std::string path = tula::callHostText("getSDPictures");
+    if (path.empty()) {
+        engine::logText("printScreen: the host gives no path for the picture");
+        return false;
+    }
+    std::string error;
+    if (!_renderTexture->saveToFile(path, &error)) {
+        engine::log("printScreen: cannot write %s: %s", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void PrintScreenManager::savePrintScreening(int saveType) {
+    switch (saveType) {
+        case kSave:
+            tula::callHostStatic("savePrintScreen");
+            break;
+        case kShare:
+            tula::callHostStatic("sharePrintScreen");
+            break;
+        case kEmail:
+            tula::callHostStatic("sendEmailPrintScreen");
+            break;
+        default:
+            break;
+    }
+}

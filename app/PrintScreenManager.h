@@ -1,0 +1,53 @@
+// Takes pictures of the current house and hands them to the host to save, share or e-mail.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+class Node;
+}
+
+class PrintScreenManager {
+public:
+    enum SaveType { kSave = 1, kShare = 2, kEmail = 3 };
+    // The pictures the album keeps.
+    static constexpr size_t kAlbumSize = 6;
+    // The host method runs this long after a press.
+    static constexpr double kHostCallDelay = 0.4;
+
+    static PrintScreenManager* getInstance();
+    // Forgets the singleton, for a fresh app in the same process.
+    static void destroyInstance();
+
+    // Draws the scene host (menu bar left out, watermark in the corner) into the picture and
+    // returns it; an album picture also goes to the front of the album list.
+    engine::RenderTexture* printScreen();
+
+    void savePrintScreen();
+    void sharePrintScreen();
+    void sendEmailPrintScreen();
+    // Writes the picture once, then calls the host for the press's type after 0.4 s.
+    void beginSavePrintScreen();
+    void savePrintScreening(int saveType);
+
+    // The album keeps the picture: the next one gets a texture of its own.
+    void forgetRenderTexture() { _renderTexture.reset(); }
+
+    bool _isSaved = false;
+    int _saveType = 0;
+    engine::RefPtr<engine::RenderTexture> _renderTexture;
+
+private:
+    bool writePicture();
+    void hideForPicture();
+    void showAfterPicture();
+    void drawHouse();
+    engine::Node* createWatermark() const;
+    void keepInAlbum();
+
+    std::vector<engine::Node*> _hidden;
+};

@@ -1,0 +1,117 @@
+// The table house: lay the table from the sliding tray, fill the plates, ring in the guests, feed them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/HouseActivity.h"
+#include "engine/base/Vec2.h"
+#include "mediators/ButtonMediator.h"
+
+class SpineNode;
+
+class UI_canzhuo : public ButtonMediator, public HouseActivity {
+public:
+    // Tags of the napkin guide's hand and of its ripple, on the layout root.
+    static constexpr int kTagGuideHand = 300;
+    static constexpr int kTagGuideRipple = 301;
+
+    static UI_canzhuo* create();
+    void onEnter() override;
+    void onExit() override;
+    void onRun();
+
+    // HouseActivity: the story card has gone; the next button; whether the table is finished.
+    void initUI() override;
+    void onNextButton() override;
+    bool isWorkDone() const override { return _foodPhase; }
+
+    void deskMoveInorOut(bool tray, bool in);
+    void checkDone();
+    void checkShiwuDone();
+    void animalIn();
+    void guideCanjin();
+
+    bool onTouchBeganVirtual(engine::Touch* touch) override;
+    void onTouchMovedVirtual(engine::Touch* touch) override;
+    void onTouchEndedVirtual(engine::Touch* touch) override;
+    // A cancelled touch lets go of what it held as a drop away from everything would.
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void onVirtualDropBegin(engine::Touch*) override {}
+    void onVirtualDropMove(engine::Touch*) override {}
+    void onVirtualDropEnd(engine::Touch*) override {}
+
+    // State the tests and the scenario runner read.
+    bool isTrayDesk() const { return _isTrayDesk; }
+    bool isFoodPhase() const { return _foodPhase; }
+    bool canFeed() const { return _canFeed; }
+    bool canTakeNapkin() const { return _canTakeNapkin; }
+    int feedCount() const { return _feedCount; }
+    int napkinSkin() const { return _napkinSkin; }
+    int variantOf(int category) const { return _variantOf[category]; }
+    bool plateFilled(int place) const { return _plateFilled[place]; }
+    engine::Node* tray() const { return _tray; }
+    engine::Node* foodDesk() const { return _foodDesk; }
+    SpineNode* bell() const { return _bell; }
+    SpineNode* hedgehog() const { return _hedgehog; }
+    SpineNode* rabbit() const { return _rabbit; }
+
+    const char* getKindName() const override { return "UI_canzhuo"; }
+
+private:
+    // Start and the slides.
+    void slideTray(bool in);
+    void slideDesk(bool in);
+    engine::Node* layoutChild(const std::string& name) const;
+    // Picking up, one step a touch.
+    bool pickPiece(const engine::Vec2& point);
+    bool ringBell(const engine::Vec2& point);
+    bool pickPlateFood(const engine::Vec2& point);
+    bool pickNapkin(const engine::Vec2& point);
+    engine::Node* pieceOf(int category, int& variant) const;
+    void followFinger(engine::Node* item, const engine::Vec2& point) const;
+    void lightShadows();
+    // Dropping.
+    void dropPiece();
+    void letGoAway();
+    bool layOnTable(engine::Node* piece);
+    bool serveOnPlate(engine::Node* piece);
+    void praise();
+    void flyClone(engine::Node* piece, engine::Node* target, const std::string& picture, bool toPlate);
+    void showNextVariant(engine::Node* dropped, bool placed);
+    void dropPlateFood(const engine::Vec2& point);
+    void dropNapkin(const engine::Vec2& point);
+    SpineNode* animalAt(const engine::Vec2& point) const;
+    // The guests.
+    void feed(SpineNode* animal);
+    void dressBoth();
+    void revealNextButton();
+    engine::Vec2 mouthOf(SpineNode* animal) const;
+
+    bool _isTrayDesk = false;
+    bool _canFeed = false;
+    bool _canTakeNapkin = false;
+    int _pickCategory = 0;
+    int _pickVariant = 0;
+    int _feedCount = 0;
+    int _napkinSkin = 0;
+    int _praiseCount = 0;
+    engine::Vec2 _pickOrigin;
+    engine::Node* _dragItem = nullptr;
+    engine::Node* _dragFood = nullptr;
+    engine::Node* _dragNapkin = nullptr;
+    engine::Node* _bottom = nullptr;
+    engine::Node* _tray = nullptr;
+    engine::Node* _trayShadow = nullptr;
+    engine::Node* _foodDesk = nullptr;
+    SpineNode* _bell = nullptr;
+    SpineNode* _hedgehog = nullptr;
+    SpineNode* _rabbit = nullptr;
+    std::vector<int> _variantOf;
+    std::vector<engine::Vec2> _itemOrigin;
+    std::vector<std::string> _trayNames;
+    std::vector<std::string> _foodNames;
+    std::vector<bool> _trayPlaced;
+    std::vector<bool> _plateFilled;
+    bool _foodPhase = false;
+};

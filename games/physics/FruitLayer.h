@@ -1,0 +1,58 @@
+// The slicing game's physics layer: its Box2D world, the live sliceable sprites and the throws.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+
+class b2World;
+class PolygonSprite;
+
+namespace engine {
+class Touch;
+}
+
+class FruitLayer : public engine::Layer {
+public:
+    // What addSprite throws.
+    enum fruitType { kMud = 0, kCone0 = 1, kCone1 = 2, kCone2 = 3, kClock = 4 };
+    static constexpr int kWaves = 15;
+
+    static FruitLayer* instance;
+    static b2World* world;
+    static std::vector<engine::RefPtr<PolygonSprite>> _cache;
+
+    static FruitLayer* create();
+    ~FruitLayer() override;
+    void onEnter() override;
+    void onExit() override;
+    void onRun();
+    void initPhysics();
+    void spriteLogic();
+    void randomSprite();
+    // Null when the kind's files make no sprite.
+    PolygonSprite* addSprite(int type);
+
+    bool onTouchBeganVirtual(engine::Touch* touch);
+    void onTouchMovedVirtual(engine::Touch* touch);
+    void onTouchEndedVirtual(engine::Touch* touch);
+
+    // Takes a sprite out of the list, destroys its body and removes it from the scene.
+    static void removeSprite(PolygonSprite* sprite);
+
+    // The throw of addSprite for a window w points wide: x, then the speeds in points per second.
+    struct Throw {
+        int x;
+        int vx;
+        int vy;
+    };
+    static Throw planThrow(int windowWidth, float bigScale);
+    // The types of one wave: 1 to 3 different ones of 0 to 3, in the order drawn.
+    static std::vector<int> planWave();
+
+    const char* getKindName() const override { return "FruitLayer"; }
+
+private:
+    void destroyWorld();
+};

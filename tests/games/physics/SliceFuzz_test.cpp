@@ -1,0 +1,84 @@
+// Ten thousand seeded random cuts across every kind and their pieces: nothing aborts, every body stays a
+// Box2D polygon of 3 to 8 points.
+#include <box2d/box2d.h>
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "games/physics/FruitLayer.h"
+#include "games/physics/PolygonSprite.h"
+#include "games/physics/UI_qiesongzi.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+class SliceFuzz : public testsupport::AppFixture {};
+
+// A point on the outline (a vertex now and then) or anywhere near the body, in body-local metres.
+b2Vec2 randomPoint(std::mt19937& random, const b2PolygonShape& shape) {
+    std::uniform_int_distribution<int> pick(0, shape.m_count - 1);
+    std::uniform_real_distribution<float> t(0, 1);
+    const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+    const b2Vec2& a = shape.m_vertices[pick(random)];
+    if (kind == 0) {
+        return a;
+    }
+    if (kind == 1) {
+        return b2Vec2(t(random) * 5 - 0.5f, t(random) * 5 - 0.5f);
+    }
+    const b2Vec2& b = shape.m_vertices[(pick(random) + 1) % shape.m_count];
+    const float s = t(random);
+    return (1 - s) * a + s * b;
+}
+
+TEST_F(SliceFuzz, TenThousandRandomCutsNeverAbortAndKeepEveryBodyAPolygon) {
+    startAt(houseSlicing);
+    passStoryCard();
+    UI_qiesongzi* game = UI_qiesongzi::cutInstance;
+    ASSERT_NE(game, nullptr);
+    game->startGame();
+    ASSERT_NE(FruitLayer::world, nullptr);
+    FruitLayer::instance->stopAllActions();
+    std::mt19937 random(20261224);
+    int cuts = 0;
+    int splits = 0;
+    while (cuts < 10000) {
+        if (FruitLayer::_cache.size() > 40 || FruitLayer::_cache.empty()) {
+            while (!FruitLayer::_cache.empty()) {
+                FruitLayer::removeSprite(FruitLayer::_cache.back().get());
+            }
+            for (int type = 0; type <= FruitLayer::kClock; ++type) {
+                ASSERT_NE(FruitLayer::instance->addSprite(type), nullptr) << type;
+            }
+        }
+        const size_t index = std::uniform_int_distribution<size_t>(0, FruitLayer::_cache.size() - 1)(random);
+        PolygonSprite* sprite = FruitLayer::_cache[index].get();
+        const auto& shape = *static_cast<const b2PolygonShape*>(sprite->body->GetFixtureList()->GetShape());
+        sprite->entryPoint = randomPoint(random, shape);
+        sprite->exitPoint = randomPoint(random, shape);
+        sprite->sliceEntered = true;
+        sprite->sliceExited = true;
+        const size_t before = FruitLayer::_cache.size();
+        game->splitPolygonSprite(sprite);
+        ++cuts;
+        if (FruitLayer::_cache.size() != before) {
+            ++splits;
+            ASSERT_EQ(FruitLayer::_cache.size(), before + 1) << "a cut makes two pieces of one";
+        }
+        for (const auto& s : FruitLayer::_cache) {
+            b2Fixture* fixture = s->body->GetFixtureList();
+            ASSERT_NE(fixture, nullptr);
+            const auto* polygon = static_cast<const b2PolygonShape*>(fixture->GetShape());
+            ASSERT_GE(polygon->m_count, 3);
+            ASSERT_LE(polygon->m_count, 8);
+            ASSERT_GT(s->getAreaTrianglePointCount(), 0);
+        }
+    }
+    EXPECT_GT(splits, 1000) << "the random cuts do split";
+    EXPECT_LT(splits, cuts) << "and some are rejected";
+    for (int i = 0; i < 10; ++i) {
+        FruitLayer::world->Step(0.03f, 8, 1);
+    }
+}
+
+}  // namespace
