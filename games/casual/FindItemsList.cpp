@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
+#include "mediators/ListTables.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ const char* const kReloadKey = "reloadFindItemsList";
 
 FindItemsList* FindItemsList::create() { return engine::createAutoreleased<FindItemsList>(); }
 
-const std::vector<std::string>& FindItemsList::itemNames() {
-    static const std::vector<std::string> names = {
-        "pingguo_zhaodongxi", "fenbing_zhaodongxi",    "san_zhaodongxi",     "yifu_zhaodongxi",  "weijin_zhaodongxi",
-        "kouhong_zhaodongxi", "juanfabang_zhaodongxi", "shuzi_zhaodongxi",   "xuezi_zhaodongxi", "yanjing_zhaodongxi",
-        "yijia_zhaodongxi",   "chuifengji_zhaodongxi", "baozhen_zhaodongxi", "biao_zhaodongxi"};
-    return names;
-}
+const std::vector<std::string>& FindItemsList::itemNames() { return ListTables::findItemNames(); }
 
 bool FindItemsList::init() {
     if (!engine::Node::init()) {
@@ -46,7 +41,7 @@ void FindItemsList::drawNames() {
         return;
     }
     std::vector<std::string> left = itemNames();
-    for (int i = 0; i < kEntryCount && !left.empty(); ++i) {
+    for (int i = 0; i < ListTables::kFindItemsShown && !left.empty(); ++i) {
         const size_t k = static_cast<size_t>(engine::randomInt(0, static_cast<int>(left.size()) - 1));
         addEntry(left[k]);
         left.erase(left.begin() + static_cast<long>(k));

@@ -15,7 +15,6 @@ class Sprite;
 // the same layout, the same draw of eight names from fourteen, the same fly-to point per entry.
 class FindItemsList : public engine::Node {
 public:
-    static constexpr int kEntryCount = 8;
     // The child of an entry's icon that a found thing flies to.
     static constexpr int kTagFlightTarget = 111;
     // The child of the list area that holds the entries.
@@ -24,7 +23,7 @@ public:
     static FindItemsList* create();
     bool init() override;
 
-    // The fourteen names of things that can be asked for, in list order.
+    // The fourteen names of things that can be asked for, in list order (the item lists' table).
     static const std::vector<std::string>& itemNames();
 
     size_t size() const { return _icons.size(); }
