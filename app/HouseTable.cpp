@@ -5,6 +5,7 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "dressup/DressUpMediator.h"
 #include "games/casual/UI_canzhuo.h"
 #include "games/casual/UI_kiss.h"
 #include "games/casual/UI_spa.h"
@@ -35,7 +36,7 @@ constexpr HouseRecord kHouses[] = {
         .layout("null.csb", Align::bottom, Rule::smallScale)
         .background("null.csb", Rule::widthScale)
         .noMenuBar(),
-    shellHouse(houseDressUp, "houseDressUp", kLayoutOnly)
+    shellHouse(houseDressUp, "houseDressUp", make<DressUpMediator>)
         .handOver(LayoutNodeCall::setPlayerNode)
         .onePage()
         .layout("dressup.csb", Align::center, Rule::smallScale)
