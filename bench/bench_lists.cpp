@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BenchApp.h"
 #include "app/AppDelegate.h"
 #include "app/GameScene.h"
 #include "engine/base/AutoreleasePool.h"
@@ -14,26 +15,6 @@
 #include "mediators/UI_List.h"
 
 namespace {
-
-void useScratchDataFolder() {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/tulagala-bench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        folder = made ? made : "/tmp";
-    }
-    engine::FileUtils::getInstance().setWritablePath(folder);
-}
-
-// A house without lists of its own, on stage after one frame.
-void startApp(AppDelegate& app) {
-    engine::Director::getInstance()->reset();
-    useScratchDataFolder();
-    app.setRandomSeed(1);
-    app.setStartHouse(houseTangram);
-    app.applicationDidFinishLaunching();
-    engine::Director::getInstance()->mainLoop();
-}
 
 UI_List* addList() {
     UI_List* list = UI_List::create("dressup_jiazi.csb", "right_center", 0);
@@ -47,7 +28,7 @@ UI_List* addList() {
 // (visited and recorded as the GL renderer would, without a GL context).
 static void BM_FillTenIconListAndFirstFrame(benchmark::State& state) {
     AppDelegate app;
-    startApp(app);
+    bench::startAt(app, houseTangram);  // a house without lists of its own
     engine::NullRenderer renderer;
     engine::Director::getInstance()->setRenderer(&renderer);
     addList()->initListContent(listDress, false, nullptr);  // caches the pictures
@@ -72,7 +53,7 @@ BENCHMARK(BM_FillTenIconListAndFirstFrame)->Unit(benchmark::kMicrosecond);
 // Filling again an area that already shows a list (the row is replaced), without the frame.
 static void BM_RefillTenIconList(benchmark::State& state) {
     AppDelegate app;
-    startApp(app);
+    bench::startAt(app, houseTangram);  // a house without lists of its own
     UI_List* list = addList();
     list->initListContent(listDress, false, nullptr);
     for (auto _ : state) {

@@ -37,6 +37,7 @@ public:
 
     static UI_List* create(const std::string& file, LayoutAlign alignment, ScaleRule scaleRule);
     static UI_List* create(const std::string& file, const std::string& alignment, int scaleRule);
+    using ButtonMediator::init;
     bool init(const std::string& file, LayoutAlign alignment, ScaleRule scaleRule);
     void onEnter() override;
     void onExit() override;
