@@ -52,6 +52,9 @@ TEST(DwarfsScenario, DressesDecoratesPhotographsAndRatesTheSevenDwarfs) {
     EXPECT_EQ(playsOf(lines, "camera.mp3"), 1u);
     EXPECT_TRUE(hosttest::containsLine(run.out, "> house 27"));
     EXPECT_TRUE(hosttest::containsLine(run.out, "> house 30"));
+    // The result, and its OK button back to the street.
+    EXPECT_EQ(playsOf(lines, "win.mp3"), 1u);
+    EXPECT_TRUE(hosttest::containsLine(run.out, "> house 10"));
 
     const auto dressed = readPicture(dir.path() + "/airen-dressed.png");
     const auto again = readPicture(dir.path() + "/airen-again.png");
