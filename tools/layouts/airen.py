@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the dwarfs' houses' files: the layouts assets/layouts/airen1.csb (the dwarfs and the camera),
-airen1_ui.csb (the clothes list's panel) and airen2.csb (the decoration frame), the figure list
+airen1_ui.csb (the clothes list's panel) and airen2.csb (the decoration frame, a pale box of 500 x 300), the figure list
 assets/figures/airen.json (the seven dwarfs) and the picture manifest assets/manifests/airen.txt
 (garments and decorations). Run it again after a change, then tools/skeletons/generate.py, and commit
 what both write.
@@ -54,7 +54,7 @@ def layouts():
     write_layout("airen1", [node("airendonghua"), sprite("cam_airen", "cam_airen.png", 940, 620, visible=False)])
     write_layout("airen1_ui", [sprite("bottom", "airen_shelf.png", 512, 90),
                                node("quyu_zhuomian1", 72, 15, size=[880, 150])])
-    write_layout("airen2", [node("kuang", 660, 290, size=[500, 300])])
+    write_layout("airen2", [sprite("kuang", "airen_kuang.png", 660, 290)])
 
 
 def slot(name, rect, colour, shape="box", **fields):
@@ -108,6 +108,7 @@ def manifest():
         "# Written by tools/layouts/airen.py.",
         "# NAME WxH SHAPE|DRAWING.svg COLOUR [LABEL]",
         "airen_shelf.png 1000x170 round #fff0d8d0",
+        "airen_kuang.png 500x300 round #ffffff70",
     ]
     for n in range(1, 8):
         i = n - 1

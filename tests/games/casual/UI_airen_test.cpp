@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Slot.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "games/casual/UI_airen.h"
 #include "games/casual/UI_zhuangban.h"
 #include "mediators/SpineNode.h"
@@ -59,6 +60,12 @@ protected:
         frames(1);
         if (settle)
             wait(0.5);
+    }
+    size_t playsOf(const std::string& file) const {
+        size_t count = 0;
+        for (const std::string& line : trace.untimed())
+            count += line.rfind("effect play " + file + " ", 0) == 0 ? 1 : 0;
+        return count;
     }
     static Vec2 worldOf(engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
     // The turn's piece that carries the mark's decoration.
@@ -131,6 +138,16 @@ TEST_F(DwarfsTest, AGarmentFitsOnlyItsOwnDwarfAndTheEmptyListShowsTheNextButton)
         wait(0.3);
     }
     EXPECT_TRUE(MenuLayer::_backMenuSprite->isVisible());
+}
+
+TEST_F(DwarfsTest, AnIdleDwarfTalksWhenTappedButNotWhileInItsOneShot) {
+    enterDressing();
+    SpineNode* dwarf = dwarfs()->getDwarfs()[2];
+    tap(dwarfMiddle(3));
+    EXPECT_EQ(playsOf("airen3.mp3"), 1u);
+    EXPECT_EQ(dwarf->getCurrent(0)->getAnimationName(), "donghua");
+    tap(dwarfMiddle(3));
+    EXPECT_EQ(playsOf("airen3.mp3"), 1u);
 }
 
 TEST(DwarfsRating, WrongDropsRateTheSecondVisit) {
