@@ -5,6 +5,7 @@
 #include "app/PrintScreen.h"
 #include "app/UI_chahua.h"
 #include "mediators/ButtonMediator.h"
+#include "mediators/UI_List.h"
 #include "street/StreetMediator.h"
 
 namespace tula {
@@ -32,7 +33,11 @@ engine::Node* createHiddenStreet() { return StreetMediator::create(); }
 
 engine::Node* createPrintScreen() { return PrintScreen::create(); }
 
-void refreshListRewardIcons() {}
+void refreshListRewardIcons() {
+    if (UI_List::listInstance) {
+        UI_List::listInstance->listRewardIconRefresh();
+    }
+}
 
 }  // namespace HouseHooks
 }  // namespace tula

@@ -5,10 +5,14 @@
 #include "app/HouseRow.h"
 #include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
+#include "dressup/DressUpMediator.h"
+#include "games/casual/TanGramScene.h"
 #include "games/casual/UI_canzhuo.h"
 #include "games/casual/UI_kiss.h"
+#include "games/casual/UI_pintu.h"
 #include "games/casual/UI_spa.h"
 #include "games/casual/UI_xiangce.h"
+#include "games/casual/UI_zhaowupin.h"
 #include "games/physics/MapScene.h"
 #include "games/physics/UI_qiesongzi.h"
 #include "games/physics/UI_shoot.h"
@@ -37,7 +41,7 @@ constexpr HouseRecord kHouses[] = {
         .layout("null.csb", Align::bottom, Rule::smallScale)
         .background("null.csb", Rule::widthScale)
         .noMenuBar(),
-    shellHouse(houseDressUp, "houseDressUp", kLayoutOnly)
+    shellHouse(houseDressUp, "houseDressUp", make<DressUpMediator>)
         .handOver(LayoutNodeCall::setPlayerNode)
         .onePage()
         .layout("dressup.csb", Align::center, Rule::smallScale)
@@ -58,19 +62,19 @@ constexpr HouseRecord kHouses[] = {
         .background("null.csb", Rule::widthScale)
         .music("bgm_jiejingv2.mp3")
         .ads(HouseAdAction::banner),
-    activity(houseSilhouette, "houseSilhouette", kLayoutOnly)
+    activity(houseSilhouette, "houseSilhouette", make<UI_pintu>)
         .layout("jianying.csb", Align::center, Rule::smallScale)
         .background("bg_jianying.csb", Rule::heightScale)
         .music("bgm_jianying.mp3")
         .menuLowered()
         .topBanner(),
-    activity(houseTangram, "houseTangram", kLayoutOnly)
+    activity(houseTangram, "houseTangram", make<TanGramScene>)
         .layout("pintu.csb", Align::center, Rule::smallScale)
         .background("bg_pintu.csb", Rule::heightScale)
         .music("bgm_pintu.mp3")
         .menuLowered()
         .topBanner(),
-    activity(houseFindItems, "houseFindItems", kLayoutOnly)
+    activity(houseFindItems, "houseFindItems", make<UI_zhaowupin>)
         .layout("zhaowupin.csb", Align::center, Rule::smallScale)
         .background("bg_zhaowupin.csb", Rule::heightScale)
         .music("bgm_zhaowupin.mp3")

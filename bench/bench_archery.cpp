@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchApp.h"
 #include "app/AppDelegate.h"
 #include "app/GameScene.h"
 #include "app/HouseActivity.h"
@@ -15,16 +16,6 @@
 #include "state/GameData.h"
 
 namespace {
-
-void useScratchDataFolder() {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/tulagala-bench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        folder = made ? made : "/tmp";
-    }
-    engine::FileUtils::getInstance().setWritablePath(folder);
-}
 
 engine::Node* findByName(engine::Node* root, const std::string& name) {
     for (engine::Node* child : root->getChildren()) {
@@ -40,7 +31,7 @@ engine::Node* findByName(engine::Node* root, const std::string& name) {
 UI_shoot* archeryWithArrowInFlight(AppDelegate& app, const std::vector<int>& battle) {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
-    useScratchDataFolder();
+    bench::useScratchDataFolder();
     app.setRandomSeed(1);
     app.setStartHouse(houseArchery);
     GameData::getInstance()->shootStateVector = battle;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BenchApp.h"
 #include "app/AppDelegate.h"
 #include "app/GameScene.h"
 #include "engine/base/AutoreleasePool.h"
@@ -11,36 +12,13 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 
-namespace {
-
-// Keeps the settings the houses write out of the user's own data folder.
-void useScratchDataFolder() {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/tulagala-bench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        folder = made ? made : "/tmp";
-    }
-    engine::FileUtils::getInstance().setWritablePath(folder);
-}
-
-// Starts the app at a house and runs one frame so the scene host is on stage.
-void startAt(AppDelegate& app, houseType house) {
-    engine::Director::getInstance()->reset();
-    useScratchDataFolder();
-    app.setRandomSeed(1);
-    app.setStartHouse(house);
-    app.applicationDidFinishLaunching();
-    engine::Director::getInstance()->mainLoop();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // replaceLayer: the old house's layers go and the same house is built again.
 static void BM_ReplaceHouse(benchmark::State& state) {
     const auto house = static_cast<houseType>(state.range(0));
     AppDelegate app;
-    startAt(app, house);
+    bench::startAt(app, house);
     GameScene::gameScene->replaceLayer();  // caches the pictures
     for (auto _ : state) {
         GameScene::gameScene->replaceLayer();
@@ -58,7 +36,7 @@ BENCHMARK(BM_ReplaceHouse)
 // A whole normal loading, frame by frame: curtain, replace, curtain down (3.7 s of game time).
 static void BM_NormalLoadingFrames(benchmark::State& state) {
     AppDelegate app;
-    startAt(app, houseTable);
+    bench::startAt(app, houseTable);
     engine::Director* director = engine::Director::getInstance();
     int houses = 0;
     const int sink = engine::Trace::addSink(

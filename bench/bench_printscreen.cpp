@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BenchApp.h"
 #include "app/AppDelegate.h"
 #include "app/GameScene.h"
 #include "app/PrintScreen.h"
@@ -16,20 +17,10 @@
 
 namespace {
 
-void useScratchDataFolder() {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/tulagala-bench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        folder = made ? made : "/tmp";
-    }
-    engine::FileUtils::getInstance().setWritablePath(folder);
-}
-
 void startAt(AppDelegate& app, houseType house) {
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setWinSize(engine::Size(1024, 768));
-    useScratchDataFolder();
+    bench::useScratchDataFolder();
     app.setRandomSeed(1);
     app.setStartHouse(house);
     app.applicationDidFinishLaunching();

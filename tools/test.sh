@@ -18,7 +18,9 @@ ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs" --timeout 
 
 echo "== sanitizer build (address, undefined)"
 tools/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DTULA_SANITIZE=ON -DTULA_TESTS=ON -DTULA_BENCH=OFF -DTULA_WERROR=ON
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# llvmpipe draws on the calling thread there: once in a while, after a render-texture test had
+# passed, the leak checker's stop-the-world pass crashed on one of its idle worker threads at exit.
+LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --no-tests=error --output-on-failure -j"$jobs" --timeout 600
 
 # Where clang is installed, a third tree with it: warnings as errors there too, and the tests catch

@@ -39,15 +39,18 @@ protected:
         auto* old = dynamic_cast<GameMediator*>(host()->getChildByTag(GameScene::kTagMediator));
         ProbeActivity* probe = ProbeActivity::create();
         if (old) {
-            probe->setReaderUINode(old->getReaderUINode() ? old->getReaderUINode() : old->getPlayerNode());
+            // Kept: the old mediator may own its layout (the dress-up's board is its child).
+            keptLayout.reset(old->getReaderUINode() ? old->getReaderUINode() : old->getPlayerNode());
+            probe->setReaderUINode(keptLayout.get());
             host()->removeChild(old);
         }
         host()->addChild(probe, 0, GameScene::kTagMediator);
         return probe;
     }
+    engine::RefPtr<engine::Node> keptLayout;
     void pressNext() {
         ASSERT_NE(MenuLayer::_backMenuSprite, nullptr);
-        // The spa keeps its next button hidden until a hairstyle is chosen.
+        // Shown as an activity shows it when its work allows (the spa and the dress-up hide it until then).
         MenuLayer::_backMenuSprite->setVisible(true);
         tap(centreOf(MenuLayer::_backMenuSprite));
     }

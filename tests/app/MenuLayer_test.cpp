@@ -150,6 +150,7 @@ TEST_F(MenuLayerTest, NextWhileTheDressUpPresentsLeadsToTheStreet) {
     startAt(houseDressUp);
     passStoryCard();
     GameScene::_houseIndex = houseDressUpShow;
+    MenuLayer::_backMenuSprite->setVisible(true);  // the dress-up hides it until both choices are made
     tapButton(MenuLayer::_backMenuSprite);
     EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn);
 }

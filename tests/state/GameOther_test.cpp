@@ -107,6 +107,24 @@ TEST_F(GameOtherTest, HiddenTransparentOrUnderHiddenParentIsNeverHitUnlessUnchec
     EXPECT_FALSE(GameOther::getIsClickNode(nullptr, centre, true));
 }
 
+// A button popping in from scale 0 has no inverse transform; it must not catch touches anywhere.
+TEST_F(GameOtherTest, ANodeScaledToNothingIsHitNowhere) {
+    engine::Node* target = engine::Node::create();
+    target->setContentSize(engine::Size(100, 50));
+    target->setPosition(900, 600);
+    scene->addChild(target);
+    for (const auto& scale : {engine::Vec2(0, 0), engine::Vec2(0, 1), engine::Vec2(1, 0)}) {
+        target->setScale(scale.x, scale.y);
+        for (const engine::Vec2& p : {engine::Vec2(10, 10), engine::Vec2(900, 600)}) {
+            EXPECT_FALSE(GameOther::getIsClickNode(target, p, true)) << scale.x << "," << scale.y;
+            EXPECT_FALSE(GameOther::getIsClickRectNode(target, p, 45, true)) << scale.x << "," << scale.y;
+            EXPECT_FALSE(GameOther::getIsClickButtonMediatorNode(target, p)) << scale.x << "," << scale.y;
+        }
+    }
+    target->setScale(1);
+    EXPECT_TRUE(GameOther::getIsClickNode(target, engine::Vec2(950, 620)));
+}
+
 TEST_F(GameOtherTest, WorldScaledClickUsesTheScaledContent) {
     engine::Node* target = engine::Node::create();
     target->setContentSize(engine::Size(100, 50));

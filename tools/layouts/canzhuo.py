@@ -10,6 +10,8 @@ stays visible so that the hit tests see them once they show.
 import json
 import os
 
+from csb import node, sprite, layout
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "layouts")
 
@@ -35,24 +37,6 @@ SLOT_X = [40 + 160 * i for i in range(6)]
 SLOT_Y = 12
 SLOT_SIZE = (140, 128)
 SHADOW_NAMES = ["_tuopanying", "_tuopanying_0", "_tuopanying_1", "_tuopanying_2", "_tuopanying_3", "_tuopanying_4"]
-
-
-def node(name, x=0, y=0, children=None, **fields):
-    result = {"kind": "node", "name": name, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
-
-
-def sprite(name, picture, x, y, **fields):
-    result = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    result.update(fields)
-    return result
-
-
-def layout(name, children):
-    return {"version": 1, "name": name, "children": children}
 
 
 def shadow_of(name):

@@ -9,23 +9,13 @@ the witch's animation spot before them. Run from anywhere; commit what it writes
 import json
 import os
 
+from csb import node, sprite
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 # The bow's centre; the guided shot (bow at -15 degrees) rises along a line through the witch area.
 BOW = (200, 370)
 WITCH = (702, 484)
-
-
-def sprite(name, picture, x, y, **fields):
-    node = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    node.update(fields)
-    return node
-
-
-def node(name, x, y, **fields):
-    result = {"kind": "node", "name": name, "position": [x, y]}
-    result.update(fields)
-    return result
 
 
 def prince():

@@ -6,26 +6,12 @@ warning signs and the tutorial cover. Run again after a change and commit what i
 import json
 import os
 
+from csb import node, sprite
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "layouts", "kiss.csb")
 FACE_SCALE = 0.75
 GROUND = 190
-
-
-def node(name, x=0, y=0, children=None, **fields):
-    result = {"kind": "node", "name": name, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
-
-
-def sprite(name, picture, x, y, children=None, **fields):
-    result = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
 
 
 def face(name, picture, x, y, **fields):

@@ -14,6 +14,8 @@ import json
 import os
 import random
 
+from csb import node, sprite
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TILE = 32
 COLUMNS, ROWS = 32, 24
@@ -114,20 +116,6 @@ def svg(cells):
             f'<rect x="0" y="{(TOP) * TILE}" width="{(ROOMS_X * PITCH + 1) * TILE}" height="{(ROOMS_Y * PITCH + 1) * TILE}" '
             f'fill="#d8c48a" rx="12"/>\n'
             f'<g fill="currentColor" stroke="#2f6b2a" stroke-width="4">\n' + "\n".join(rects) + '\n</g>\n</svg>\n')
-
-
-def node(name, x=0, y=0, children=None, **fields):
-    result = {"kind": "node", "name": name, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
-
-
-def sprite(name, picture, x, y, **fields):
-    result = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    result.update(fields)
-    return result
 
 
 def variant(m, v):

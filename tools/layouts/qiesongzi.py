@@ -11,6 +11,8 @@ import json
 import math
 import os
 
+from csb import sprite
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SIZE = 128
 
@@ -112,12 +114,6 @@ def particles():
                      ("textureFileName", "<string>particle_dot.png</string>")]
     write("assets/particles/blade_sparkle.plist", particle("blade_sparkle", sparkle))
     write("assets/particles/firespread.plist", particle("firespread", fire))
-
-
-def sprite(name, picture, x, y, **fields):
-    node = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    node.update(fields)
-    return node
 
 
 def digits(tens, ones, picture, x, y, gap):

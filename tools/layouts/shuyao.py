@@ -148,7 +148,6 @@ def manifest_lines():
              "shuyao_jiedai1.png 84x10 round gold",
              "shuyao_jiedai2.png 84x10 round gold",
              "shuyao_suolve_shadow.png 100x140 shuyao_corset.svg #00000055",
-             "risingheart_heart.png 32x32 heart white",
              "kuang_shuyao_box.png 150x170 round #ffffffcc",
              "cam_shuyao.png 96x96 icon_camera.svg teal"]
     for i in CORSETS:

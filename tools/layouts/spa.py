@@ -10,30 +10,12 @@ and commit what it writes.
 import json
 import os
 
+from csb import node, sprite, layout
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "layouts")
 COLUMNS = [70, 170]
 BOARDS = [410, 220, 34]
-
-
-def node(name, x=0, y=0, children=None, **fields):
-    result = {"kind": "node", "name": name, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
-
-
-def sprite(name, picture, x, y, children=None, **fields):
-    result = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
-
-
-def layout(name, children):
-    return {"version": 1, "name": name, "children": children}
 
 
 def wash():
