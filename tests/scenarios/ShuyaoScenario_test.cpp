@@ -61,6 +61,14 @@ TEST(ShuyaoScenario, TenLacesTheDecorationThePhotoAndTheResult) {
     for (int x = 424; x <= 444; x += 2)
         for (int y = 172; y <= 192; y += 2)
             EXPECT_TRUE(sameColour(decorated->getPixel(x, y), decorated->getPixel(300, 178))) << x << "," << y;
+    // Inside the corset the pattern's white stripes show.
+    int stripes = 0;
+    for (int x = 470; x <= 554; x += 2)
+        for (int y = 250; y <= 330; y += 2) {
+            const engine::Color4B c = decorated->getPixel(x, y);
+            stripes += c.r > 235 && c.g > 235 && c.b > 235 ? 1 : 0;
+        }
+    EXPECT_GT(stripes, 20) << "the pattern shows on the corset";
     // The corset was recoloured: its middle no longer shows the laced corset's colour.
     EXPECT_FALSE(sameColour(decorated->getPixel(498, 320), laced->getPixel(498, 320)));
     // The result panel darkens the house.
