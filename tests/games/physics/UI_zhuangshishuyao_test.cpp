@@ -175,10 +175,25 @@ TEST_F(DecorationTest, ThePhotoThenTheRatingByTheLacingsMisses) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(PrintScreen::isAlbum);
     EXPECT_TRUE(game()->isActive()) << "no rating before the photo";
-    game()->photoPanelClosed();
+    engine::Sprite* close = nullptr;
+    for (engine::Node* child : panel->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (sprite && sprite->getImageName() == "guanbi.png")
+            close = sprite;
+    }
+    ASSERT_NE(close, nullptr);
+    wait(1);
+    tap(close->getParent()->convertToWorldSpace(close->getPosition()));
     EXPECT_FALSE(game()->isActive());
     EXPECT_NE(game()->getReaderUINode()->getChildByTag(UI_zhuangshishuyao::kTagResultPanel), nullptr);
     EXPECT_EQ(GameData::getInstance()->expAdd, 1) << "eleven misses: one star";
+    // The panel, once it has come in, leads back to the street.
+    engine::Node* result = game()->getReaderUINode()->getChildByTag(UI_zhuangshishuyao::kTagResultPanel);
+    for (int i = 0; i < 600 && result->getNumberOfRunningActions() > 0; ++i)
+        frames(1);
+    tap(result->getParent()->convertToWorldSpace(result->getPosition()));
+    wait(3);
+    EXPECT_EQ(GameScene::_houseIndex, houseStreetReturn);
 }
 
 }  // namespace
