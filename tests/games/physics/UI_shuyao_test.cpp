@@ -155,7 +155,20 @@ TEST_F(ShuyaoTest, RopesGetShorterLaceByLace) {
 TEST_F(ShuyaoTest, ACorrectLaceMarksTheEyeletAndTheNextRopeComesFromTheOtherSide) {
     chooseCorset(1);
     const Vec2 hole = game()->eyelet(1, 1)->getPosition();
-    lace(true);
+    dragRopeTo(true, eyeletAt(1, 1));
+    ASSERT_EQ(game()->getLacedCount(), 1);
+    // The new rope waits 0.4 s held straight at the lace's angle, then swings in for 0.8 s.
+    const float angle = game()->getFixedAngle(true);
+    EXPECT_NE(angle, 0.0f);
+    for (JointSprite* link : game()->getRope(true))
+        EXPECT_FLOAT_EQ(link->getRotation(), angle);
+    EXPECT_FALSE(game()->getRopesReady());
+    wait(0.45);
+    EXPECT_EQ(game()->getFixedAngle(true), 0.0f);
+    wait(0.7);
+    EXPECT_FALSE(game()->getRopesReady());
+    wait(0.1);
+    EXPECT_TRUE(game()->getRopesReady());
     EXPECT_EQ(played("correct.mp3"), 1u);
     EXPECT_EQ(game()->getNextHole(true), 2);
     EXPECT_EQ(game()->getNextHole(false), 1);
