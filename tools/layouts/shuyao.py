@@ -8,6 +8,8 @@ Run again after a change and commit what it writes.
 import json
 import os
 
+from csb import node, sprite
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LAYOUTS = os.path.join(ROOT, "assets", "layouts")
 MANIFEST = os.path.join(ROOT, "assets", "manifests", "shuyao.txt")
@@ -25,22 +27,6 @@ PRINCESS_AT = (512, 330)
 CORSET_LOCAL = (180, 420)
 # The arrival path of a rope's handle, from the left (mirrored for the right).
 MOVE_POINTS = [(0, 0), (600, -200), (1300, -700), (1832, -1120)]
-
-
-def node(name, x=0, y=0, children=None, **fields):
-    result = {"kind": "node", "name": name, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
-
-
-def sprite(name, picture, x, y, children=None, **fields):
-    result = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
 
 
 def eyelet_y(j):
