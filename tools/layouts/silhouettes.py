@@ -10,6 +10,8 @@ so a drop never touches two. Run again after a change and commit what it writes.
 import json
 import os
 
+from csb import sprite
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "layouts")
 ANIMALS = ["cat", "dog", "rabbit", "duck", "fish", "bird", "pig", "elephant", "turtle", "snail"]
@@ -20,12 +22,6 @@ ROW_TOPS = [565, 395]
 # Where picture i waits: the rows above and below the board, mixed so no picture is above its own shadow.
 PICTURE_PLACES = [(200, 650), (680, 100), (360, 100), (840, 650), (520, 650),
                   (200, 100), (840, 100), (360, 650), (520, 100), (680, 650)]
-
-
-def sprite(name, picture, x, y, **fields):
-    result = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    result.update(fields)
-    return result
 
 
 def silhouettes():

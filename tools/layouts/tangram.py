@@ -9,16 +9,12 @@ a change and commit what it writes.
 import json
 import os
 
+from csb import sprite
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "layouts")
 ROTATE = (750, 560)
 CHANGE = (890, 560)
-
-
-def sprite(name, picture, x, y, **fields):
-    result = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    result.update(fields)
-    return result
 
 
 def main():

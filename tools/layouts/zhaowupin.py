@@ -11,6 +11,8 @@ commit what it writes.
 import json
 import os
 
+from csb import node, sprite
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "assets", "layouts")
 HIDDEN = ["pingguo", "fenbing", "san", "yifu", "weijin", "kouhong", "juanfabang", "shuzi", "xuezi", "yanjing",
@@ -19,20 +21,6 @@ COVERS = ["zhaowupin_box_red.png", "zhaowupin_box_sky.png", "zhaowupin_box_gold.
 COLUMNS = [180, 340, 500, 660]
 ROWS = [545, 400, 255]
 LIFT = 85
-
-
-def node(name, x=0, y=0, children=None, **fields):
-    result = {"kind": "node", "name": name, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
-
-
-def sprite(name, picture, x, y, **fields):
-    result = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    result.update(fields)
-    return result
 
 
 def places():
