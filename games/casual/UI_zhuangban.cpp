@@ -45,8 +45,6 @@ void setSlotAlpha(SpineNode* dwarf, const std::string& slot, float alpha) {
 
 UI_zhuangban* UI_zhuangban::create() { return engine::createAutoreleased<UI_zhuangban>(); }
 
-UI_zhuangban::~UI_zhuangban() = default;
-
 void UI_zhuangban::onEnter() {
     onRun();
     ButtonMediator::onEnter();

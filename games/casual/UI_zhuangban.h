@@ -32,7 +32,6 @@ public:
     static std::vector<std::vector<int>> airenZhuangshiVector;
 
     static UI_zhuangban* create();
-    ~UI_zhuangban() override;
     void onEnter() override;
     void onExit() override;
     void onRun();
