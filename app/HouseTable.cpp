@@ -16,6 +16,8 @@
 #include "games/physics/MapScene.h"
 #include "games/physics/UI_qiesongzi.h"
 #include "games/physics/UI_shoot.h"
+#include "games/physics/UI_shuyao.h"
+#include "games/physics/UI_zhuangshishuyao.h"
 #include "street/StreetMediator.h"
 
 namespace {
@@ -79,13 +81,13 @@ constexpr HouseRecord kHouses[] = {
         .menuLowered()
         .topBanner()
         .storyCardOnly("zhaowupin_juqingka.mp3", "adtop", 1),
-    activity(houseCorset, "houseCorset", kLayoutOnly)
+    activity(houseCorset, "houseCorset", make<UI_shuyao>)
         .layout("jishuyao.csb", Align::center, Rule::smallScale)
         .background("bg_shuyao.csb", Rule::heightScale)
         .music("bgm_shuyao.mp3")
         .storyCard("shuyao_juqingka.mp3", "adbottom", 3)
         .rewardReady(RewardReport::addRewardIcons),
-    activity(houseCorsetDecor, "houseCorsetDecor", kLayoutOnly)
+    activity(houseCorsetDecor, "houseCorsetDecor", make<UI_zhuangshishuyao>)
         .layout("zhuangshishuyao.csb", Align::center, Rule::smallScale)
         .background("bg_shuyao.csb", Rule::heightScale)
         .music("bgm_shuyao2.mp3")
