@@ -138,7 +138,7 @@ void UI_List::forgetShownIcons(listType1 type) {
 }
 
 void UI_List::initListContent(listType1 type, bool slideIn, std::vector<std::string>* names) {
-    areaNode = GameReaderManager::getNodeFromParent(listRoot, ListTables::areaNodeName(type));
+    areaNode = listRoot->findDescendantByName(ListTables::areaNodeName(type));
     if (!areaNode) {
         engine::log("UI_List: %s has no area node %s", fileName.c_str(), ListTables::areaNodeName(type));
         return;
@@ -275,7 +275,7 @@ void UI_List::slideInAfterFilling(bool slideIn) {
 }
 
 bool UI_List::clearList(bool animated) {
-    engine::Node* area = GameReaderManager::getNodeFromParent(listRoot, "quyu_zhuomian1");
+    engine::Node* area = listRoot->findDescendantByName("quyu_zhuomian1");
     if (!area || area->getChildren().empty()) {
         return false;
     }
