@@ -97,6 +97,17 @@ engine::Size ListMediator::getIconSize(ptrdiff_t position) const {
     return engine::Size(std::max(kSmallestCell, width), height);
 }
 
+void ListMediator::removeIcon(size_t position) {
+    if (position >= icons.size()) {
+        return;
+    }
+    icons[position]->removeFromParent();
+    icons.erase(icons.begin() + static_cast<ptrdiff_t>(position));
+    for (size_t i = position; i < icons.size(); ++i) {
+        icons[i]->setnum(static_cast<int>(i));
+    }
+}
+
 ptrdiff_t ListMediator::numberOfCellsInTableView(engine::TableView*) { return static_cast<ptrdiff_t>(icons.size()); }
 
 engine::Size ListMediator::tableCellSizeForIndex(engine::TableView*, ptrdiff_t idx) { return getIconSize(idx); }

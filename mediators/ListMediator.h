@@ -29,6 +29,9 @@ public:
     engine::Vec2 getListMinContentOffset() const;
     engine::Vec2 getListMaxContentOffset() const;
     engine::Size getIconSize(ptrdiff_t position) const;
+    // Takes the icon cell out of the row and its table cell; the ones after it move up a position.
+    // The row shows the gap until the table view is reloaded.
+    void removeIcon(size_t position);
 
     engine::TableView* getTableView() const { return tableView; }
     const std::vector<engine::RefPtr<GameListIconMediator>>& getIcons() const { return icons; }

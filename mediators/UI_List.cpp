@@ -141,7 +141,7 @@ void UI_List::forgetShownIcons(listType1 type) {
 }
 
 void UI_List::initListContent(listType1 type, bool slideIn, std::vector<std::string>* names) {
-    areaNode = GameReaderManager::getNodeFromParent(listRoot, ListTables::areaNodeName(type));
+    areaNode = listRoot->findDescendantByName(ListTables::areaNodeName(type));
     if (!areaNode) {
         engine::log("UI_List: %s has no area node %s", fileName.c_str(), ListTables::areaNodeName(type));
         return;
@@ -303,7 +303,7 @@ void UI_List::removeIconAt(int position) {
 }
 
 bool UI_List::clearList(bool animated) {
-    engine::Node* area = GameReaderManager::getNodeFromParent(listRoot, "quyu_zhuomian1");
+    engine::Node* area = listRoot->findDescendantByName("quyu_zhuomian1");
     if (!area || area->getChildren().empty()) {
         return false;
     }

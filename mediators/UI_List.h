@@ -27,6 +27,8 @@ public:
     static constexpr int kTagPanelMove = 99;
     static constexpr int kTagFlyBack = 101;
     static constexpr float kPanelMoveTime = 0.2f;
+    // After an entry is taken out, the wait before the row closes up and takes touches again.
+    static constexpr float kReloadDelay = 0.2f;
 
     // The list on stage (the one that entered last), and every list that has been filled.
     static UI_List* listInstance;
@@ -50,6 +52,20 @@ public:
     // state's icons; list touches pause until the row reloads 0.2 s later.
     void removeIconAt(int position);
     void listRewardIconRefresh();
+
+    // The entries of the row now shown (icon cells, in row order).
+    size_t entryCount() const;
+    std::string entryName(size_t position) const;
+    // The last entry whose icon name contains `item`; -1 when there is none.
+    int findEntry(const std::string& item) const;
+    // Where a thing flies to for an entry: its icon's world position.
+    engine::Vec2 entryTarget(size_t position) const;
+    // Takes the entry out of the row at once (icon, cell data, the game state's icon nodes) and blocks
+    // the row's touches; kReloadDelay later the row closes up and takes touches again. False when
+    // there is no such entry.
+    bool removeEntry(size_t position);
+    // The things a type-34 list draws from (the find-the-items names when the panel is the table's).
+    void setFindItemNames(std::vector<std::string> names) { findItemNames = std::move(names); }
 
     // Icon events.
     using ButtonMediator::onBeginTouch;
@@ -103,6 +119,8 @@ private:
     std::vector<UI_List*> panelsToMove();
     void flyDragIconBack();
     void dragOutByPress();
+    void forgetEntry(GameListIconMediator* cell);
+    void reloadRow();
 
     engine::Node* listRoot = nullptr;
     std::string fileName;

@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
-#include "games/casual/FindItemsList.h"
+#include "mediators/UI_List.h"
 #include "state/GameOther.h"
 
 namespace {
@@ -48,8 +48,10 @@ void UI_zhaowupin::onRun() {
     ButtonMediator::instance = this;
     _canTouch = true;
     _praiseCount = 0;
-    _list = FindItemsList::create();
+    _list = UI_List::create("zhaowupin_ui.csb", "bottom", 2);
     addChild(_list);
+    _list->setOwner(this);
+    _list->initListContent(listFindItems, true, nullptr);
 
     clearFlags(getReaderUINode());
     clearFlags(layoutChild("hide"));
@@ -158,7 +160,7 @@ void UI_zhaowupin::checkClickHideNode(engine::Touch* touch) {
 }
 
 bool UI_zhaowupin::find(engine::Node* item, bool normal) {
-    const int entry = _list->findLast(item->getName());
+    const int entry = _list->findEntry(item->getName());
     if (entry < 0) {
         return false;
     }
@@ -194,32 +196,35 @@ void UI_zhaowupin::flyIntoList(engine::Node* item, int entry, bool normal) {
     clone->setScale(GameOther::getWindowSmallScale());
     addChild(clone, 1);
     clone->setPosition(convertToNodeSpace(item->getWorldPosition()));
-    const engine::Vec2 target = convertToNodeSpace(_list->targetOf(static_cast<size_t>(entry)));
+    const engine::Vec2 target = convertToNodeSpace(_list->entryTarget(static_cast<size_t>(entry)));
     clone->runAction(
         engine::Sequence::create(engine::MoveTo::create(kFlight, target), land, engine::RemoveSelf::create()));
 }
 
 void UI_zhaowupin::removeListIndex(const std::string& item) {
-    const int entry = _list->findLast(item);
-    if (entry < 0) {
+    const int entry = _list->findEntry(item);
+    if (entry < 0 || !_list->removeEntry(static_cast<size_t>(entry))) {
         return;
     }
-    _list->removeEntry(static_cast<size_t>(entry), kReloadDelay);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kReloadDelay),
+    runAction(engine::Sequence::create(engine::DelayTime::create(UI_List::kReloadDelay),
                                        engine::CallFunc::create([this] { _canTouch = true; })));
-    if (_list->size() == 0) {
+    if (_list->entryCount() == 0) {
         finish();
     }
 }
 
 void UI_zhaowupin::finish() {
-    if (engine::Node* panel = _list->getPanel()) {
+    if (engine::Node* panel = getListPanel()) {
         const float height = panel->getContentSize().height * panel->getScaleY();
         panel->runAction(engine::MoveBy::create(kPoseMove, engine::Vec2(0, -2 * height)));
     }
     GameOther::create_particle(getReaderUINode(), "risingheart.plist", engine::Vec2(512, 0), 1, "");
     GameSoundManager::playEffect("praise4.mp3");
     GameScene::setLoading(GameScene::gameScene, houseTangram, kTangramDelay, false);
+}
+
+engine::Node* UI_zhaowupin::getListPanel() const {
+    return _list ? _list->getListRoot()->findDescendantByName("zhuomian1") : nullptr;
 }
 
 engine::Node* UI_zhaowupin::layoutChild(const std::string& name) const {

@@ -12,16 +12,15 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
-class FindItemsList;
+class UI_List;
 
 class UI_zhaowupin : public ButtonMediator, public HouseActivity {
 public:
     // Seconds a cover stays aside, and each of its moves.
     static constexpr float kAsideTime = 2;
     static constexpr float kPoseMove = 0.5f;
-    // The flight of a found thing into the list, and the wait before the list closes up.
+    // The flight of a found thing into the list.
     static constexpr float kFlight = 0.5f;
-    static constexpr float kReloadDelay = 0.2f;
     static constexpr int kPraiseEvery = 3;
     // Seconds from the last find to the tangram.
     static constexpr float kTangramDelay = 4;
@@ -40,7 +39,9 @@ public:
     void removeListIndex(const std::string& item);
 
     // What tests read.
-    FindItemsList* getList() const { return _list; }
+    UI_List* getList() const { return _list; }
+    // The table the list sits on, which goes down at the end.
+    engine::Node* getListPanel() const;
     bool canTouch() const { return _canTouch; }
     int getPraiseCount() const { return _praiseCount; }
 
@@ -67,7 +68,7 @@ private:
     bool _canTouch = true;
     engine::Vec2 _paperHome;
     float _paperRotation = 0;
-    FindItemsList* _list = nullptr;
+    UI_List* _list = nullptr;
     // The poses the stool's followers go back to, taken on entering.
     Pose _watchHome;
     Pose _stoolHome;

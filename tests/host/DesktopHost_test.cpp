@@ -75,8 +75,10 @@ public:
         if (_pid == 0) {
             close(fds[0]);
             std::string fd = std::to_string(fds[1]);
-            execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
-                  "tcp", static_cast<char*>(nullptr));
+            // -noreset: the server does not reset when its last client leaves, so a test that opens a
+            // second window right after closing one does not meet a server in the middle of a reset.
+            execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "640x480x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);

@@ -2,6 +2,7 @@
 // and pulling an icon out of a drag-out row, driven by real touches where the row decides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "mediators/GameListIconMediator.h"
 #include "mediators/ListMediator.h"
 #include "mediators/UI_List.h"
+#include "state/GameData.h"
 #include "state/GameOther.h"
 #include "support/AppFixture.h"
 
@@ -135,7 +137,7 @@ TEST_F(UI_ListTest, AFillingWhileTheRowStillSlidesChangesNothingAndEachListIsKep
     EXPECT_NE(list->getRow(), row);
     EXPECT_EQ(list->getRow()->getIcons().size(), 2u);
     EXPECT_EQ(list->getAreaNode()->getChildrenCount(), 1u) << "the new row replaces the old one";
-    EXPECT_EQ(UI_List::uilistVector.size(), 1u);
+    EXPECT_EQ(std::count(UI_List::uilistVector.begin(), UI_List::uilistVector.end(), list), 1);
 }
 
 TEST_F(UI_ListTest, AGivenNamesVectorKeepsALongListFromSliding) {
@@ -163,6 +165,45 @@ TEST_F(UI_ListTest, TheFindTheItemsListShowsEightDifferentItemsOfItsList) {
     UI_List* other = makeList();
     other->initListContent(listFindItems, false, nullptr);
     EXPECT_TRUE(other->getChosenNames().empty()) << "only the find-the-items panel knows the names";
+}
+
+TEST_F(UI_ListTest, ARemovedEntryLeavesAtOnceAndTheRowClosesUpAfterItsWait) {
+    UI_List* list = makeList("zhaowupin_ui.csb");
+    list->setFindItemNames({"pingguo_zhaodongxi", "san_zhaodongxi", "biao_zhaodongxi", "baozhen_zhaodongxi"});
+    list->initListContent(listFindItems, false, nullptr);
+    ASSERT_EQ(list->entryCount(), 4u);
+    const std::string gone = list->entryName(1);
+    const std::string moved = list->entryName(2);
+    GameListIconMediator* movedCell = cell(list, 2);
+    const engine::Vec2 gap = list->entryTarget(1);
+    EXPECT_EQ(list->findEntry(moved.substr(0, 4)), 2) << "found by a part of its name";
+
+    ASSERT_TRUE(list->removeEntry(1));
+    EXPECT_EQ(list->entryCount(), 3u);
+    EXPECT_EQ(list->findEntry(gone), -1);
+    EXPECT_EQ(list->entryName(1), moved);
+    EXPECT_EQ(movedCell->getnum(), 1) << "the ones after it move up";
+    EXPECT_EQ(GameData::getInstance()->listIconVector1.size(), 3u);
+    EXPECT_EQ(list->getIconSprites().size(), 3u);
+    EXPECT_FALSE(table(list)->isTouchEnabled()) << "no touches until the row closes up";
+    EXPECT_NE(list->entryTarget(1), gap) << "the gap shows for now";
+
+    wait(UI_List::kReloadDelay + 0.05f);
+    EXPECT_TRUE(table(list)->isTouchEnabled());
+    EXPECT_EQ(list->entryTarget(1), gap) << "the next one takes the gap";
+    tap(list->entryTarget(1));
+    ASSERT_FALSE(owner->calls.empty());
+    EXPECT_EQ(owner->calls.back(), "click 1");
+
+    EXPECT_FALSE(list->removeEntry(3)) << "past the end";
+    EXPECT_EQ(list->entryCount(), 3u);
+    for (int left = 2; left >= 0; --left) {
+        ASSERT_TRUE(list->removeEntry(0));
+        EXPECT_EQ(list->entryCount(), static_cast<size_t>(left));
+    }
+    wait(UI_List::kReloadDelay + 0.05f);
+    EXPECT_EQ(table(list)->getCellsInView().size(), 0u);
+    EXPECT_TRUE(GameData::getInstance()->listIconVector1.empty());
 }
 
 TEST_F(UI_ListTest, EachFillingOfTheDwarfsListUsesUpTheNamesItShows) {
@@ -297,7 +338,7 @@ TEST_F(UI_ListTest, APanelWithoutItsAreaNodeSaysSoAndStaysHarmless) {
     list->initListContent(listHair, false, nullptr);
     EXPECT_TRUE(trace.contains("log UI_List: null.csb has no area node quyu_hair_list"));
     EXPECT_EQ(list->getRow(), nullptr);
-    EXPECT_TRUE(UI_List::uilistVector.empty());
+    EXPECT_EQ(std::find(UI_List::uilistVector.begin(), UI_List::uilistVector.end(), list), UI_List::uilistVector.end());
     list->listRewardIconRefresh();
     list->jiaziMoveOut(nullptr);
     wait(0.3);

@@ -53,7 +53,8 @@ def room():
 def table():
     bottom = node("bottom", 512, 0, children=[
         sprite("zhuomian1", "zhuomian1_zhaowupin.png", 0, 0, anchor=[0.5, 0]),
-        node("quyu_zhuomian1", 0, 75, children=[node("holder", tag=100)]),
+        # The list's row: eight cells of 100 x 110, the icons' middles 75 above the table's foot.
+        node("quyu_zhuomian1", -400, 20, size=[800, 110], children=[node("holder", tag=100)]),
     ])
     return {"version": 1, "name": "zhaowupin_ui", "children": [bottom]}
 

@@ -7,8 +7,8 @@
 
 #include "app/HouseActivity.h"
 #include "engine/particles/ParticleSystem.h"
-#include "games/casual/FindItemsList.h"
 #include "games/casual/UI_zhaowupin.h"
+#include "mediators/UI_List.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -29,7 +29,12 @@ protected:
         ASSERT_NE(game(), nullptr);
     }
     UI_zhaowupin* game() const { return dynamic_cast<UI_zhaowupin*>(HouseActivity::runningMediator()); }
-    FindItemsList* list() const { return game()->getList(); }
+    UI_List* list() const { return game()->getList(); }
+    // The list refilled with just these things to find (in an order of its own).
+    void askFor(const std::vector<std::string>& names) {
+        list()->setFindItemNames(names);
+        list()->initListContent(listFindItems, false, nullptr);
+    }
     engine::Node* root() const { return game()->getReaderUINode(); }
     engine::Node* node(const std::string& name) const { return root()->getChildByName(name); }
     // The thing under cover i ("hide" child i) and the cover.
@@ -45,10 +50,14 @@ protected:
     }
     std::vector<std::string> entries() const {
         std::vector<std::string> names;
-        for (size_t i = 0; i < list()->size(); ++i) {
-            names.push_back(list()->nameAt(i));
+        for (size_t i = 0; i < list()->entryCount(); ++i) {
+            names.push_back(list()->entryName(i));
         }
         return names;
+    }
+    std::set<std::string> entrySet() const {
+        const std::vector<std::string> names = entries();
+        return {names.begin(), names.end()};
     }
     // A tap on the middle of a node, where it stands now.
     void tapOn(engine::Node* n) { tap(centreOf(n)); }
@@ -65,7 +74,7 @@ TEST_F(FindItemsTest, TheListAsksForEightDifferentThingsOfTheFourteen) {
     enterRoom();
     const std::vector<std::string> names = entries();
     ASSERT_EQ(names.size(), 8u);
-    const std::set<std::string> all(FindItemsList::itemNames().begin(), FindItemsList::itemNames().end());
+    const std::set<std::string> all(ListTables::findItemNames().begin(), ListTables::findItemNames().end());
     EXPECT_EQ(all.size(), 14u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 8u);
     for (const std::string& name : names) {
@@ -75,7 +84,7 @@ TEST_F(FindItemsTest, TheListAsksForEightDifferentThingsOfTheFourteen) {
 
 TEST_F(FindItemsTest, ACoveredThingCannotBeFoundAndItsCoverIsBackAfterTwoSeconds) {
     enterRoom();
-    list()->setEntries({kApple, kCompact});
+    askFor({kApple, kCompact});
     engine::Node* cover = coverOf(kApple);
     const Vec2 home = cover->getPosition();
     // The tap on the covered apple finds nothing; it lifts the cover.
@@ -98,7 +107,7 @@ TEST_F(FindItemsTest, ACoveredThingCannotBeFoundAndItsCoverIsBackAfterTwoSeconds
 
 TEST_F(FindItemsTest, AnUncoveredThingFliesIntoTheListAndItsEntryGoes) {
     enterRoom();
-    list()->setEntries({kApple, kCompact, kUmbrella});
+    askFor({kApple, kCompact, kUmbrella});
     tapOn(coverOf(kCompact));
     wait(0.6);
     tapOn(hidden(kCompact));
@@ -108,7 +117,7 @@ TEST_F(FindItemsTest, AnUncoveredThingFliesIntoTheListAndItsEntryGoes) {
     EXPECT_EQ(entries().size(), 3u);
     wait(0.55);
     EXPECT_EQ(played("tiedongxi.mp3"), 1u);
-    EXPECT_EQ(entries(), (std::vector<std::string>{kApple, kUmbrella}));
+    EXPECT_EQ(entrySet(), (std::set<std::string>{kApple, kUmbrella}));
     EXPECT_FALSE(game()->canTouch()) << "nor for 0.2 s after";
     wait(0.25);
     EXPECT_TRUE(game()->canTouch());
@@ -116,7 +125,7 @@ TEST_F(FindItemsTest, AnUncoveredThingFliesIntoTheListAndItsEntryGoes) {
 
 TEST_F(FindItemsTest, TwoQuickFindsRemoveTheirOwnTwoEntries) {
     enterRoom();
-    list()->setEntries({kWatch, kApple, kCompact, kUmbrella});
+    askFor({kWatch, kApple, kCompact, kUmbrella});
     tapOn(coverOf(kUmbrella));
     tapOn(node("zhi_yanshi"));
     wait(0.6);
@@ -126,13 +135,13 @@ TEST_F(FindItemsTest, TwoQuickFindsRemoveTheirOwnTwoEntries) {
     tapOn(hidden(kUmbrella));
     EXPECT_FALSE(game()->canTouch());
     wait(1);
-    EXPECT_EQ(entries(), (std::vector<std::string>{kApple, kCompact}));
+    EXPECT_EQ(entrySet(), (std::set<std::string>{kApple, kCompact}));
     EXPECT_EQ(played("liftbutton.mp3"), 2u);
 }
 
 TEST_F(FindItemsTest, TheWatchAndThePillowAreFoundOnlyUnderTheirOwnCovers) {
     enterRoom();
-    list()->setEntries({kWatch, kPillow, kApple});
+    askFor({kWatch, kPillow, kApple});
     engine::Node* stool = node("dengzi_yanshi");
     engine::Node* paper = node("zhi_yanshi");
     const Vec2 paperHome = paper->getPosition();
@@ -155,7 +164,7 @@ TEST_F(FindItemsTest, TheWatchAndThePillowAreFoundOnlyUnderTheirOwnCovers) {
     tapOn(node(kPillow));
     EXPECT_EQ(played("tiedongxi.mp3"), 1u) << "at once";
     wait(0.6);
-    EXPECT_EQ(entries(), (std::vector<std::string>{kWatch, kApple}));
+    EXPECT_EQ(entrySet(), (std::set<std::string>{kWatch, kApple}));
     wait(2.2);
     EXPECT_EQ(paper->getPosition(), paperHome);
     EXPECT_EQ(node(kWatch)->getPosition(), watchHome);
@@ -166,13 +175,13 @@ TEST_F(FindItemsTest, TheWatchAndThePillowAreFoundOnlyUnderTheirOwnCovers) {
     wait(0.6);
     tapOn(node(kWatch));
     wait(0.6);
-    EXPECT_EQ(entries(), (std::vector<std::string>{kApple}));
+    EXPECT_EQ(entrySet(), (std::set<std::string>{kApple}));
 }
 
 TEST_F(FindItemsTest, TheLastFindPraisesClearsTheTableAndLeadsToTheTangram) {
     enterRoom();
-    list()->setEntries({kApple, kCompact, kUmbrella});
-    const float tableY = list()->getPanel()->getPositionY();
+    askFor({kApple, kCompact, kUmbrella});
+    const float tableY = game()->getListPanel()->getPositionY();
     for (const std::string& item : {kApple, kCompact, kUmbrella}) {
         tapOn(coverOf(item));
         wait(0.6);
@@ -187,7 +196,8 @@ TEST_F(FindItemsTest, TheLastFindPraisesClearsTheTableAndLeadsToTheTangram) {
     EXPECT_EQ(praises, 1u) << "the third find";
     EXPECT_EQ(played("praise4.mp3"), 1u);
     wait(0.3);
-    EXPECT_FLOAT_EQ(list()->getPanel()->getPositionY(), tableY - 2 * list()->getPanel()->getContentSize().height);
+    EXPECT_FLOAT_EQ(game()->getListPanel()->getPositionY(),
+                    tableY - 2 * game()->getListPanel()->getContentSize().height);
     bool heart = false;
     for (engine::Node* child : root()->getChildren()) {
         auto* particles = dynamic_cast<engine::ParticleSystem*>(child);
