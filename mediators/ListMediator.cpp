@@ -47,19 +47,6 @@ void ListMediator::setListView(const std::vector<GameListIconMediator*>& cells, 
     tableView->reloadData();
 }
 
-engine::RefPtr<GameListIconMediator> ListMediator::removeIconAt(size_t position) {
-    if (position >= icons.size()) {
-        return {};
-    }
-    engine::RefPtr<GameListIconMediator> removed = icons[position];
-    icons.erase(icons.begin() + static_cast<ptrdiff_t>(position));
-    for (size_t i = 0; i < icons.size(); ++i) {
-        icons[i]->setnum(static_cast<int>(i));
-    }
-    removed->removeFromParent();
-    return removed;
-}
-
 engine::Vec2 ListMediator::getListMinContentOffset() const {
     return tableView ? tableView->minContainerOffset() : engine::Vec2::ZERO;
 }

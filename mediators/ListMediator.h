@@ -36,8 +36,6 @@ public:
     engine::TableView* getTableView() const { return tableView; }
     const std::vector<engine::RefPtr<GameListIconMediator>>& getIcons() const { return icons; }
     bool isVertical() const { return vertical; }
-    // Takes cell `position` out of the row and renumbers the rest; the cell is returned, still alive.
-    engine::RefPtr<GameListIconMediator> removeIconAt(size_t position);
 
     // Data source.
     ptrdiff_t numberOfCellsInTableView(engine::TableView* table) override;

@@ -22,9 +22,6 @@ std::vector<std::string>* UI_List::clothesNames = nullptr;
 
 namespace {
 
-// How long list touches pause after an icon is taken out, before the row reloads.
-constexpr float kRemoveReloadDelay = 0.2f;
-
 constexpr float kAutoSlideWait = 0.02f;
 constexpr float kScrollOnWait = 0.5f;
 constexpr int kAutoSlideAbove = 4;
@@ -275,31 +272,6 @@ void UI_List::slideInAfterFilling(bool slideIn) {
     if (slideIn && panelMover) {
         panelMover();
     }
-}
-
-void UI_List::removeIconAt(int position) {
-    ListMediator* row = getRow();
-    engine::TableView* table = row ? row->getTableView() : nullptr;
-    engine::RefPtr<GameListIconMediator> removed = row ? row->removeIconAt(static_cast<size_t>(position)) : nullptr;
-    if (!removed) {
-        return;
-    }
-    iconSprites.erase(std::remove(iconSprites.begin(), iconSprites.end(), removed->getIcon()), iconSprites.end());
-    if (position < static_cast<int>(chosenNames.size())) {
-        chosenNames.erase(chosenNames.begin() + position);
-    }
-    GameData::NodeList& shown = GameData::getInstance()->listIconVector1;
-    shown.erase(
-        std::remove_if(shown.begin(), shown.end(),
-                       [&removed](const engine::RefPtr<engine::Node>& node) { return node.get() == removed.get(); }),
-        shown.end());
-    table->setTouchEnabled(false);
-    engine::RefPtr<engine::TableView> kept(table);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveReloadDelay),
-                                       engine::CallFunc::create([kept, removed] {
-                                           kept->reloadData();
-                                           kept->setTouchEnabled(true);
-                                       })));
 }
 
 bool UI_List::clearList(bool animated) {

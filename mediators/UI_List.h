@@ -48,9 +48,6 @@ public:
     void jiaziMoveIn();
     void jiaziMoveOut(engine::Touch* touch);
     bool clearList(bool animated);
-    // Takes icon `position` out of a drag-out list for good: the row, the shown names, the game
-    // state's icons; list touches pause until the row reloads 0.2 s later.
-    void removeIconAt(int position);
     void listRewardIconRefresh();
 
     // The entries of the row now shown (icon cells, in row order).
@@ -150,4 +147,6 @@ private:
     std::vector<int> drawnPositions;
     std::vector<std::string> chosenNames;
     std::vector<engine::Sprite*> iconSprites;
+    // The cells removeEntry took out, alive as long as the list.
+    std::vector<engine::RefPtr<GameListIconMediator>> takenEntries;
 };

@@ -54,6 +54,8 @@ bool UI_List::removeEntry(size_t position) {
     forgetEntry(cell.get());
     row->removeIcon(position);
     row->getTableView()->setTouchEnabled(false);
+    // Kept with the list: a drag-out's end takes the cell out from inside its own touch handler.
+    takenEntries.push_back(cell);
     unschedule(kReloadKey);
     scheduleOnce([this](float) { reloadRow(); }, kReloadDelay, kReloadKey);
     return true;

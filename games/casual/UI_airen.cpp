@@ -306,7 +306,7 @@ void UI_airen::removeListIndex(int index) {
     if (!_list) {
         return;
     }
-    _list->removeIconAt(index);
+    _list->removeEntry(static_cast<size_t>(index));
     if (!_list->getIconSprites().empty()) {
         return;
     }
