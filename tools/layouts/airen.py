@@ -8,6 +8,8 @@ what both write.
 import json
 import os
 
+from csb import node, sprite
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 COAT_COLOURS = ["red", "green", "blue", "orange", "purple", "teal", "gold"]
 PANTS_COLOURS = ["brown", "blue", "grey", "green", "purple", "black", "sky"]
@@ -28,20 +30,6 @@ DECORATION_SPOTS = {
 DECORATION_SIZE = 44
 PICTURE_SIZE = 60
 DWARF_SIZE = [240, 450]
-
-
-def node(name, x=0, y=0, children=None, **fields):
-    result = {"kind": "node", "name": name, "position": [x, y]}
-    result.update(fields)
-    if children:
-        result["children"] = children
-    return result
-
-
-def sprite(name, picture, x, y, **fields):
-    result = {"kind": "sprite", "name": name, "picture": picture, "position": [x, y]}
-    result.update(fields)
-    return result
 
 
 def write_layout(name, children):
