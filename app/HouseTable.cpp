@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "app/HouseRow.h"
-#include "app/LayoutOnlyMediator.h"
 #include "app/LogoMediator.h"
 #include "dressup/DressUpMediator.h"
 #include "games/casual/TanGramScene.h"
@@ -30,9 +29,6 @@ using Next = NextButton::Action;
 using houseRow::activity;
 using houseRow::make;
 using houseRow::shellHouse;
-
-// The houses whose own activity is not built yet show their layout through this one.
-constexpr auto kLayoutOnly = make<LayoutOnlyMediator>;
 
 constexpr float kAlbumInterstitialDelay = 0.25f;
 constexpr float kTableToMazeDelay = 3;
