@@ -39,14 +39,18 @@ ButtonMediator::~ButtonMediator() {
 }
 
 void ButtonMediator::onEnter() {
-    instance = this;
+    if (claimsInstance()) {
+        instance = this;
+    }
     _isPageChanged = false;
     onInitPage();
     DropMediator::onEnter();
 }
 
 void ButtonMediator::onExit() {
-    instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+    }
     DropMediator::onExit();
 }
 

@@ -20,6 +20,8 @@ public:
     static ButtonMediator* instance;
 
     ~ButtonMediator() override;
+    // Entering makes this the activity on stage, unless it is a helper of one (claimsInstance);
+    // leaving clears `instance` only when it is this mediator.
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -72,6 +74,8 @@ public:
     const char* getKindName() const override { return "ButtonMediator"; }
 
 protected:
+    // False for mediators that serve the activity on stage (the item lists) instead of being it.
+    virtual bool claimsInstance() const { return true; }
     engine::Touch* _touch = nullptr;
     engine::Event* _event = nullptr;
     int _currentPage = 0;

@@ -77,15 +77,10 @@ bool UI_List::init(const std::string& file, LayoutAlign align, ScaleRule rule) {
 void UI_List::onEnter() {
     listInstance = this;
     fillLockPositions();
-    ButtonMediator* activity = ButtonMediator::instance;
     ButtonMediator::onEnter();
-    if (activity) {
-        ButtonMediator::instance = activity;
-    }
 }
 
 void UI_List::onExit() {
-    ButtonMediator* activity = ButtonMediator::instance;
     iconSprites.clear();
     GameData* data = GameData::getInstance();
     data->listIconVector1.clear();
@@ -96,9 +91,6 @@ void UI_List::onExit() {
         listInstance = nullptr;
     }
     ButtonMediator::onExit();
-    if (activity != this) {
-        ButtonMediator::instance = activity;
-    }
     // Last: the vector may hold the last reference but one of this list.
     std::vector<engine::RefPtr<UI_List>> lists;
     lists.swap(uilistVector);

@@ -99,6 +99,10 @@ public:
 
     const char* getKindName() const override { return "UI_List"; }
 
+protected:
+    // A list serves the activity on stage; it never takes its place as `ButtonMediator::instance`.
+    bool claimsInstance() const override { return false; }
+
 private:
     void fillLockPositions();
     bool isRowMoving() const;

@@ -79,11 +79,6 @@ void UI_airen::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void UI_airen::onExit() {
-    ButtonMediator::instance = nullptr;
-    ButtonMediator::onExit();
-}
-
 bool UI_airen::isSecondVisit() const { return GameScene::_houseIndex == houseDwarfsAgain; }
 
 engine::Node* UI_airen::layoutChild(const std::string& name) const {

@@ -30,7 +30,6 @@ public:
 
     static UI_airen* create();
     void onEnter() override;
-    void onExit() override;
     void onRun();
     void getRandomClothes();
     void initData();

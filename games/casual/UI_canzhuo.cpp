@@ -56,11 +56,6 @@ void UI_canzhuo::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void UI_canzhuo::onExit() {
-    ButtonMediator::instance = nullptr;
-    ButtonMediator::onExit();
-}
-
 void UI_canzhuo::onRun() {
     ButtonMediator::instance = this;
     _foodPhase = _canFeed = _canTakeNapkin = false;

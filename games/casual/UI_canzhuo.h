@@ -18,7 +18,6 @@ public:
 
     static UI_canzhuo* create();
     void onEnter() override;
-    void onExit() override;
     void onRun();
 
     // HouseActivity: the story card has gone; the next button; whether the table is finished.

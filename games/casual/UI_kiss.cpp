@@ -39,7 +39,6 @@ void UI_kiss::onEnter() {
 }
 
 void UI_kiss::onExit() {
-    ButtonMediator::instance = nullptr;
     // The creatures may outlive this layer for a moment while the house is replaced.
     for (SpineNode* creature : _disturbers) {
         creature->setStartListener(nullptr);

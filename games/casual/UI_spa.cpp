@@ -51,11 +51,6 @@ void UI_spa::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void UI_spa::onExit() {
-    ButtonMediator::instance = nullptr;
-    ButtonMediator::onExit();
-}
-
 void UI_spa::onRun() {
     ButtonMediator::instance = this;
     _canScrub = false;

@@ -34,7 +34,6 @@ public:
     static UI_spa* create();
     ~UI_spa() override;
     void onEnter() override;
-    void onExit() override;
     void onRun();
 
     void initUI() override;

@@ -43,11 +43,6 @@ void UI_xiangce::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void UI_xiangce::onExit() {
-    ButtonMediator::instance = nullptr;
-    ButtonMediator::onExit();
-}
-
 engine::Node* UI_xiangce::layoutNode(const char* name) const {
     return readerUINode ? readerUINode->findDescendantByName(name) : nullptr;
 }

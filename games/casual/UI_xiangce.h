@@ -22,7 +22,6 @@ public:
 
     static UI_xiangce* create();
     void onEnter() override;
-    void onExit() override;
     void onRun();
 
     void pageButtonVisiable();

@@ -39,11 +39,6 @@ void UI_zhaowupin::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void UI_zhaowupin::onExit() {
-    ButtonMediator::instance = nullptr;
-    ButtonMediator::onExit();
-}
-
 void UI_zhaowupin::onRun() {
     ButtonMediator::instance = this;
     _canTouch = true;

@@ -27,7 +27,6 @@ public:
 
     static UI_zhaowupin* create();
     void onEnter() override;
-    void onExit() override;
     void onRun();
 
     bool onTouchBeganVirtual(engine::Touch* touch) override;

@@ -50,11 +50,6 @@ void UI_zhuangban::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void UI_zhuangban::onExit() {
-    ButtonMediator::instance = nullptr;
-    ButtonMediator::onExit();
-}
-
 void UI_zhuangban::onRun() {
     wrongCount = 0;
     ButtonMediator::instance = this;

@@ -33,7 +33,6 @@ public:
 
     static UI_zhuangban* create();
     void onEnter() override;
-    void onExit() override;
     void onRun();
 
     void airenMoveInorOut(bool in, float delay);

@@ -51,9 +51,6 @@ void UI_qiesongzi::onExit() {
     if (cutInstance == this) {
         cutInstance = nullptr;
     }
-    if (ButtonMediator::instance == this) {
-        ButtonMediator::instance = nullptr;
-    }
     ButtonMediator::onExit();
 }
 

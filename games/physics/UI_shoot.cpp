@@ -95,13 +95,6 @@ void UI_shoot::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void UI_shoot::onExit() {
-    if (ButtonMediator::instance == this) {
-        ButtonMediator::instance = nullptr;
-    }
-    ButtonMediator::onExit();
-}
-
 engine::Node* UI_shoot::layoutNode(const char* name) const { return findByName(readerUINode, name); }
 
 std::vector<int>& UI_shoot::battle() const {

@@ -34,7 +34,6 @@ public:
     static int ratingFor(int misses);
 
     void onEnter() override;
-    void onExit() override;
     void onRun();
     void update(float dt) override;
 

@@ -35,11 +35,6 @@ void UI_shuyao::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void UI_shuyao::onExit() {
-    ButtonMediator::instance = nullptr;
-    ButtonMediator::onExit();
-}
-
 void UI_shuyao::onRun() {
     ropesReady = true;
     lacedCount = 0;

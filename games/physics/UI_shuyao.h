@@ -19,7 +19,6 @@ public:
 
     static UI_shuyao* create();
     void onEnter() override;
-    void onExit() override;
     void onRun();
     void initUI() override;
     void update(float dt) override;

@@ -40,11 +40,6 @@ void UI_zhuangshishuyao::onEnter() {
     ButtonMediator::onEnter();
 }
 
-void UI_zhuangshishuyao::onExit() {
-    ButtonMediator::instance = nullptr;
-    ButtonMediator::onExit();
-}
-
 int UI_zhuangshishuyao::ratingFor(int misses) {
     if (misses <= 0) {
         return 0;

@@ -27,7 +27,6 @@ public:
 
     static UI_zhuangshishuyao* create();
     void onEnter() override;
-    void onExit() override;
     void onRun();
     void showNextItem(int b);
     void boxMoveInOrOut(bool in);
