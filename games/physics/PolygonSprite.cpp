@@ -60,26 +60,8 @@ bool PolygonSprite::initWithTexture(engine::Texture2D* texture, b2Body* body, fl
 b2Body* PolygonSprite::createBodyForWorld(b2World* world, const b2Vec2& position, float rotation,
                                           const b2Vec2* vertices, int count, float density, float friction,
                                           float restitution) {
-    b2PolygonShape shape;
-    if (!world || !setSafePolygonShape(shape, vertices, count)) {
-        return nullptr;
-    }
-    b2BodyDef bodyDef;
-    bodyDef.type = b2_dynamicBody;
-    bodyDef.position = position;
-    bodyDef.angle = rotation;
-    b2Body* body = world->CreateBody(&bodyDef);
-    b2FixtureDef fixtureDef;
-    fixtureDef.shape = &shape;
-    fixtureDef.density = density;
-    fixtureDef.friction = friction;
-    fixtureDef.restitution = restitution;
-    fixtureDef.isSensor = true;
-    fixtureDef.filter.categoryBits = 0;
-    fixtureDef.filter.maskBits = 0;
-    fixtureDef.filter.groupIndex = 0;
-    body->CreateFixture(&fixtureDef);
-    return body;
+    return createSafePolygonBody(world, position, rotation, vertices, count, density, friction, restitution,
+                                 PolygonBodyFilter::sensor);
 }
 
 void PolygonSprite::setCollisionBits(uint16_t bits) {

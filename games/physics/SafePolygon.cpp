@@ -113,3 +113,28 @@ bool setSafePolygonShape(b2PolygonShape& shape, const b2Vec2* points, int count)
     shape.Set(hull, n);
     return shape.m_count >= 3;
 }
+
+b2Body* createSafePolygonBody(b2World* world, const b2Vec2& position, float angle, const b2Vec2* points, int count,
+                              float density, float friction, float restitution, PolygonBodyFilter filter) {
+    b2PolygonShape shape;
+    if (!world || !setSafePolygonShape(shape, points, count)) {
+        return nullptr;
+    }
+    b2BodyDef bodyDef;
+    bodyDef.type = b2_dynamicBody;
+    bodyDef.position = position;
+    bodyDef.angle = angle;
+    b2Body* body = world->CreateBody(&bodyDef);
+    const bool solid = filter == PolygonBodyFilter::solid;
+    b2FixtureDef fixtureDef;
+    fixtureDef.shape = &shape;
+    fixtureDef.density = density;
+    fixtureDef.friction = friction;
+    fixtureDef.restitution = restitution;
+    fixtureDef.isSensor = !solid;
+    fixtureDef.filter.categoryBits = solid ? 1 : 0;
+    fixtureDef.filter.maskBits = solid ? 0xFFFF : 0;
+    fixtureDef.filter.groupIndex = 0;
+    body->CreateFixture(&fixtureDef);
+    return body;
+}

@@ -13,3 +13,11 @@ int safeConvexPolygon(const b2Vec2* points, int count, b2Vec2 out[b2_maxPolygonV
 
 // Sets shape to the safe polygon of the points; false (shape untouched) when there is none.
 bool setSafePolygonShape(b2PolygonShape& shape, const b2Vec2* points, int count);
+
+// What a new polygon body collides with: nothing (a sensor, until it is put into play) or everything.
+enum class PolygonBodyFilter { sensor, solid };
+
+// A dynamic body of the safe polygon of the points at position and angle; null when there is no world
+// or no safe polygon.
+b2Body* createSafePolygonBody(b2World* world, const b2Vec2& position, float angle, const b2Vec2* points, int count,
+                              float density, float friction, float restitution, PolygonBodyFilter filter);

@@ -243,26 +243,8 @@ bool UI_qiesongzi::areVerticesAcceptable(const b2Vec2* vertices, int count) {
 b2Body* UI_qiesongzi::createBodyWithPosition(const b2Vec2& position, float angle, const b2Vec2* vertices, int count,
                                              float density, float friction, float restitution) {
     engine::log("count::::%d", count);
-    b2PolygonShape shape;
-    if (!FruitLayer::world || !setSafePolygonShape(shape, vertices, count)) {
-        return nullptr;
-    }
-    b2BodyDef bodyDef;
-    bodyDef.type = b2_dynamicBody;
-    bodyDef.position = position;
-    bodyDef.angle = angle;
-    b2Body* body = FruitLayer::world->CreateBody(&bodyDef);
-    b2FixtureDef fixtureDef;
-    fixtureDef.shape = &shape;
-    fixtureDef.density = density;
-    fixtureDef.friction = friction;
-    fixtureDef.restitution = restitution;
-    fixtureDef.isSensor = false;
-    fixtureDef.filter.categoryBits = 1;
-    fixtureDef.filter.maskBits = 0xFFFF;
-    fixtureDef.filter.groupIndex = 0;
-    body->CreateFixture(&fixtureDef);
-    return body;
+    return createSafePolygonBody(FruitLayer::world, position, angle, vertices, count, density, friction, restitution,
+                                 PolygonBodyFilter::solid);
 }
 
 // Effects -------------------------------------------------------------------------------------------
