@@ -22,20 +22,16 @@ void clearBytes(uint8_t* __restrict init, const uint8_t* __restrict draw, int64_
 
 void DrawClearManager::drawClear(const DrawRect& rect) {
     // A picture cleared with itself stays as it is.
-    if (!canPaint() || initImage == drawImage) {
+    if (initImage == drawImage) {
         return;
     }
-    uint8_t* init = initImage->data().data();
-    const uint8_t* draw = drawImage->data().data();
-    const int32_t last = drawpixels::lastRow(rect, initImage->getHeight());
-    for (int32_t y = drawpixels::firstRow(rect); y <= last; ++y) {
-        int64_t row = 0;
-        const drawpixels::RowSpan span = paintableRow(rect, y, row);
-        const int64_t begin = row + 4 * static_cast<int64_t>(span.first);
-        const int64_t count = 4 * (static_cast<int64_t>(span.last) - span.first + 1);
-        if (count > 0) {
-            clearBytes(init + begin, draw + begin, count);
-            dirty = true;
-        }
-    }
+    forEachPaintableRow(
+        rect, [this](uint8_t* init, const uint8_t* draw, int64_t row, int32_t, const drawpixels::RowSpan& span) {
+            const int64_t begin = row + 4 * static_cast<int64_t>(span.first);
+            const int64_t count = 4 * (static_cast<int64_t>(span.last) - span.first + 1);
+            if (count > 0) {
+                clearBytes(init + begin, draw + begin, count);
+                dirty = true;
+            }
+        });
 }

@@ -36,17 +36,8 @@ void DrawCopyManager::copyRow(uint8_t* init, const uint8_t* draw, int64_t row, i
 }
 
 void DrawCopyManager::drawCopy(const DrawRect& rect) {
-    if (!canPaint()) {
-        return;
-    }
-    uint8_t* init = initImage->data().data();
-    const uint8_t* draw = drawImage->data().data();
-    const int32_t last = drawpixels::lastRow(rect, initImage->getHeight());
-    for (int32_t y = drawpixels::firstRow(rect); y <= last; ++y) {
-        int64_t row = 0;
-        const drawpixels::RowSpan span = paintableRow(rect, y, row);
-        copyRow(init, draw, row, y, span);
-    }
+    forEachPaintableRow(rect, [this](uint8_t* init, const uint8_t* draw, int64_t row, int32_t y,
+                                     const drawpixels::RowSpan& span) { copyRow(init, draw, row, y, span); });
 }
 
 void DrawCopyManager::smoothCopyRow(uint8_t* init, const uint8_t* draw, int64_t row, const DrawRect& rect, int32_t y,
@@ -67,18 +58,10 @@ void DrawCopyManager::smoothCopyRow(uint8_t* init, const uint8_t* draw, int64_t 
 }
 
 void DrawCopyManager::drawSmoothCopy(const DrawRect& rect) {
-    if (!canPaint()) {
-        return;
-    }
     // Pixels at or past the radius weigh nothing, so only those inside the circle are visited.
     DrawRect whole = rect;
     whole.circle = true;
-    uint8_t* init = initImage->data().data();
-    const uint8_t* draw = drawImage->data().data();
-    const int32_t last = drawpixels::lastRow(whole, initImage->getHeight());
-    for (int32_t y = drawpixels::firstRow(whole); y <= last; ++y) {
-        int64_t row = 0;
-        const drawpixels::RowSpan span = paintableRow(whole, y, row);
-        smoothCopyRow(init, draw, row, whole, y, span);
-    }
+    forEachPaintableRow(
+        whole, [this, &whole](uint8_t* init, const uint8_t* draw, int64_t row, int32_t y,
+                              const drawpixels::RowSpan& span) { smoothCopyRow(init, draw, row, whole, y, span); });
 }

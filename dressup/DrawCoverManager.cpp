@@ -24,15 +24,8 @@ void DrawCoverManager::coverPixel(uint8_t* init, const uint8_t* draw, int32_t di
 }
 
 void DrawCoverManager::drawCover(const DrawRect& rect) {
-    if (!canPaint()) {
-        return;
-    }
-    uint8_t* init = initImage->data().data();
-    const uint8_t* draw = drawImage->data().data();
-    const int32_t last = drawpixels::lastRow(rect, initImage->getHeight());
-    for (int32_t y = drawpixels::firstRow(rect); y <= last; ++y) {
-        int64_t row = 0;
-        const drawpixels::RowSpan span = paintableRow(rect, y, row);
+    forEachPaintableRow(rect, [this, &rect](uint8_t* init, const uint8_t* draw, int64_t row, int32_t y,
+                                            const drawpixels::RowSpan& span) {
         for (int32_t x = span.first; x <= span.last; ++x) {
             const int32_t distance = distanceFromCentre(rect, x, y);
             // At or past the radius the weight is nothing (or, for a stamp made with a larger
@@ -44,5 +37,5 @@ void DrawCoverManager::drawCover(const DrawRect& rect) {
             coverPixel(init + offset, draw + offset, distance);
             dirty = true;
         }
-    }
+    });
 }

@@ -55,6 +55,22 @@ protected:
     // The stamp's pixels on row y that lie in the init picture and, at the same offsets, in the draw
     // picture; the row's byte offset in both goes to rowOffset.
     drawpixels::RowSpan paintableRow(const DrawRect& rect, int32_t y, int64_t& rowOffset) const;
+    // Calls brush(init, draw, rowOffset, y, span) for each row of the stamp inside the init picture, with
+    // the two pictures' bytes; only when canPaint().
+    template <class RowBrush>
+    void forEachPaintableRow(const DrawRect& rect, RowBrush&& brush) {
+        if (!canPaint()) {
+            return;
+        }
+        uint8_t* init = initImage->data().data();
+        const uint8_t* draw = drawImage->data().data();
+        const int32_t last = drawpixels::lastRow(rect, initImage->getHeight());
+        for (int32_t y = drawpixels::firstRow(rect); y <= last; ++y) {
+            int64_t row = 0;
+            const drawpixels::RowSpan span = paintableRow(rect, y, row);
+            brush(init, draw, row, y, span);
+        }
+    }
     // Releases the draw and range pictures and forgets them, so no brush reads them again.
     void releaseDrawAndRangeImages();
 
