@@ -8,52 +8,46 @@ class PolygonSprite;
 // line) when its files cannot make a body.
 PolygonSprite* loadSliceKind(b2World* world, float scale, const char* stem, int type);
 
+// A kind's `initWithWorld`, from the kind's stem and type.
+template <class Kind>
+class SliceKind {
+public:
+    static PolygonSprite* initWithWorld(b2World* world, float scale) {
+        return loadSliceKind(world, scale, Kind::kStem, Kind::kType);
+    }
+};
+
 // Mud: cutting it splashes the screen.
-class Niba {
+class Niba : public SliceKind<Niba> {
 public:
     static constexpr const char* kStem = "niba_qiesongzi";
     static constexpr int kType = 1;
-    static PolygonSprite* initWithWorld(b2World* world, float scale) {
-        return loadSliceKind(world, scale, kStem, kType);
-    }
 };
 
 // A pine cone without nuts.
-class Songguo1 {
+class Songguo1 : public SliceKind<Songguo1> {
 public:
     static constexpr const char* kStem = "songguo1_qiesongzi";
     static constexpr int kType = 2;
-    static PolygonSprite* initWithWorld(b2World* world, float scale) {
-        return loadSliceKind(world, scale, kStem, kType);
-    }
 };
 
 // A pine cone with one nut.
-class Songguo2 {
+class Songguo2 : public SliceKind<Songguo2> {
 public:
     static constexpr const char* kStem = "songguo2_qiesongzi";
     static constexpr int kType = 3;
-    static PolygonSprite* initWithWorld(b2World* world, float scale) {
-        return loadSliceKind(world, scale, kStem, kType);
-    }
 };
 
 // A pine cone with two nuts.
-class Songguo3 {
+class Songguo3 : public SliceKind<Songguo3> {
 public:
     static constexpr const char* kStem = "songguo3_qiesongzi";
     static constexpr int kType = 4;
-    static PolygonSprite* initWithWorld(b2World* world, float scale) {
-        return loadSliceKind(world, scale, kStem, kType);
-    }
 };
 
 // An alarm clock: cutting it adds playing time.
-class Naozhong {
+class Naozhong : public SliceKind<Naozhong> {
 public:
     static constexpr const char* kStem = "naozhong_qiesongzi";
     static constexpr int kType = 5;
-    static PolygonSprite* initWithWorld(b2World* world, float scale) {
-        return loadSliceKind(world, scale, kStem, kType);
-    }
 };
