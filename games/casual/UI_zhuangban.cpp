@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameScene.h"
 #include "app/GameSoundManager.h"
 #include "app/MenuLayer.h"
 #include "engine/actions/Actions.h"
@@ -357,16 +358,7 @@ void UI_zhuangban::clearTurn() {
 }
 
 void UI_zhuangban::showNextButton() {
-    engine::Sprite* next = MenuLayer::_backMenuSprite;
-    next->setTexture("anniu2.png");
-    const float scale = next->getScaleX();
-    next->setScale(0);
-    next->setVisible(true);
-    next->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::CallFunc::create([next] {
-                                                 const engine::Size size = next->getContentSize();
-                                                 GameOther::create_particle(
-                                                     next, "button.plist", engine::Vec2(size.width, size.height * 0.5f),
-                                                     GameOther::getWindowSmallScale() * 0.5f, "");
-                                             }),
-                                             engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, scale))));
+    if (GameScene::gameScene && GameScene::gameScene->_menuLayer) {
+        GameScene::gameScene->_menuLayer->setBackMenuShowOrHide(true);
+    }
 }
