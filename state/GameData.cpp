@@ -203,6 +203,37 @@ void GameData::initZhijiaData() {
     rightZhijiaVector.assign(5, nullptr);
 }
 
+int GameData::unlockRewardNode(engine::Node* item) {
+    const auto found = std::find_if(rewardNodeVector.begin(), rewardNodeVector.end(),
+                                    [item](const engine::RefPtr<engine::Node>& n) { return n.get() == item; });
+    const int index = found == rewardNodeVector.end() ? -1 : static_cast<int>(found - rewardNodeVector.begin());
+    if (index >= 0) {
+        BoolList freed = gethuazhuangADVector();
+        if (static_cast<size_t>(index) < freed.size()) {
+            freed[static_cast<size_t>(index)] = true;
+            sethuazhuangADVector(freed);
+        }
+    }
+    auto& locks = rewardLockVector;
+    const auto lock = std::find_if(locks.begin(), locks.end(),
+                                   [item](const engine::RefPtr<engine::Node>& l) { return l->getParent() == item; });
+    if (ADManager::rewardCount < 2) {
+        for (const engine::RefPtr<engine::Node>& each : locks) {
+            each->removeFromParent();
+        }
+        locks.clear();
+    } else if (lock != locks.end()) {
+        (*lock)->removeFromParent();
+        locks.erase(lock);
+    }
+    // A badge the store does not list still goes with this lock.
+    if (engine::Node* badge = item->getChildByName("RewardLock")) {
+        badge->removeFromParent();
+    }
+    --ADManager::rewardCount;
+    return index;
+}
+
 void GameData::setRewardLockSprite(engine::Node* node) {
     if (!node || !ADManager::getCacheRewardState()) {
         return;

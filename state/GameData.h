@@ -65,6 +65,10 @@ public:
 
     // Puts the "getfree.png" badge on a node while a rewarded video is ready.
     static void setRewardLockSprite(engine::Node* node);
+    // A rewarded video was used on a reward-locked node: its flag in the first list is set, and its
+    // lock goes (every lock while fewer than two videos are ready); one ready video is used up.
+    // Returns the node's place in rewardNodeVector, or -1 when it is not listed.
+    int unlockRewardNode(engine::Node* item);
 
     TULA_PROPERTY(bool, IsLeftRoot);
     TULA_PROPERTY(int, LeftZhijia);

@@ -162,37 +162,12 @@ void UI_spa::addRewardIcon() {
 
 void UI_spa::unlockTouchedItem(engine::Node* item) {
     GameData* data = GameData::getInstance();
-    auto& locks = data->rewardLockVector;
-    const auto lock = std::find_if(locks.begin(), locks.end(),
-                                   [item](const engine::RefPtr<engine::Node>& l) { return l->getParent() == item; });
-    const auto& nodes = data->rewardNodeVector;
-    const auto found = std::find_if(nodes.begin(), nodes.end(),
-                                    [item](const engine::RefPtr<engine::Node>& n) { return n.get() == item; });
-    if (found != nodes.end()) {
-        const size_t k = static_cast<size_t>(found - nodes.begin());
-        GameData::BoolList freed = data->gethuazhuangADVector();
-        if (k < freed.size()) {
-            freed[k] = true;
-            data->sethuazhuangADVector(freed);
-        }
-        GameData::BoolList& hairFlags = data->listFlagVectors[kHairFlagList];
-        if (item->getName().find("hair") != std::string::npos && k < _hairRewardMap.size() &&
-            static_cast<size_t>(_hairRewardMap[k]) < hairFlags.size()) {
-            hairFlags[_hairRewardMap[k]] = true;
-        }
+    const int k = data->unlockRewardNode(item);
+    GameData::BoolList& hairFlags = data->listFlagVectors[kHairFlagList];
+    if (k >= 0 && item->getName().find("hair") != std::string::npos && static_cast<size_t>(k) < _hairRewardMap.size() &&
+        static_cast<size_t>(_hairRewardMap[k]) < hairFlags.size()) {
+        hairFlags[_hairRewardMap[k]] = true;
     }
-    if (ADManager::rewardCount < 2) {
-        for (const engine::RefPtr<engine::Node>& each : locks) {
-            each->removeFromParent();
-        }
-        locks.clear();
-    } else if (lock != locks.end()) {
-        (*lock)->removeFromParent();
-        locks.erase(lock);
-    } else if (engine::Node* badge = item->getChildByName("RewardLock")) {
-        badge->removeFromParent();
-    }
-    --ADManager::rewardCount;
     ADManager::showRewardInterstial();
     setClickTargetNode(nullptr);
 }

@@ -128,36 +128,7 @@ void UI_shuyao::showSelectShuyao() {
 
 // The rewarded video frees the locked corset; the touch makes no choice.
 void UI_shuyao::claimLockedIcon(engine::Node* locked) {
-    GameData* data = GameData::getInstance();
-    const auto& nodes = data->rewardNodeVector;
-    const auto found = std::find_if(nodes.begin(), nodes.end(),
-                                    [locked](const engine::RefPtr<engine::Node>& n) { return n.get() == locked; });
-    if (found != nodes.end()) {
-        const size_t k = static_cast<size_t>(found - nodes.begin());
-        GameData::BoolList freed = data->gethuazhuangADVector();
-        if (k < freed.size()) {
-            freed[k] = true;
-            data->sethuazhuangADVector(freed);
-        }
-    }
-    auto& locks = data->rewardLockVector;
-    const auto lock = std::find_if(locks.begin(), locks.end(), [locked](const engine::RefPtr<engine::Node>& l) {
-        return l->getParent() == locked;
-    });
-    if (ADManager::rewardCount < 2) {
-        for (const engine::RefPtr<engine::Node>& each : locks) {
-            each->removeFromParent();
-        }
-        locks.clear();
-    } else if (lock != locks.end()) {
-        (*lock)->removeFromParent();
-        locks.erase(lock);
-    }
-    // A marker the store does not list still goes with this lock.
-    if (engine::Node* badge = locked->getChildByName("RewardLock")) {
-        badge->removeFromParent();
-    }
-    --ADManager::rewardCount;
+    GameData::getInstance()->unlockRewardNode(locked);
     ADManager::showRewardInterstial();
 }
 
