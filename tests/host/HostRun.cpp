@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace hosttest {
@@ -72,6 +73,17 @@ std::vector<std::string> untimed(const std::vector<std::string>& lines) {
 
 bool containsLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+engine::RefPtr<engine::Image> readPicture(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::RefPtr<engine::Image> image(new engine::Image());
+    image->release();
+    if (bytes.empty() || !image->initWithImageData(bytes.data(), bytes.size())) {
+        return engine::RefPtr<engine::Image>();
+    }
+    return image;
 }
 
 }  // namespace hosttest

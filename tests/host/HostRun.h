@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
 namespace hosttest {
 
 struct HostRun {
@@ -19,5 +22,7 @@ HostRun runHostScript(const std::string& script, const std::string& extraArgs = 
 // Output lines without their time stamp.
 std::vector<std::string> untimed(const std::vector<std::string>& lines);
 bool containsLine(const std::vector<std::string>& lines, const std::string& line);
+// A PNG the program wrote (a snapshot), decoded; null when it cannot be read.
+engine::RefPtr<engine::Image> readPicture(const std::string& file);
 
 }  // namespace hosttest

@@ -13,16 +13,6 @@
 
 namespace {
 
-engine::RefPtr<engine::Image> readPicture(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::RefPtr<engine::Image> image(new engine::Image());
-    image->release();
-    if (bytes.empty() || !image->initWithImageData(bytes.data(), bytes.size()))
-        return engine::RefPtr<engine::Image>();
-    return image;
-}
-
 size_t playsOf(const std::vector<std::string>& lines, const std::string& file) {
     size_t count = 0;
     for (const std::string& line : lines)
@@ -56,8 +46,8 @@ TEST(DwarfsScenario, DressesDecoratesPhotographsAndRatesTheSevenDwarfs) {
     EXPECT_EQ(playsOf(lines, "win.mp3"), 1u);
     EXPECT_TRUE(hosttest::containsLine(run.out, "> house 10"));
 
-    const auto dressed = readPicture(dir.path() + "/airen-dressed.png");
-    const auto again = readPicture(dir.path() + "/airen-again.png");
+    const auto dressed = hosttest::readPicture(dir.path() + "/airen-dressed.png");
+    const auto again = hosttest::readPicture(dir.path() + "/airen-again.png");
     ASSERT_TRUE(dressed && again);
     // Dwarf 4's chest (design 501, 330) wears its coat, not the wall; in the second visit its hat
     // carries the decoration chosen for it (design 485, 417).

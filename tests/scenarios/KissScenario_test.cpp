@@ -36,11 +36,12 @@ double timeOfFirst(const std::vector<std::string>& lines, const std::string& tex
 }
 
 engine::RefPtr<engine::Image> snapshot(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::RefPtr<engine::Image> image(new engine::Image());
-    image->release();
-    EXPECT_TRUE(image->initWithImageData(bytes.data(), bytes.size())) << file;
+    engine::RefPtr<engine::Image> image = hosttest::readPicture(file);
+    EXPECT_TRUE(image) << file;
+    if (!image) {
+        image = new engine::Image();  // an empty picture, so the pixel checks fail without a crash
+        image->release();
+    }
     return image;
 }
 

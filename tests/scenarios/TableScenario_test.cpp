@@ -13,16 +13,6 @@
 
 namespace {
 
-engine::RefPtr<engine::Image> readPicture(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    engine::RefPtr<engine::Image> image(new engine::Image());
-    image->release();
-    if (bytes.empty() || !image->initWithImageData(bytes.data(), bytes.size()))
-        return engine::RefPtr<engine::Image>();
-    return image;
-}
-
 bool isWhite(const engine::Color4B& c) { return c.r > 235 && c.g > 235 && c.b > 235; }
 // The room's pale peach wall.
 bool isWall(const engine::Color4B& c) { return c.r > 245 && c.g > 220 && c.g < 240 && c.b > 190 && c.b < 210; }
@@ -51,8 +41,8 @@ TEST(TableScenario, LaysTheTableFeedsTheGuestsAndMovesOnToTheMaze) {
     EXPECT_EQ(placed, 11) << "ten pieces laid and the napkin given";
     EXPECT_TRUE(hosttest::containsLine(run.out, "> house 24"));
 
-    const auto laid = readPicture(dir.path() + "/table-laid.png");
-    const auto fed = readPicture(dir.path() + "/table-fed.png");
+    const auto laid = hosttest::readPicture(dir.path() + "/table-laid.png");
+    const auto fed = hosttest::readPicture(dir.path() + "/table-fed.png");
     ASSERT_TRUE(laid && fed);
     // The rabbit's face (design 185, 600) and its napkin (185, 500): wall before, white and coloured after.
     EXPECT_TRUE(isWall(laid->getPixel(185, 768 - 600)));
