@@ -13,7 +13,7 @@ PACKAGES=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
   xvfb xauth
   clang-format
-  libmp3lame-dev lame librsvg2-dev
+  libmp3lame-dev lame librsvg2-dev espeak-ng
   libpixman-1-dev
 )
 

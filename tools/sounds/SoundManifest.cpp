@@ -1,5 +1,6 @@
 #include "tools/sounds/SoundManifest.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
@@ -8,8 +9,8 @@
 namespace sounds {
 
 namespace {
-const char* const kKindWords[] = {"click",  "pop",    "chime",  "praise", "buzz",
-                                  "whoosh", "splash", "jingle", "voice",  "tune"};
+const char* const kKindWords[] = {"click",  "pop",    "chime", "praise", "buzz",  "whoosh",
+                                  "splash", "jingle", "voice", "tune",   "speech"};
 
 bool isPlainMp3Name(const std::string& name) {
     const std::string ending = ".mp3";
@@ -27,7 +28,7 @@ bool parseSeconds(const std::string& word, double& seconds) {
 const char* SoundManifest::kindWord(SoundKind kind) { return kKindWords[static_cast<int>(kind)]; }
 
 bool SoundManifest::parseKind(const std::string& word, SoundKind& kind) {
-    for (int i = 0; i <= static_cast<int>(SoundKind::TUNE); ++i) {
+    for (int i = 0; i <= static_cast<int>(SoundKind::SPEECH); ++i) {
         if (word == kKindWords[i]) {
             kind = static_cast<SoundKind>(i);
             return true;
@@ -51,17 +52,35 @@ bool SoundManifest::read(const std::string& text, const std::string& where, std:
 
 bool SoundManifest::readLine(const std::string& line, std::string& error) {
     std::istringstream words(line);
-    std::string name, kind, seconds, key, extra;
+    std::string name, kind;
     if (!(words >> name) || name[0] == '#')
         return true;
-    if (!(words >> kind >> seconds)) {
+    SoundEntry entry;
+    entry.name = name;
+    words >> kind;
+    bool read = kind == kindWord(SoundKind::SPEECH) ? readSpeech(words, entry, error)
+                                                    : readSynthesised(kind, words, entry, error);
+    if (!read)
+        return false;
+    for (const SoundEntry& listed : _sounds) {
+        if (listed.name == name) {
+            error = "\"" + name + "\" is listed twice";
+            return false;
+        }
+    }
+    _sounds.push_back(entry);
+    return true;
+}
+
+bool SoundManifest::readSynthesised(const std::string& kind, std::istringstream& words, SoundEntry& entry,
+                                    std::string& error) {
+    std::string seconds, key, extra;
+    if (kind.empty() || !(words >> seconds)) {
         error = "expected NAME KIND SECONDS [KEY]";
         return false;
     }
-    SoundEntry entry;
-    entry.name = name;
-    if (!isPlainMp3Name(name)) {
-        error = "\"" + name + "\" is not a plain .mp3 file name";
+    if (!isPlainMp3Name(entry.name)) {
+        error = "\"" + entry.name + "\" is not a plain .mp3 file name";
         return false;
     }
     if (!parseKind(kind, entry.kind)) {
@@ -87,13 +106,45 @@ bool SoundManifest::readLine(const std::string& line, std::string& error) {
         error = "a tune needs its key";
         return false;
     }
-    for (const SoundEntry& listed : _sounds) {
-        if (listed.name == name) {
-            error = "\"" + name + "\" is listed twice";
+    return true;
+}
+
+bool SoundManifest::readSpeech(std::istringstream& words, SoundEntry& entry, std::string& error) {
+    if (!isPlainMp3Name(entry.name)) {
+        error = "\"" + entry.name + "\" is not a plain .mp3 file name";
+        return false;
+    }
+    std::string rest;
+    std::getline(words, rest);
+    entry.kind = SoundKind::SPEECH;
+    return parseQuotedWords(rest, entry.words, error);
+}
+
+bool SoundManifest::parseQuotedWords(const std::string& rest, std::string& spoken, std::string& error) {
+    const size_t open = rest.find_first_not_of(" \t");
+    const size_t close = open == std::string::npos ? open : rest.find('"', open + 1);
+    if (open == std::string::npos || rest[open] != '"' || close == std::string::npos) {
+        error = "expected NAME speech \"WORDS\"";
+        return false;
+    }
+    const size_t after = rest.find_first_not_of(" \t\r", close + 1);
+    if (after != std::string::npos) {
+        error = "unexpected \"" + rest.substr(after) + "\" after the words";
+        return false;
+    }
+    spoken = rest.substr(open + 1, close - open - 1);
+    bool hasLetter = false;
+    for (unsigned char c : spoken) {
+        if (c < 0x20 || c > 0x7e) {
+            error = "the words must be plain ASCII text";
             return false;
         }
+        hasLetter = hasLetter || std::isalpha(c);
     }
-    _sounds.push_back(entry);
+    if (!hasLetter || spoken.size() > kLongestWords) {
+        error = "the words must say something, in at most " + std::to_string(kLongestWords) + " characters";
+        return false;
+    }
     return true;
 }
 

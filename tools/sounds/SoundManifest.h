@@ -1,7 +1,8 @@
-// Reads the sound manifest: one sound a line, "NAME KIND SECONDS [KEY]"; a line starting with '#'
-// is a comment.
+// Reads the sound manifest: one sound a line, "NAME KIND SECONDS [KEY]" for a synthesised sound or
+// NAME speech "WORDS" for spoken words; a line starting with '#' is a comment.
 #pragma once
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,14 @@ public:
 
     static constexpr double kShortest = 0.05;
     static constexpr double kLongest = 60;
+    static constexpr size_t kLongestWords = 200;
 
 private:
     bool readLine(const std::string& line, std::string& error);
+    static bool readSynthesised(const std::string& kind, std::istringstream& words, SoundEntry& entry,
+                                std::string& error);
+    static bool readSpeech(std::istringstream& words, SoundEntry& entry, std::string& error);
+    static bool parseQuotedWords(const std::string& rest, std::string& spoken, std::string& error);
     std::vector<SoundEntry> _sounds;
 };
 

@@ -40,6 +40,8 @@ Wave synthesise(const SoundEntry& entry) {
         case SoundKind::TUNE:
             makeTune(wave, entry, noise);
             return wave;
+        case SoundKind::SPEECH:  // spoken by espeak-ng (Speaker.h), not synthesised
+            return wave;
     }
     normalise(wave, 0.7f);
     fadeEdges(wave, 0.001, 0.01);

@@ -6,7 +6,7 @@
 
 namespace sounds {
 
-// Exactly the entry's length; the same samples on every run.
+// Exactly the entry's length; the same samples on every run. Speech is not synthesised (Speaker.h).
 Wave synthesise(const SoundEntry& entry);
 
 }  // namespace sounds

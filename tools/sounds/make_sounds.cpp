@@ -1,6 +1,7 @@
 // Makes the stand-in pack's sounds from the sound manifest:
-//   tula_make_sounds OUTPUT_FOLDER HAND_MADE_FOLDER MANIFEST
-// A name that is also a hand-made sound is refused: both would be written to the same file.
+//   tula_make_sounds [--espeak PROGRAM] OUTPUT_FOLDER HAND_MADE_FOLDER MANIFEST
+// Speech lines are spoken by espeak-ng (PROGRAM, "espeak-ng" on PATH by default). A name that is
+// also a hand-made sound is refused: both would be written to the same file.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "tools/sounds/Mp3Writer.h"
 #include "tools/sounds/SoundManifest.h"
+#include "tools/sounds/Speaker.h"
 #include "tools/sounds/Synthesiser.h"
 
 namespace {
@@ -43,12 +45,19 @@ bool clashesWithHandMade(const sounds::SoundManifest& manifest, const std::strin
     return clash;
 }
 
-bool makeSound(const sounds::SoundEntry& entry, const std::string& folder) {
-    sounds::Wave wave = sounds::synthesise(entry);
+bool makeWave(const sounds::SoundEntry& entry, const std::string& speaker, sounds::Wave& wave, std::string& error) {
+    if (entry.kind == sounds::SoundKind::SPEECH)
+        return sounds::speak(speaker, entry.words, wave, error);
+    wave = sounds::synthesise(entry);
+    return true;
+}
+
+bool makeSound(const sounds::SoundEntry& entry, const std::string& speaker, const std::string& folder) {
+    sounds::Wave wave(0);
     int kilobits = entry.kind == sounds::SoundKind::TUNE ? kTuneKilobits : kEffectKilobits;
     std::vector<uint8_t> mp3;
     std::string error;
-    if (!sounds::encodeMp3(wave, kilobits, mp3, error) ||
+    if (!makeWave(entry, speaker, wave, error) || !sounds::encodeMp3(wave, kilobits, mp3, error) ||
         !sounds::writeFileBytes(folder + "/" + entry.name, mp3, error)) {
         std::fprintf(stderr, "tula_make_sounds: %s: %s\n", entry.name.c_str(), error.c_str());
         return false;
@@ -58,18 +67,24 @@ bool makeSound(const sounds::SoundEntry& entry, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: tula_make_sounds OUTPUT_FOLDER HAND_MADE_FOLDER MANIFEST\n");
+    std::string speaker = "espeak-ng";
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--espeak") {
+        speaker = argv[2];
+        first = 3;
+    }
+    if (argc - first != 3) {
+        std::fprintf(stderr, "usage: tula_make_sounds [--espeak PROGRAM] OUTPUT_FOLDER HAND_MADE_FOLDER MANIFEST\n");
         return 2;
     }
-    std::string folder = argv[1];
+    std::string folder = argv[first];
     sounds::SoundManifest manifest;
-    if (!readManifest(argv[3], manifest) || clashesWithHandMade(manifest, argv[2]))
+    if (!readManifest(argv[first + 2], manifest) || clashesWithHandMade(manifest, argv[first + 1]))
         return 1;
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     for (const sounds::SoundEntry& entry : manifest.sounds()) {
-        if (!makeSound(entry, folder))
+        if (!makeSound(entry, speaker, folder))
             return 1;
     }
     return 0;
