@@ -2,9 +2,7 @@
 // without a click, each house's tune has its own key and tempo, and the generator refuses bad lines.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <SDL_mixer.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -15,9 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "SoundPackSupport.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
+using soundpack::builtSound;
+using soundpack::decoded;
+using soundpack::kFrame;
+using soundpack::kRate;
+using soundpack::Mixer;
+using soundpack::runTool;
 
 namespace {
 struct Listed {
@@ -27,6 +32,8 @@ struct Listed {
     std::string key;
 };
 
+// The synthesised sounds with their stated lengths; speech lines (NAME speech "WORDS") state none
+// and are checked in SpeechPack_test.cpp.
 std::vector<Listed> listedSounds() {
     std::vector<Listed> listed;
     std::ifstream in(TULA_SOURCE_ASSETS "/sounds.list");
@@ -41,49 +48,6 @@ std::vector<Listed> listedSounds() {
     return listed;
 }
 
-std::string builtSound(const std::string& name) { return std::string(TULA_BUILT_ASSETS) + "/sounds/" + name; }
-
-constexpr int kRate = 44100;
-constexpr double kFrame = 1152.0 / kRate;  // one MP3 frame
-
-// SDL2_mixer on SDL's dummy driver, which needs no sound card, at the pack's rate in mono.
-class Mixer : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_TRUE(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) << Mix_GetError();
-        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
-    }
-    void TearDown() override {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        unsetenv("SDL_AUDIODRIVER");
-    }
-};
-
-// The decoded samples of a file, as the mixer plays them as an effect.
-std::vector<int16_t> decoded(const std::string& path) {
-    std::vector<int16_t> samples;
-    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) {
-        const int16_t* pcm = reinterpret_cast<const int16_t*>(chunk->abuf);
-        samples.assign(pcm, pcm + chunk->alen / 2);
-        Mix_FreeChunk(chunk);
-    }
-    return samples;
-}
-
-std::string tool() { return fs::path(TULA_BUILT_ASSETS).parent_path().string() + "/tools/tula_make_sounds"; }
-
-int runTool(const testsupport::TempDir& dir, const std::string& manifest, std::string& errors) {
-    testsupport::writeFile(dir.file("m.list"), manifest);
-    std::string command = tool() + " " + dir.file("out") + " " + dir.file("hand") + " " + dir.file("m.list") + " 2>" +
-                          dir.file("errors.txt");
-    int status = std::system(command.c_str());
-    errors = testsupport::readFile(dir.file("errors.txt"));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 }  // namespace
 
 TEST_F(Mixer, EveryListedSoundIsAnMp3OfItsLength) {
