@@ -3,8 +3,8 @@
 bg_jiejing.csb is generate.py's).
 
 A background is drawn like phone art: its content reaches past the 1024 x 768 design rectangle, so
-the house's scale rule fills any window from 4:3 to 2.5:1 without bars. Backgrounds scaled by
-height reach WIDE_LEFT .. WIDE_LEFT + WIDE_WIDTH across; the one scaled by width (the dress-up)
+the house's scale rule fills any window without bars: up to 2.5:1 for the backgrounds scaled by
+height, 2:3 and wider for the one scaled by width. Backgrounds scaled by height reach WIDE_LEFT .. WIDE_LEFT + WIDE_WIDTH across; the one scaled by width (the dress-up)
 reaches TALL_BOTTOM .. TALL_BOTTOM + TALL_HEIGHT up and down as well.
 
 The archery's witch's castle at dusk and the slicing game's forest carry the paths their glows and
