@@ -102,7 +102,11 @@ TEST_F(PrintScreenTest, ThePictureLeavesTheMenuBarOutAndHasTheWatermarkBottomRig
     for (const engine::Size window : {engine::Size(1024, 768), engine::Size(800, 480)}) {
         SCOPED_TRACE(window.width);
         startAt(houseAlbum, window.width, window.height);
-        const engine::Vec2 toggle = centreOf(MenuLayer::XMenuSprite);
+        // A point on the toggle's orange disc, below its white bars (the background may be as pale).
+        const engine::Size toggleSize = MenuLayer::XMenuSprite->getContentSize();
+        const engine::Rect toggleBox = MenuLayer::XMenuSprite->getNodeToWorldTransform().apply(
+            engine::Rect(0, 0, toggleSize.width, toggleSize.height));
+        const engine::Vec2 toggle(toggleBox.getMidX(), toggleBox.getMidY() - toggleBox.size.height * 0.3f);
         engine::RenderTexture* withMenu =
             engine::RenderTexture::create(static_cast<int>(window.width), static_cast<int>(window.height));
         withMenu->beginWithClear(0, 0, 0, 0);

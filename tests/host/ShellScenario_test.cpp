@@ -73,14 +73,16 @@ TEST(ShellScenario, TheSlicingBackgroundShowsItsFireflies) {
     image->release();
     ASSERT_TRUE(image->initWithImageData(bytes.data(), bytes.size()));
     ASSERT_EQ(image->getHeight(), 768);
-    // Each firefly's brown body shows over the pale green forest floor.
+    // Each firefly's brown body shows over the pale sky of the forest.
     for (const engine::Vec2& firefly : fireflies) {
         const engine::Color4B body =
             image->getPixel(static_cast<int>(firefly.x), 768 - static_cast<int>(firefly.y + 2));
         EXPECT_LT(body.g, 150) << firefly.x << "," << firefly.y;
     }
-    const engine::Color4B floor = image->getPixel(700, 300);
-    EXPECT_GT(floor.g, 200);
+    // The meadow's green along the bottom of the forest.
+    const engine::Color4B meadow = image->getPixel(700, 740);
+    EXPECT_GT(meadow.g, 180);
+    EXPECT_GT(meadow.g, meadow.r + 50);
 }
 
 }  // namespace
