@@ -29,6 +29,8 @@ public:
     const Size& getWinSize() const { return _winSize; }
     Size getVisibleSize() const { return _winSize; }
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
+    // Pixels per point: always 1 here.
+    float getContentScaleFactor() const { return 1.0f; }
 
     void setAnimationInterval(double seconds) { _interval = seconds; }
     double getAnimationInterval() const { return _interval; }

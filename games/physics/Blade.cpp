@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/platform/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "games/physics/BladeStrip.h"
@@ -46,11 +47,13 @@ void Blade::trimToLimit() {
     }
 }
 
-void Blade::pushEx(const engine::Vec2& point) {
+void Blade::pushEx(const engine::Vec2& touched) {
     drawnSinceLastPush = false;
     if (willPop) {
         return;
     }
+    const float scale = engine::Director::getInstance()->getContentScaleFactor();
+    const engine::Vec2 point = scale == 1.0f ? touched : engine::Vec2(touched.x * scale, touched.y * scale);
     if (path.empty()) {
         path.push_front(point);
         return;

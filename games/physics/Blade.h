@@ -19,7 +19,7 @@ public:
     bool initWithMaximumPoint(int limit);
     ~Blade() override;
 
-    void pushEx(const engine::Vec2& point);
+    void pushEx(const engine::Vec2& touched);
     void popEx(int n);
     void clear();
     const std::deque<engine::Vec2>& getPath() const { return path; }

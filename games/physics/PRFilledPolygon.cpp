@@ -1,5 +1,6 @@
 #include "games/physics/PRFilledPolygon.h"
 
+#include "engine/platform/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -62,16 +63,18 @@ void PRFilledPolygon::updateBlendFunc() {
                                                             : engine::BlendFunc::ALPHA_NON_PREMULTIPLIED;
 }
 
-// u runs across the picture's width and v down its height (texture rows start at the top).
+// Both axes are measured in widths of the picture, v from its top (texture rows start there); the
+// wrapping repeats the picture beyond them. The sliceable pictures are square, so v meets their height.
 void PRFilledPolygon::calculateTextureCoordinates() {
     textureCoordinates.assign(areaTrianglePoints.size(), engine::Vec2());
-    if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) {
+    if (!texture || texture->getPixelsWide() <= 0) {
         return;
     }
-    const float w = static_cast<float>(texture->getPixelsWide());
-    const float h = static_cast<float>(texture->getPixelsHigh());
+    const float widthsPerPoint =
+        engine::Director::getInstance()->getContentScaleFactor() / static_cast<float>(texture->getPixelsWide());
     for (size_t i = 0; i < areaTrianglePoints.size(); ++i) {
-        textureCoordinates[i] = engine::Vec2(areaTrianglePoints[i].x / w, 1.0f - areaTrianglePoints[i].y / h);
+        const engine::Vec2& p = areaTrianglePoints[i];
+        textureCoordinates[i] = engine::Vec2(p.x * widthsPerPoint, 1.0f - p.y * widthsPerPoint);
     }
 }
 

@@ -13,6 +13,10 @@ std::string counterTensPicture(int value) {
     return tens == 0 ? "touming.png" : digitPicture("_daojishizhong.png", tens);
 }
 
-std::string counterOnesPicture(int value) { return digitPicture("_daojishizhong.png", shownValue(value) % 10); }
+// Thirty to thirty-nine show as thirty; forties and up show their own ones.
+std::string counterOnesPicture(int value) {
+    const int shown = shownValue(value);
+    return digitPicture("_daojishizhong.png", shown / 10 == 3 ? 0 : shown % 10);
+}
 
 std::string resultDigitPicture(int digit) { return digitPicture("_qiesongzi.png", digit); }

@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The tens picture for a value shown on the clock or counter ("touming.png" for none), and its ones.
+// The tens picture for a value shown on the clock or counter ("touming.png" for none), and its ones
+// (0 for any value in the thirties).
 std::string counterTensPicture(int value);
 std::string counterOnesPicture(int value);
 // The result dialog's digit picture.

@@ -118,6 +118,12 @@ void UI_qiesongzi::initUI() {
 
 // Buttons -------------------------------------------------------------------------------------------
 
+// The button's own click and the press effect, which clicks as well.
+void UI_qiesongzi::pressButton(engine::Node* button) {
+    GameSoundManager::playEffect("buttonup1.mp3");
+    GameOther::anniuEffect1(button);
+}
+
 bool UI_qiesongzi::pressStart(const engine::Vec2& l) {
     engine::Node* panel = layoutNode("shuomingkuang");
     engine::Node* button = panel ? panel->findDescendantByName("start_qiesongzi") : nullptr;
@@ -125,7 +131,7 @@ bool UI_qiesongzi::pressStart(const engine::Vec2& l) {
         return false;
     }
     panel->setOpacity(254);
-    GameOther::anniuEffect1(button);
+    pressButton(button);
     for (auto [name, delay] : {std::pair<const char*, float>{"daojishizhong", 0.5f}, {"songzikuang", 0.8f}}) {
         engine::Node* box = layoutNode(name);
         if (box) {
@@ -146,7 +152,7 @@ bool UI_qiesongzi::pressOk(const engine::Vec2& l) {
         return false;
     }
     okPressed = true;
-    GameOther::anniuEffect1(button);
+    pressButton(button);
     dialog->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.3), engine::EaseBackIn::create(engine::ScaleTo::create(0.5, 0)),
         engine::CallFunc::create([] {
@@ -273,28 +279,35 @@ bool UI_qiesongzi::onTouchBeganVirtual(engine::Touch* touch) {
     if (pressStart(l) || pressOk(l)) {
         return false;
     }
+    if (!playing) {
+        return false;
+    }
     if (fruitLayer) {
         fruitLayer->onTouchBeganVirtual(touch);
     }
-    if (playing) {
-        beginSwipe(l);
-    }
-    return playing;
+    beginSwipe(l);
+    return true;
 }
 
 void UI_qiesongzi::onTouchMovedVirtual(engine::Touch* touch) {
+    if (!playing) {
+        return;
+    }
     if (fruitLayer) {
         fruitLayer->onTouchMovedVirtual(touch);
     }
-    if (playing && currentBlade) {
+    if (currentBlade) {
         moveSwipe(touch->getLocation());
     }
 }
 
-// A swipe ends its trail even when mud or the end of time stopped play during it.
+// A swipe ends its trail even when mud or the end of time stopped play during it, but only a swipe
+// in play sounds its miss; a touch the menu bar took while play is off makes no sound.
 void UI_qiesongzi::onTouchEndedVirtual(engine::Touch* touch) {
-    if (fruitLayer) {
+    if (playing && fruitLayer) {
         fruitLayer->onTouchEndedVirtual(touch);
+    } else {
+        cutThisSwipe = false;
     }
     if (currentBlade) {
         endSwipe();

@@ -83,6 +83,7 @@ public:
 
 private:
     engine::Node* layoutNode(const std::string& name) const;
+    void pressButton(engine::Node* button);
     bool pressStart(const engine::Vec2& l);
     bool pressOk(const engine::Vec2& l);
     void showCounter(const std::string& box, int value);

@@ -309,13 +309,12 @@ void UI_qiesongzi::flyClock(PolygonSprite* sprite) {
         icon && icon->getParent()
             ? root->convertToNodeSpace(icon->getParent()->convertToWorldSpace(icon->getPosition()))
             : at;
+    // The fade runs beside the path; the clock goes when its path ends, at 0.8 s.
+    clock->runAction(engine::Sequence::create(engine::DelayTime::create(0.8), engine::FadeOut::create(0.2)));
     clock->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::Sequence::create(
-                                  engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.5, 0.3f)),
-                                                        engine::JumpBy::create(0.5, engine::Vec2(), 50, 1)),
-                                  engine::CardinalSplineTo::create(0.3, std::vector<engine::Vec2>{at, target}, 0)),
-                              engine::Sequence::create(engine::DelayTime::create(0.8), engine::FadeOut::create(0.2))),
-        engine::RemoveSelf::create()));
+        engine::Spawn::create(engine::EaseBackOut::create(engine::ScaleTo::create(0.5, 0.3f)),
+                              engine::JumpBy::create(0.5, engine::Vec2(), 50, 1)),
+        engine::CardinalSplineTo::create(0.3, std::vector<engine::Vec2>{at, target}, 0), engine::RemoveSelf::create()));
     addClockTime();
 }
 

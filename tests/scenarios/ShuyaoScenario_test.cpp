@@ -1,4 +1,5 @@
-// The corset houses played through the program: ten laces with one wrong drop, the decoration, the photo, the result.
+// The corset houses played through the program: the corset without its finished cords, ten laces with one wrong
+// drop, the decoration, the photo, the result.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -49,7 +50,13 @@ TEST(ShuyaoScenario, TenLacesTheDecorationThePhotoAndTheResult) {
     EXPECT_EQ(countContaining(out, "effect play paizhao_shuyao.mp3"), 1u);
     EXPECT_EQ(countContaining(out, "effect play camera.mp3"), 1u);
 
+    const auto chosen = snapshot(dir.path() + "/shuyao-chosen.png");
     const auto laced = snapshot(dir.path() + "/shuyao-laced.png");
+    // Where a finished cord of each side crosses the middle eyelet rows: the corset's own colour while the
+    // ropes still hang, a gold cord once laced.
+    const auto gold = [](const engine::Color4B& c) { return c.r > 180 && c.g > 140 && c.b < 120; };
+    EXPECT_FALSE(gold(chosen->getPixel(512, 298))) << "no finished cord shows before the lacing";
+    EXPECT_TRUE(gold(laced->getPixel(512, 298))) << "the finish shows the cords";
     const auto decorated = snapshot(dir.path() + "/shuyao-decorated.png");
     const auto result = snapshot(dir.path() + "/shuyao-result.png");
     // A finished cord crosses the corset's middle between the first eyelets (gold).

@@ -39,9 +39,11 @@ def eyelets(i, side):
 
 
 def finished_laces(i, side):
-    """The laced corset's cords, crossing between the eyelet rows."""
+    """The laced corset's cords, crossing between the eyelet rows. They start hidden and transparent:
+    side 1 shows with the corset (its guide pictures blink there) and the finish fades the cords in."""
     tilt = -24 if side == 1 else 24
-    cords = [sprite(f"dai{side}_{j}", f"shuyao_jiedai{side}.png", 512, eyelet_y(j) + EYELET_STEP // 2, rotation=tilt)
+    cords = [sprite(f"dai{side}_{j}", f"shuyao_jiedai{side}.png", 512, eyelet_y(j) + EYELET_STEP // 2, rotation=tilt,
+                    visible=False, opacity=0)
              for j in range(1, EYELETS + 1)]
     if side == 1:
         cords = [sprite("_suolve_shuyao", "shuyao_suolve_shadow.png", 886, 552),

@@ -93,6 +93,14 @@ protected:
         }));
     }
 
+    // Opens the menu bar and closes it again once its buttons have flown out.
+    void toggleMenuTwice() {
+        tap(centreOf(MenuLayer::XMenuSprite));
+        wait(1.1);
+        ASSERT_TRUE(MenuLayer::_XMenuSprite->isVisible());
+        tap(centreOf(MenuLayer::_XMenuSprite));
+    }
+
     UI_qiesongzi* game = nullptr;
 };
 
@@ -125,7 +133,7 @@ TEST_F(SlicingGame, TheStartLeadsThroughThreeTwoOneToPlayAtItsTimes) {
     EXPECT_TRUE(game->playing);
     EXPECT_NE(FruitLayer::instance, nullptr);
     tap(centreOf(game->getReaderUINode()));
-    EXPECT_EQ(plays("buttonup1.mp3"), 1u) << "the start button works once";
+    EXPECT_EQ(plays("buttonup1.mp3"), 2u) << "the button and its press effect, once";
 }
 
 TEST_F(SlicingGame, ASwipeAcrossABodySplitsItIntoTwoPiecesFlyingApart) {
@@ -277,20 +285,57 @@ TEST_F(SlicingGame, AClockCutAtTwelveCountsUpFiveStepsThenRunsOn) {
     EXPECT_EQ(clockShows(), "shuzi1_daojishizhong.png shuzi7_daojishizhong.png");
 }
 
-TEST_F(SlicingGame, CountsAboveThirtyShowTheirOwnDigits) {
+TEST_F(SlicingGame, TheFlyingClockIsGoneWhenItsPathEnds) {
+    startPlaying();
+    const engine::Vec2 corner(400, 300);
+    placeStill(FruitLayer::kClock, corner);
+    engine::Node* root = game->getReaderUINode();
+    auto flyingClock = [root]() -> engine::Node* {
+        for (engine::Node* child : root->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getTexture() && sprite->getTexture()->getName() == "naozhong_qiesongzi.png") {
+                return sprite;
+            }
+        }
+        return nullptr;
+    };
+    director->queueTouch(Code::BEGAN, corner + engine::Vec2(-40, 64));
+    frames(1);
+    for (float x = -10; x <= 170 && !flyingClock(); x += 30) {
+        director->queueTouch(Code::MOVED, corner + engine::Vec2(x, 64));
+        frames(1);
+    }
+    ASSERT_NE(flyingClock(), nullptr);
+    const double cut = director->getTime();
+    while (flyingClock() && director->getTime() - cut < 2) {
+        frames(1);
+    }
+    EXPECT_NEAR(director->getTime() - cut, 0.8, 0.04);
+    director->queueTouch(Code::ENDED, corner + engine::Vec2(170, 64));
+    frames(1);
+}
+
+TEST_F(SlicingGame, TheCounterShowsThirtyForEveryTensThreeAndTheResultItsOwnDigits) {
     startPlaying();
     const struct {
         int count;
         const char* tens;
         const char* ones;
     } cases[] = {{7, "touming.png", "shuzi7_daojishizhong.png"},
-                 {31, "shuzi3_daojishizhong.png", "shuzi1_daojishizhong.png"},
-                 {39, "shuzi3_daojishizhong.png", "shuzi9_daojishizhong.png"}};
+                 {19, "shuzi1_daojishizhong.png", "shuzi9_daojishizhong.png"},
+                 {25, "shuzi2_daojishizhong.png", "shuzi5_daojishizhong.png"},
+                 {30, "shuzi3_daojishizhong.png", "shuzi0_daojishizhong.png"},
+                 {31, "shuzi3_daojishizhong.png", "shuzi0_daojishizhong.png"},
+                 {39, "shuzi3_daojishizhong.png", "shuzi0_daojishizhong.png"},
+                 {42, "shuzi4_daojishizhong.png", "shuzi2_daojishizhong.png"}};
     for (const auto& c : cases) {
         game->setSongziCount(static_cast<float>(c.count));
         EXPECT_EQ(picture("songzikuang", "shiweishu_daojishizhong"), c.tens) << c.count;
         EXPECT_EQ(picture("songzikuang", "geweishu_daojishizhong"), c.ones) << c.count;
     }
+    game->remainingSeconds = 34;
+    game->setDaojishi(0);
+    EXPECT_EQ(clockShows(), "shuzi3_daojishizhong.png shuzi0_daojishizhong.png");
     game->songziCount = 39;
     game->showResult();
     EXPECT_EQ(picture("duihuakuang", "shiweishuzi"), "shuzi3_qiesongzi.png");
@@ -319,6 +364,31 @@ TEST_F(SlicingGame, MudStopsPlayForItsSplashAndASwipeThroughItStillEndsItsTrail)
     EXPECT_FALSE(game->playing);
     wait(0.3);
     EXPECT_TRUE(game->playing) << "the splash is gone after 3.4 s";
+}
+
+// The menu bar takes the touch, so the game's own hooks see only its end.
+TEST_F(SlicingGame, ATouchWhilePlayIsOffPlaysNoMissAndTheNextSwipeStillMisses) {
+    startPlaying();
+    swipe({{100, 600}, {200, 600}, {300, 600}});
+    ASSERT_NE(game->currentBlade, nullptr);
+    const engine::Vec2 corner(400, 300);
+    placeStill(FruitLayer::kMud, corner);
+    swipeAcross(corner, 60);
+    ASSERT_FALSE(game->playing);
+    trace.clear();
+    toggleMenuTwice();
+    ASSERT_FALSE(game->playing);
+    EXPECT_EQ(plays("cut.mp3"), 0u) << "while the mud covers the screen";
+    wait(3.5);
+    ASSERT_TRUE(game->playing);
+    swipe({{100, 600}, {200, 600}, {300, 600}});
+    EXPECT_EQ(plays("cut.mp3"), 1u) << "the first swipe after the mud that cuts nothing";
+    game->remainingSeconds = -1;
+    wait(1.1);
+    ASSERT_TRUE(game->finished);
+    trace.clear();
+    toggleMenuTwice();
+    EXPECT_EQ(plays("cut.mp3"), 0u) << "after the time is up";
 }
 
 TEST_F(SlicingGame, MudEndingAfterTheClockRanOutLeavesPlayOff) {
@@ -353,6 +423,7 @@ TEST_F(SlicingGame, TheResultShowsOnceAndOkLeadsThroughTheInterstitialToArchery)
     trace.clear();
     const double pressed = director->getTime();
     tap(centreOf(dialog->getChildByName("ok_qiesongzi")));
+    EXPECT_EQ(plays("buttonup1.mp3"), 2u) << "the button and its press effect";
     wait(1.2);
     const double shown = timeOf("host showChartBoostJNI");
     ASSERT_GE(shown, 0);

@@ -96,11 +96,12 @@ engine::RefPtr<engine::Texture2D> textureOf(int w, int h) {
     return texture;
 }
 
-TEST_F(FilledPolygon, TextureCoordinatesRunAcrossTheWidthAndDownTheHeight) {
+// Both axes are measured in the picture's width, so a picture that is not square shows the difference.
+TEST_F(FilledPolygon, TextureCoordinatesAreTheOutlineInWidthsOfThePicture) {
     const struct {
         int w, h;
         float u, v;
-    } cases[] = {{128, 128, 0.5f, 0.75f}, {128, 64, 0.5f, 0.5f}};
+    } cases[] = {{128, 128, 0.5f, 0.75f}, {128, 64, 0.5f, 0.75f}, {64, 128, 1.0f, 0.5f}};
     for (const auto& c : cases) {
         engine::RefPtr<engine::Texture2D> texture = textureOf(c.w, c.h);
         PRFilledPolygon* node =

@@ -222,6 +222,38 @@ TEST_P(ShuyaoPiecesTest, LacePiecesAreKeptByCorsetAndEyeletParity) {
 INSTANTIATE_TEST_SUITE_P(Corsets, ShuyaoPiecesTest,
                          ::testing::Values(PieceRow{1, 1, 2}, PieceRow{2, 0, 1}, PieceRow{3, 1, 1}));
 
+class ShuyaoFinishedLacesTest : public ShuyaoTest, public ::testing::WithParamInterface<int> {};
+
+// The side-1 cords of the finished corset wait unseen until the finish fades them in one by one.
+TEST_P(ShuyaoFinishedLacesTest, SideOneCordsAreUnseenUntilTheFinishFadesThemIn) {
+    const int corset = GetParam();
+    chooseCorset(corset);
+    engine::Node* side1 = game()->getReaderUINode()->getChildByName("shuyao" + std::to_string(corset) + "_1");
+    ASSERT_NE(side1, nullptr);
+    ASSERT_TRUE(side1->isVisible());
+    auto cord = [side1](int j) { return side1->getChildByName("dai1_" + std::to_string(j)); };
+    for (int j = 1; j <= 5; ++j) {
+        ASSERT_NE(cord(j), nullptr) << j;
+        EXPECT_FALSE(cord(j)->isVisible() && cord(j)->getOpacity() > 0) << "dai1_" << j << " before the finish";
+    }
+    EXPECT_TRUE(side1->getChildByName("suolve_shuyao")->isVisible());
+    game()->bravo();
+    // After the two guide pictures, cord j is child j + 1: it fades in from (j + 1) * 0.4 s for 0.2 s.
+    wait(0.7);
+    EXPECT_TRUE(cord(1)->isVisible());
+    EXPECT_EQ(cord(1)->getOpacity(), 0) << "not yet";
+    wait(0.4);
+    EXPECT_EQ(cord(1)->getOpacity(), 255);
+    EXPECT_EQ(cord(2)->getOpacity(), 0);
+    wait(1.6);
+    for (int j = 1; j <= 5; ++j) {
+        EXPECT_TRUE(cord(j)->isVisible()) << j;
+        EXPECT_EQ(cord(j)->getOpacity(), 255) << j;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corsets, ShuyaoFinishedLacesTest, ::testing::Values(1, 2, 3));
+
 TEST_F(ShuyaoTest, ALacePieceRunsFromTheEyeletBackAndNeverHasNoLinks) {
     chooseCorset(1);
     lace(true);
