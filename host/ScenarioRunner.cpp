@@ -7,12 +7,31 @@
 #include "host/EngineLinks.h"
 #include "host/GameLink.h"
 #include "host/NodePrinter.h"
+#include "host/ParticlePrinter.h"
+#include "host/SkeletonPrinter.h"
 
 namespace host {
 
 namespace {
 using Kind = ScriptCommand::Kind;
 using Code = engine::EventTouch::EventCode;
+
+// The answer of a print command about the node a path found (null when it found none).
+std::vector<std::string> printAbout(Kind kind, const std::string& path, engine::Node* node) {
+    switch (kind) {
+        case Kind::PRINT_NODE:
+            return {printNode(path, node)};
+        case Kind::PRINT_TREE:
+            return printTree(path, node);
+        case Kind::PRINT_ANIM:
+            return printAnim(path, node);
+        case Kind::PRINT_SLOTS:
+            return printSlots(path, node);
+        default:
+            return printParticles(path, node);
+    }
+}
+
 }  // namespace
 
 long long framesForSeconds(double seconds) { return std::llround(seconds * 60.0); }
@@ -198,14 +217,13 @@ bool ScenarioRunner::print(const ScriptCommand& cmd) {
             return true;
         }
         case Kind::PRINT_NODE:
-        case Kind::PRINT_TREE: {
+        case Kind::PRINT_TREE:
+        case Kind::PRINT_ANIM:
+        case Kind::PRINT_SLOTS:
+        case Kind::PRINT_PARTICLES: {
             engine::Node* node = cmd.points[0].path->resolve(_session.sceneHost(), _session.runningScene());
-            if (cmd.kind == Kind::PRINT_NODE) {
-                _output(printNode(cmd.text, node));
-            } else {
-                for (const std::string& line : printTree(cmd.text, node)) {
-                    _output(line);
-                }
+            for (const std::string& line : printAbout(cmd.kind, cmd.text, node)) {
+                _output(line);
             }
             return true;
         }

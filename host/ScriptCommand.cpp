@@ -335,8 +335,14 @@ bool LineParser::parsePrint() {
         _cmd.text = _tokens[2];
         return true;
     }
-    if (what == "node" || what == "tree") {
-        _cmd.kind = what == "node" ? Kind::PRINT_NODE : Kind::PRINT_TREE;
+    static const std::map<std::string, Kind> pathPrints{{"node", Kind::PRINT_NODE},
+                                                        {"tree", Kind::PRINT_TREE},
+                                                        {"anim", Kind::PRINT_ANIM},
+                                                        {"slots", Kind::PRINT_SLOTS},
+                                                        {"particles", Kind::PRINT_PARTICLES}};
+    auto pathPrint = pathPrints.find(what);
+    if (pathPrint != pathPrints.end()) {
+        _cmd.kind = pathPrint->second;
         std::string usage = "print " + what + " @PATH";
         size_t index = 2;
         if (!expectCount(3, usage.c_str()) || _tokens[2][0] != '@') {
@@ -345,7 +351,7 @@ bool LineParser::parsePrint() {
         _cmd.text = _tokens[2];
         return point(index, usage.c_str());
     }
-    return fail("unknown print command \"" + what + "\" (house, node, tree or setting)");
+    return fail("unknown print command \"" + what + "\" (house, node, tree, setting, anim, slots or particles)");
 }
 
 bool LineParser::parseSnapshot() {

@@ -43,6 +43,9 @@ struct ScriptCommand {
         PRINT_NODE,
         PRINT_TREE,
         PRINT_SETTING,
+        PRINT_ANIM,
+        PRINT_SLOTS,
+        PRINT_PARTICLES,
         SNAPSHOT,
         CAMERA,
     };

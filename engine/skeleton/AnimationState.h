@@ -32,6 +32,8 @@ public:
     TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay);
     TrackEntry* addAnimation(int track, const SkeletonAnimation* animation, bool loop, float delay);
     TrackEntry* getCurrent(int track) const;
+    // One more than the highest track ever used; getCurrent is null for the empty ones.
+    int getTrackCount() const { return static_cast<int>(_tracks.size()); }
     // Ends what the track plays and drops its queue.
     void clearTrack(int track);
     void clearTracks();
