@@ -25,7 +25,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::logText("appdelegate");
     GameSoundManager::setBGVolume(GameOther::bgVolume);
     GameSoundManager::setEffectVolume(GameOther::_volume);
-    // The GL view titled "My Game" is the host's window; the engine draws into what the host made.
+    // The GL view is the host's window, made before start-up; the engine draws into what the host made.
     engine::Random::getInstance().seed(_hasSeed ? _seed : static_cast<int64_t>(std::time(nullptr)));
     auto* director = engine::Director::getInstance();
     director->setDisplayStats(false);

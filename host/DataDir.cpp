@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/UserDefault.h"
+
 namespace host {
 
 namespace fs = std::filesystem;
@@ -50,6 +52,43 @@ std::string dataDirProblem(const std::string& dir) {
     close(fd);
     fs::remove(probe, ec);
     return "";
+}
+
+}  // namespace host
+
+namespace host {
+
+namespace {
+
+fs::path freeSetAsideName(const fs::path& dir, const std::string& stamp) {
+    fs::path base = fs::path(engine::UserDefault::kFileName).stem();
+    fs::path extension = fs::path(engine::UserDefault::kFileName).extension();
+    std::string name = base.string() + "-reset-" + stamp;
+    fs::path candidate = dir / (name + extension.string());
+    std::error_code ec;
+    for (int n = 2; fs::exists(candidate, ec) || fs::is_symlink(candidate, ec); ++n) {
+        candidate = dir / (name + "-" + std::to_string(n) + extension.string());
+    }
+    return candidate;
+}
+
+}  // namespace
+
+SetAside setSettingsAside(const std::string& dir, const std::string& stamp) {
+    SetAside result;
+    fs::path settings = fs::path(dir) / engine::UserDefault::kFileName;
+    std::error_code ec;
+    if (!fs::exists(settings, ec) && !fs::is_symlink(settings, ec)) {
+        return result;
+    }
+    fs::path target = freeSetAsideName(dir, stamp);
+    fs::rename(settings, target, ec);
+    if (ec) {
+        result.error = ec.message();
+        return result;
+    }
+    result.movedTo = target.string();
+    return result;
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/platform/AudioEngine.h"
@@ -24,6 +25,15 @@ using Code = engine::EventTouch::EventCode;
 
 // The stand-in host reports a rewarded video ready this long after start.
 constexpr double kRewardReadySeconds = 3.0;
+// The smallest window a family can drag it to (smaller when --size asks for less).
+constexpr int kMinWindowWidth = 320;
+constexpr int kMinWindowHeight = 240;
+
+// The game draws at the window's pixel size, up to what the renderer can draw.
+engine::Size gameSizeFor(const engine::Size& drawable) {
+    auto side = [](float pixels) { return std::clamp(pixels, 1.0f, static_cast<float>(kMaxWindowSide)); };
+    return engine::Size(side(drawable.width), side(drawable.height));
+}
 
 }  // namespace
 
@@ -58,17 +68,24 @@ bool DesktopHost::open(std::string* error) {
         return false;
     }
     _sdl.started = true;
-    const engine::Size& size = _options.size;
-    _window =
-        engine::WindowContext::create(kWindowTitle, static_cast<int>(size.width), static_cast<int>(size.height), error);
+    engine::WindowContext::Options window;
+    window.title = kWindowTitle;
+    window.width = static_cast<int>(_options.size.width);
+    window.height = static_cast<int>(_options.size.height);
+    window.fullscreen = _options.fullscreen;
+    _window = engine::WindowContext::create(window, error);
     if (!_window) {
         return false;
     }
+    SDL_SetWindowMinimumSize(_window->getWindow(), std::min(window.width, kMinWindowWidth),
+                             std::min(window.height, kMinWindowHeight));
     _renderer = engine::GLRenderer::create(_window.get(), error);
     if (!_renderer) {
         return false;
     }
-    _overlay = std::make_unique<HostOverlay>(size);
+    // Full screen, or a window manager that placed the window otherwise, decides the game's size.
+    _session.resizeWindow(gameSizeFor(_window->getDrawableSize()));
+    _overlay = std::make_unique<HostOverlay>(_session.setup().size);
     // Without an audio device the game stays silent; its sounds are traced either way.
     _audioOpen = engine::AudioEngine::getInstance()->openDevice();
     _session.start();
@@ -131,9 +148,7 @@ void DesktopHost::takeSnapshot() {
 }
 
 engine::Vec2 DesktopHost::toGame(int x, int y) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(_window->getWindow(), &w, &h);
-    return windowToEngine(x, y, engine::Size(static_cast<float>(w), static_cast<float>(h)), _options.size);
+    return windowToEngine(x, y, _window->getWindowSize(), engine::Director::getInstance()->getWinSize());
 }
 
 void DesktopHost::handleEvent(const SDL_Event& event) {
@@ -224,6 +239,11 @@ void DesktopHost::onKey(int sdlKeycode, bool pressed) {
         case DesktopKey::SNAPSHOT:
             _snapshotAsked = _snapshotAsked || pressed;
             break;
+        case DesktopKey::FULLSCREEN:
+            if (pressed) {
+                toggleFullscreen();
+            }
+            break;
         case DesktopKey::NONE:
             break;
     }
@@ -237,6 +257,30 @@ void DesktopHost::onWindowEvent(int windowEvent) {
         _session.enterBackground();
     } else if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN) {
         _session.enterForeground();
+    } else if (windowEvent == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        onWindowResized();
+    }
+}
+
+void DesktopHost::onWindowResized() {
+    engine::Size drawable = _window->getDrawableSize();
+    if (drawable.width < 1 || drawable.height < 1) {
+        return;
+    }
+    engine::Size size = gameSizeFor(drawable);
+    if (size == _session.setup().size) {
+        return;
+    }
+    // The house under the finger is about to be built again.
+    cancelTouch();
+    _pressOnHost = false;
+    _session.resizeWindow(size);
+    _overlay = std::make_unique<HostOverlay>(size);
+}
+
+void DesktopHost::toggleFullscreen() {
+    if (!_window->setFullscreen(!_window->isFullscreen())) {
+        std::fprintf(stderr, "tulagala: full screen: %s\n", SDL_GetError());
     }
 }
 

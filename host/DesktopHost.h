@@ -1,5 +1,5 @@
-// The desktop host: an SDL2 window drawn by the renderer, the mouse as the finger, the host's
-// stand-ins drawn over the game, F12 for a snapshot.
+// The desktop host: a resizable SDL2 window drawn by the renderer, the mouse as the finger, the
+// host's stand-ins drawn over the game, F11 for full screen, F12 for a snapshot.
 #pragma once
 
 #include <memory>
@@ -22,8 +22,8 @@ class WindowContext;
 
 namespace host {
 
-// The window's title, as the game's start-up names its view.
-constexpr const char* kWindowTitle = "My Game";
+// The window's title: the game's name, as a family sees it in the task bar.
+constexpr const char* kWindowTitle = "Tula Gala";
 
 class DesktopHost {
 public:
@@ -47,6 +47,9 @@ public:
     // The snapshots F12 wrote, in order.
     const std::vector<std::string>& getSnapshots() const { return _snapshots; }
     const FrameStats& stats() const { return _stats; }
+    engine::WindowContext& window() { return *_window; }
+    // Full screen on or off, as F11 does.
+    void toggleFullscreen();
 
 private:
     struct SdlVideo {
@@ -61,6 +64,8 @@ private:
     void onMouseUp(const engine::Vec2& point);
     void onKey(int sdlKeycode, bool pressed);
     void onWindowEvent(int windowEvent);
+    // The game takes the window's new size; the stand-ins are drawn for it too.
+    void onWindowResized();
     // A finger on the game is lifted as cancelled (a panel came up, the window went away).
     void cancelTouch();
     engine::Vec2 toGame(int x, int y) const;

@@ -19,6 +19,8 @@ DesktopKey desktopKeyFor(int sdlKeycode) {
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK:
             return DesktopKey::BACK;
+        case SDLK_F11:
+            return DesktopKey::FULLSCREEN;
         case SDLK_F12:
             return DesktopKey::SNAPSHOT;
         default:

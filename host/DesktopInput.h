@@ -10,8 +10,9 @@ namespace host {
 // coordinates (origin bottom-left, y up), scaled when the window and the game differ in size.
 engine::Vec2 windowToEngine(int x, int y, const engine::Size& window, const engine::Size& game);
 
-enum class DesktopKey { NONE, BACK, SNAPSHOT };
-// Escape and Backspace are the back key; F12 takes a snapshot; other keys mean nothing.
+enum class DesktopKey { NONE, BACK, FULLSCREEN, SNAPSHOT };
+// Escape and Backspace are the back key; F11 toggles full screen; F12 takes a snapshot; other keys
+// mean nothing.
 DesktopKey desktopKeyFor(int sdlKeycode);
 
 }  // namespace host

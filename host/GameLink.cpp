@@ -1,9 +1,11 @@
 #include "host/GameLink.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "app/AppDelegate.h"
 #include "app/GameScene.h"
+#include "app/HouseRecord.h"
 #include "app/HouseTable.h"
 #include "app/PrintScreen.h"
 #include "engine/scene/Scene.h"
@@ -58,6 +60,44 @@ std::string houseNumbersText() {
         text += (text.empty() ? "" : ", ") + std::to_string(number);
     }
     return text;
+}
+
+std::string houseShortName(int number) {
+    const HouseRecord* record = HouseTable::find(number);
+    std::string name = record ? record->name : "";
+    const std::string prefix = "house";
+    if (name.rfind(prefix, 0) == 0) {
+        name = name.substr(prefix.size());
+    }
+    std::string words;
+    for (char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !words.empty()) {
+            words += ' ';
+        }
+        words += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return words;
+}
+
+HouseRebuild rebuildCurrentHouse() {
+    GameScene* scene = GameScene::gameScene;
+    if (!scene) {
+        return HouseRebuild::NOT_NEEDED;
+    }
+    for (const char* step : {"delayUpdate", "delayQuickUpdate", "replaceUpdate"}) {
+        if (scene->isScheduled(step)) {
+            return HouseRebuild::NOT_NEEDED;
+        }
+    }
+    engine::Node* running = scene->getParent();
+    if (!isHouse(GameScene::_houseIndex) || (running && running->getChildByTag(GameScene::kTagScreenshot))) {
+        return HouseRebuild::NOT_NOW;
+    }
+    // The same house again is no change of house: the house it was entered from stays.
+    houseType enteredFrom = scene->_lastHouseIndex;
+    GameScene::setLoading(scene, GameScene::_houseIndex, 0, true);
+    scene->_lastHouseIndex = enteredFrom;
+    return HouseRebuild::STARTED;
 }
 
 bool openAlbumCamera() { return PrintScreen::openForAlbum() != nullptr; }

@@ -27,5 +27,15 @@ bool openAlbumCamera();
 std::vector<int> houseNumbers();
 // The same numbers as text: "1, 5, 7, ...".
 std::string houseNumbersText();
+// A house's short name from the game's house table ("dress up" for houseDressUp), or empty.
+std::string houseShortName(int number);
+
+// What became of a request to build the current house again for a new window size.
+enum class HouseRebuild {
+    STARTED,     // the house is being built again, as the menu's restart button does it
+    NOT_NEEDED,  // no house yet, or a change of house is under way and builds at the new size
+    NOT_NOW,     // a screenshot panel is up, or the house is in a state the restart leaves alone
+};
+HouseRebuild rebuildCurrentHouse();
 
 }  // namespace host

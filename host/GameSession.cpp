@@ -43,6 +43,7 @@ void GameSession::runFrame() {
     if (_background || !director->isAnimating()) {
         return;
     }
+    rebuildHouseWhenAllowed();
     director->mainLoop();
     _activity.tick(director->getTime());
 }
@@ -50,6 +51,23 @@ void GameSession::runFrame() {
 void GameSession::runFrames(long long count) {
     for (long long i = 0; i < count; ++i) {
         runFrame();
+    }
+}
+
+void GameSession::resizeWindow(const engine::Size& size) {
+    if (size.width < 1 || size.height < 1 || size == _setup.size) {
+        return;
+    }
+    _setup.size = size;
+    if (_started) {
+        engine::Director::getInstance()->setWinSize(size);
+        _rebuildWaiting = true;
+    }
+}
+
+void GameSession::rebuildHouseWhenAllowed() {
+    if (_rebuildWaiting) {
+        _rebuildWaiting = rebuildCurrentHouse() == HouseRebuild::NOT_NOW;
     }
 }
 
@@ -98,6 +116,7 @@ void GameSession::stop() {
     _app.reset();
     _started = false;
     _background = false;
+    _rebuildWaiting = false;
 }
 
 }  // namespace host

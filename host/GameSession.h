@@ -49,6 +49,10 @@ public:
 
     void queueTouch(engine::EventTouch::EventCode code, const engine::Vec2& location);
     void queueKey(engine::KeyCode key, bool pressed);
+    // The window took a new size (pixels): the game's window size follows at once, and the
+    // current house is built again for the new shape as soon as the game allows it.
+    void resizeWindow(const engine::Size& size);
+    bool isHouseRebuildWaiting() const { return _rebuildWaiting; }
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return _background; }
@@ -64,12 +68,14 @@ public:
 
 private:
     void applySettings();
+    void rebuildHouseWhenAllowed();
 
     Setup _setup;
     HostActivity _activity;
     std::unique_ptr<AppDelegate> _app;
     bool _started = false;
     bool _background = false;
+    bool _rebuildWaiting = false;
 };
 
 }  // namespace host

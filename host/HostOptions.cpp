@@ -1,5 +1,6 @@
 #include "host/HostOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/platform/FileUtils.h"
@@ -20,6 +21,8 @@ const char* const kUsage =
     "  --assets DIR       the asset pack to read\n"
     "  --house N          start at house N instead of the logo\n"
     "  --ads              draw the advert stand-ins in the window\n"
+    "  --fullscreen       start full screen (F11 toggles it)\n"
+    "  --reset            start over: the settings are set aside in the data folder\n"
     "  --trace            print the trace on standard output\n"
     "  --stats            print frame figures at exit\n"
     "  --version          the program's version\n"
@@ -71,6 +74,10 @@ std::string applyFlag(HostOptions& o, const std::string& name) {
         o.stats = true;
     } else if (name == "--ads") {
         o.ads = true;
+    } else if (name == "--fullscreen") {
+        o.fullscreen = true;
+    } else if (name == "--reset") {
+        o.reset = true;
     } else if (name == "--version") {
         o.version = true;
     } else if (name == "--help" || name == "-h") {
@@ -79,6 +86,12 @@ std::string applyFlag(HostOptions& o, const std::string& name) {
         return "unknown option \"" + name + "\"";
     }
     return "";
+}
+
+// Ends the line of a table without the padding of its last cell.
+void endLine(std::string& text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    text += '\n';
 }
 
 }  // namespace
@@ -120,6 +133,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
             value = args[++i];
         }
         result.error = applyValue(result.options, name, value);
+        result.wrongHouse = name == "--house" && !result.error.empty();
     }
     return result;
 }
@@ -130,6 +144,25 @@ std::string noHouseMessage(const std::string& given) {
     return "\"" + given + "\" is no house; the houses are " + houseNumbersText();
 }
 
-const char* usageText() { return kUsage; }
+std::string houseListText() {
+    constexpr int kPerLine = 3;
+    std::string text;
+    int inLine = 0;
+    for (int number : houseNumbers()) {
+        char cell[64];
+        std::snprintf(cell, sizeof cell, "%4d %-16s", number, houseShortName(number).c_str());
+        text += cell;
+        if (++inLine == kPerLine) {
+            inLine = 0;
+            endLine(text);
+        }
+    }
+    if (inLine != 0) {
+        endLine(text);
+    }
+    return text;
+}
+
+std::string usageText() { return std::string(kUsage) + "houses (--house N):\n" + houseListText(); }
 
 }  // namespace host

@@ -25,6 +25,10 @@ struct HostOptions {
     std::string script;
     // The desktop draws the advert stand-ins; without it, no advert network answers.
     bool ads = false;
+    // The desktop window starts full screen (F11 toggles it).
+    bool fullscreen = false;
+    // The settings are set aside in the data folder and the game starts over.
+    bool reset = false;
     bool help = false;
     bool version = false;
 };
@@ -33,6 +37,8 @@ struct OptionsResult {
     HostOptions options;
     // Empty when the command line was understood.
     std::string error;
+    // The error is a start house that is no house: the houses are listed with it.
+    bool wrongHouse = false;
 };
 
 OptionsResult parseOptions(const std::vector<std::string>& args);
@@ -42,6 +48,9 @@ std::optional<engine::Size> parseSize(const std::string& text);
 std::string windowSideRange();
 // The refusal of a start house that is not one of the game's houses.
 std::string noHouseMessage(const std::string& given);
-const char* usageText();
+// The houses with their numbers and short names, a few to a line: "  28 kiss".
+std::string houseListText();
+// The options, then the houses.
+std::string usageText();
 
 }  // namespace host

@@ -19,6 +19,10 @@ void configureSession(GameSession& session, const HostOptions& options, const st
 // A data folder the game cannot write is said once on standard error; the game goes on without
 // keeping the player's progress. A scenario's own temporary folder is not checked here.
 void reportUnwritableDataDir(const HostOptions& options);
+// With --reset: the data folder's settings are set aside under a time stamp and the game starts
+// over; said on standard error. False, with the reason said, when they could not be moved. A
+// scenario's own temporary folder has nothing to set aside.
+bool startOverIfAsked(const HostOptions& options);
 // With --stats: the frame figures on standard error.
 void reportStats(const HostOptions& options, const FrameStats& stats);
 

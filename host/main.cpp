@@ -24,17 +24,21 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     host::OptionsResult parsed = host::parseOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "tulagala: %s\n%s", parsed.error.c_str(), host::usageText());
+        std::string more = parsed.wrongHouse ? host::houseListText() : host::usageText();
+        std::fprintf(stderr, "tulagala: %s\n%s", parsed.error.c_str(), more.c_str());
         return 2;
     }
     const host::HostOptions& options = parsed.options;
     if (options.help) {
-        std::fputs(host::usageText(), stdout);
+        std::fputs(host::usageText().c_str(), stdout);
         return 0;
     }
     if (options.version) {
         std::printf("tulagala %s\n", host::versionText());
         return 0;
+    }
+    if (!host::startOverIfAsked(options)) {
+        return 1;
     }
     host::reportUnwritableDataDir(options);
     if (options.headless || !hasDisplay()) {

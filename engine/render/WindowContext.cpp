@@ -21,15 +21,18 @@ void setAttributes() {
 
 }  // namespace
 
-std::unique_ptr<WindowContext> WindowContext::create(const std::string& title, int width, int height,
-                                                     std::string* error) {
+std::unique_ptr<WindowContext> WindowContext::create(const Options& options, std::string* error) {
     // The renderer calls GL ES through libGLESv2, which EGL serves.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     setAttributes();
     std::unique_ptr<WindowContext> result(new WindowContext());
-    result->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    result->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
     if (!result->_window) {
         if (error)
             *error = std::string("SDL_CreateWindow: ") + SDL_GetError();
@@ -63,6 +66,18 @@ WindowContext::~WindowContext() {
 Size WindowContext::getDrawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+bool WindowContext::setFullscreen(bool fullscreen) {
+    return SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool WindowContext::isFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+Size WindowContext::getWindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
     return Size(static_cast<float>(w), static_cast<float>(h));
 }
 

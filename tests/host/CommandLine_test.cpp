@@ -1,5 +1,6 @@
-// The program's command line: the version, refused values with their reason, an unwritable data
-// folder, and a scenario stopped by a signal leaving no temporary folder behind.
+// The program's command line: the version, the houses by name, refused values with their reason,
+// starting over, an unwritable data folder, and a scenario stopped by a signal leaving no
+// temporary folder behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,11 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
 #include "HostRun.h"
 #include "host/DataDir.h"
+#include "host/GameLink.h"
 #include "host/HostOptions.h"
 #include "host/Version.h"
 
@@ -24,6 +27,7 @@ namespace fs = std::filesystem;
 using hosttest::containsLine;
 using hosttest::runHost;
 using hosttest::runHostScript;
+using hosttest::untimed;
 
 size_t countOf(const std::string& text, const std::string& part) {
     size_t count = 0;
@@ -54,6 +58,24 @@ private:
     const char* _name;
     bool _had = false;
     std::string _old;
+};
+
+// Makes a folder read-only for the life of the object, so nothing can be renamed in it.
+class SetAsideBlocker {
+public:
+    explicit SetAsideBlocker(const std::string& dir) : _dir(dir) {
+        fs::permissions(_dir, fs::perms::owner_read | fs::perms::owner_exec);
+        std::string probe = _dir + "/probe";
+        _works = !std::ofstream(probe).is_open();
+        std::error_code ec;
+        fs::remove(probe, ec);
+    }
+    ~SetAsideBlocker() { fs::permissions(_dir, fs::perms::owner_all); }
+    bool works() const { return _works; }
+
+private:
+    std::string _dir;
+    bool _works = false;
 };
 
 TEST(CommandLine, VersionPrintsTheBuildsVersion) {
@@ -101,6 +123,100 @@ TEST(CommandLine, RefusedValuesSayWhatIsAllowed) {
     auto script = runHostScript("house 99\nwait 1\n");
     EXPECT_EQ(script.exitCode, 2);
     EXPECT_NE(script.err.find("line 1: house \"99\" is no house; " + houses), std::string::npos) << script.err;
+}
+
+TEST(CommandLine, HelpAndAWrongHouseNameEveryHouseByNumberAndName) {
+    auto help = runHost("--help");
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    auto wrong = runHost("--house 2");
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.out.empty());
+    std::string helpText;
+    for (const std::string& line : help.out) {
+        helpText += line + "\n";
+    }
+    EXPECT_NE(helpText.find("--fullscreen"), std::string::npos) << helpText;
+    EXPECT_NE(helpText.find("--reset"), std::string::npos) << helpText;
+    const std::string named[] = {" 1 logo ",     " 5 dress up ", " 10 street return ",
+                                 " 22 archery ", " 28 kiss",     " 30 dwarfs again"};
+    for (const std::string& house : named) {
+        EXPECT_NE(helpText.find(house), std::string::npos) << house << " missing in:\n" << helpText;
+        EXPECT_NE(wrong.err.find(house), std::string::npos) << house << " missing in:\n" << wrong.err;
+    }
+    // Every house is listed once, and nothing that is no house.
+    for (int number : host::houseNumbers()) {
+        EXPECT_EQ(countOf(wrong.err, " " + std::to_string(number) + " "), 1u) << number << " in:\n" << wrong.err;
+    }
+    EXPECT_EQ(countOf(wrong.err, " 6 "), 0u);
+    // The refusal lists the houses, not the whole usage.
+    EXPECT_EQ(wrong.err.find("--seed"), std::string::npos) << wrong.err;
+}
+
+TEST(CommandLine, ResetSetsTheSettingsAsideAndTheGameStartsOver) {
+    host::TemporaryDir data;
+    const fs::path settings = fs::path(data.path()) / "settings.json";
+    const std::string dataDir = " --data-dir '" + data.path() + "'";
+    const std::string play = "house 7\nwait 1\nprint setting level\n";
+    auto first = runHostScript("setting level 4\n" + play, dataDir);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    auto kept = runHostScript(play, dataDir);
+    EXPECT_TRUE(containsLine(kept.out, "> setting level 4")) << "the level is kept from one run to the next";
+    std::ifstream in(settings);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    ASSERT_NE(before.find("level"), std::string::npos) << before;
+
+    auto reset = runHostScript(play, "--reset" + dataDir);
+    EXPECT_EQ(reset.exitCode, 0) << reset.err;
+    EXPECT_TRUE(containsLine(reset.out, "> setting level none")) << "the game starts over";
+    // The old file is beside the new one, with its content, under the name the message gives.
+    std::vector<fs::path> setAside;
+    for (const auto& entry : fs::directory_iterator(data.path())) {
+        if (entry.path().filename().string().rfind("settings-reset-", 0) == 0) {
+            setAside.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(setAside.size(), 1u);
+    EXPECT_EQ(setAside[0].extension(), ".json");
+    std::ifstream old(setAside[0]);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>()), before);
+    EXPECT_NE(reset.err.find("starting over; the old settings are kept as \"" + setAside[0].string() + "\""),
+              std::string::npos)
+        << reset.err;
+    EXPECT_TRUE(fs::exists(settings)) << "the fresh game keeps its own settings again";
+
+    // A second reset in the same second keeps both old files.
+    auto again = runHostScript("start\n", "--reset" + dataDir);
+    auto third = runHostScript("start\n", "--reset" + dataDir);
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(third.exitCode, 0) << third.err;
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(data.path())) {
+        files += entry.path().filename().string().rfind("settings-reset-", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(files, 3u);
+
+    // Nothing to set aside is said, and is no failure.
+    host::TemporaryDir empty;
+    auto fresh = runHostScript("start\n", "--reset --data-dir '" + empty.path() + "'");
+    EXPECT_EQ(fresh.exitCode, 0) << fresh.err;
+    EXPECT_NE(fresh.err.find("there were no settings"), std::string::npos) << fresh.err;
+}
+
+TEST(CommandLine, ResetThatCannotMoveTheSettingsDoesNotStart) {
+    host::TemporaryDir data;
+    const fs::path settings = fs::path(data.path()) / "settings.json";
+    std::ofstream(settings) << "{\"level\": 4}";
+    SetAsideBlocker blocked(data.path());
+    if (!blocked.works()) {
+        GTEST_SKIP() << "this user can write a read-only folder (root)";
+    }
+    auto run = runHostScript("start\n", "--reset --data-dir '" + data.path() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot start over"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    std::ifstream in(settings);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "{\"level\": 4}");
 }
 
 TEST(CommandLine, TheLimitsThemselvesAreTaken) {

@@ -1,7 +1,9 @@
-// The desktop mode in a real window on a virtual X display: a click, the stand-ins, F12, leaving.
+// The desktop mode in a real window on a virtual X display: the title, a click, the stand-ins, F12,
+// a resize, full screen, leaving.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -9,9 +11,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Trace.h"
@@ -20,6 +26,7 @@
 #include "engine/events/Touch.h"
 #include "engine/platform/Director.h"
 #include "engine/render/Image.h"
+#include "engine/render/WindowContext.h"
 #include "engine/scene/Scene.h"
 #include "host/DataDir.h"
 #include "host/DesktopHost.h"
@@ -37,14 +44,14 @@ struct SystemLibraryLeaks {
 
 namespace {
 
-std::string findXvfb() {
+std::string findProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
     size_t start = 0;
     while (start <= dirs.size()) {
         size_t colon = dirs.find(':', start);
         std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-        std::string candidate = dir + "/Xvfb";
+        std::string candidate = dir + "/" + name;
         if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) {
             return candidate;
         }
@@ -184,7 +191,7 @@ SDL_Point windowPointOf(const host::HostOverlay& overlay, host::HostOverlay::But
 
 // Starts a virtual X display and points SDL at it; false when Xvfb is missing or would not start.
 bool useVirtualDisplay(VirtualDisplay& display, std::string* why) {
-    std::string xvfb = findXvfb();
+    std::string xvfb = findProgram("Xvfb");
     if (xvfb.empty()) {
         *why = "Xvfb is not installed (apt-get install xvfb): the desktop window is not tested here";
         return false;
@@ -390,6 +397,240 @@ TEST(DesktopHost, ByDefaultNoAdvertIsDrawnAndTheDressUpsInterstitialClosesAtOnce
     EXPECT_EQ(adsLines[2].substr(adsLines[2].find(' ')), " callback admobclose") << "sent by the close, later";
     // Apart from the callback's time the trace is the same either way.
     EXPECT_EQ(sortedUntimed(plain.trace), sortedUntimed(ads.trace));
+}
+
+// What a program printed, or empty when it could not run.
+std::string outputOf(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 256> buffer{};
+        while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+            out += buffer.data();
+        }
+        pclose(pipe);
+    }
+    return out;
+}
+
+unsigned long xWindowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.window : 0;
+}
+
+// Steps the host until the condition holds; false after two seconds of frames.
+template <class Condition>
+bool stepUntil(host::DesktopHost& desktop, Condition condition) {
+    for (int frame = 0; frame < 120; ++frame) {
+        if (condition()) {
+            return true;
+        }
+        desktop.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+}
+
+size_t houseLinesIn(const std::vector<std::string>& lines, const std::string& house) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return line.substr(line.find(' ') + 1) == "house " + house; });
+}
+
+TEST(DesktopHost, TheWindowIsTitledWithTheGamesName) {
+    VirtualDisplay display;
+    std::string why;
+    if (!useVirtualDisplay(display, &why)) {
+        GTEST_SKIP() << why;
+    }
+    host::TemporaryDir data;
+    host::HostOptions options;
+    options.size = engine::Size(320, 240);
+    std::string error;
+    SystemLibraryLeaks ignored;
+    host::DesktopHost desktop(options, data.path());
+    ASSERT_TRUE(desktop.open(&error)) << error;
+    desktop.step();
+    EXPECT_STREQ(SDL_GetWindowTitle(desktop.window().getWindow()), "Tula Gala");
+    // As the X server has it, for the task bar and the window list.
+    if (findProgram("xprop").empty()) {
+        GTEST_SKIP() << "xprop is not installed (apt-get install x11-utils): the title is not read from X";
+    }
+    unsigned long id = xWindowOf(desktop.window().getWindow());
+    ASSERT_NE(id, 0u);
+    std::string name = outputOf("xprop -display " + display.name() + " -id " + std::to_string(id) + " WM_NAME 2>&1");
+    EXPECT_EQ(name, "WM_NAME(STRING) = \"Tula Gala\"\n");
+}
+
+TEST(DesktopHost, AResizeLaysTheHouseOutForTheNewShapeAndKeepsPlaying) {
+    VirtualDisplay display;
+    std::string why;
+    if (!useVirtualDisplay(display, &why)) {
+        GTEST_SKIP() << why;
+    }
+    host::TemporaryDir data;
+    host::HostOptions options;
+    options.size = engine::Size(320, 240);
+    options.house = 23;
+    engine::TraceCapture trace;
+    std::string error;
+    SystemLibraryLeaks ignored;
+    host::DesktopHost desktop(options, data.path());
+    ASSERT_TRUE(desktop.open(&error)) << error;
+    for (int frame = 0; frame < 30; ++frame) {
+        desktop.step();
+    }
+    ASSERT_EQ(houseLinesIn(trace.lines(), "23"), 1u);
+
+    // Wider and lower, as a phone turned on its side.
+    auto* director = engine::Director::getInstance();
+    SDL_SetWindowSize(desktop.window().getWindow(), 480, 260);
+    ASSERT_TRUE(stepUntil(desktop, [&] { return director->getWinSize() == engine::Size(480, 260); }))
+        << director->getWinSize().width << "x" << director->getWinSize().height;
+    // The same house, built again for the new window, after the quick black flash.
+    ASSERT_TRUE(stepUntil(desktop, [&] { return houseLinesIn(trace.lines(), "23") == 2; }));
+    EXPECT_EQ(desktop.session().houseIndex(), 23);
+    EXPECT_FALSE(desktop.session().isHouseRebuildWaiting());
+    for (int frame = 0; frame < 60; ++frame) {
+        desktop.step();
+    }
+
+    // The frame draws at the new size, the table's layout centred in it.
+    pushKey(SDL_KEYDOWN, SDLK_F12);
+    pushKey(SDL_KEYUP, SDLK_F12);
+    desktop.step();
+    ASSERT_EQ(desktop.getSnapshots().size(), 1u);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(desktop.getSnapshots()[0], &error)) << error;
+    EXPECT_EQ(image.getWidth(), 480);
+    EXPECT_EQ(image.getHeight(), 260);
+    engine::Node* layout = desktop.session().sceneHost()->getChildByTag(1112);
+    ASSERT_NE(layout, nullptr);
+    ASSERT_FALSE(layout->getChildren().empty());
+    engine::Node* root = layout->getChildren().front();
+    EXPECT_FLOAT_EQ(root->getPosition().x, 240.0f);
+    EXPECT_FLOAT_EQ(root->getScaleX(), 260.0f / 768.0f);
+    int lit = 0;
+    for (int y = 0; y < 260; y += 10) {
+        for (int x = 0; x < 480; x += 10) {
+            engine::Color4B pixel = image.getPixel(x, y);
+            lit += pixel.r + pixel.g + pixel.b > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 48 * 26 / 2) << "the frame is mostly dark";
+
+    // A click lands where it is in the new window.
+    TouchLog touches;
+    listenToTouches(&touches);
+    click(desktop, 400, 50);
+    ASSERT_EQ(touches.began.size(), 1u);
+    EXPECT_FLOAT_EQ(touches.began[0].x, 400.5f);
+    EXPECT_FLOAT_EQ(touches.began[0].y, 209.5f);
+
+    // Many sizes in a row, as a drag of the window's edge gives them, and a tiny one: no crash, one
+    // house at a time, and the last size wins.
+    for (int w : {500, 520, 560, 600, 320, 640}) {
+        SDL_SetWindowSize(desktop.window().getWindow(), w, 300);
+        desktop.step();
+    }
+    ASSERT_TRUE(stepUntil(desktop, [&] { return director->getWinSize() == engine::Size(640, 300); }));
+    for (int frame = 0; frame < 60; ++frame) {
+        desktop.step();
+    }
+    EXPECT_EQ(desktop.session().houseIndex(), 23);
+    EXPECT_EQ(desktop.session().sceneHost()->getChildByTag(1112)->getChildren().front()->getPosition().x, 320.0f);
+}
+
+// A window manager on the virtual display, for what only one does (full screen); false without.
+class WindowManager {
+public:
+    bool start(const std::string& display) {
+        std::string program = findProgram("openbox");
+        if (program.empty() || findProgram("xprop").empty()) {
+            return false;
+        }
+        _pid = fork();
+        if (_pid == 0) {
+            int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+            execl(program.c_str(), program.c_str(), "--sm-disable", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && _pid > 0; ++i) {
+            std::string check = outputOf("xprop -display " + display + " -root _NET_SUPPORTING_WM_CHECK 2>&1");
+            if (check.find("window id") != std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
+    ~WindowManager() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t _pid = -1;
+};
+
+TEST(DesktopHost, F11TogglesFullScreenAndTheGameFillsTheScreen) {
+    VirtualDisplay display;
+    std::string why;
+    if (!useVirtualDisplay(display, &why)) {
+        GTEST_SKIP() << why;
+    }
+    WindowManager manager;
+    if (!manager.start(display.name())) {
+        GTEST_SKIP() << "openbox and xprop are needed (apt-get install openbox x11-utils): full screen is the "
+                        "window manager's";
+    }
+    host::TemporaryDir data;
+    host::HostOptions options;
+    options.size = engine::Size(320, 240);
+    std::string error;
+    SystemLibraryLeaks ignored;
+    host::DesktopHost desktop(options, data.path());
+    ASSERT_TRUE(desktop.open(&error)) << error;
+    auto* director = engine::Director::getInstance();
+    const engine::Size screen(640, 480);
+
+    pushKey(SDL_KEYDOWN, SDLK_F11);
+    pushKey(SDL_KEYUP, SDLK_F11);
+    ASSERT_TRUE(stepUntil(desktop, [&] { return director->getWinSize() == screen; }))
+        << director->getWinSize().width << "x" << director->getWinSize().height;
+    EXPECT_TRUE(desktop.window().isFullscreen());
+
+    pushKey(SDL_KEYDOWN, SDLK_F11);
+    pushKey(SDL_KEYUP, SDLK_F11);
+    ASSERT_TRUE(stepUntil(desktop, [&] { return director->getWinSize() == engine::Size(320, 240); }))
+        << director->getWinSize().width << "x" << director->getWinSize().height;
+    EXPECT_FALSE(desktop.window().isFullscreen());
+}
+
+TEST(DesktopHost, FullscreenOptionStartsFullScreen) {
+    VirtualDisplay display;
+    std::string why;
+    if (!useVirtualDisplay(display, &why)) {
+        GTEST_SKIP() << why;
+    }
+    WindowManager manager;
+    if (!manager.start(display.name())) {
+        GTEST_SKIP() << "openbox and xprop are needed (apt-get install openbox x11-utils)";
+    }
+    host::TemporaryDir data;
+    host::HostOptions options;
+    options.fullscreen = true;
+    std::string error;
+    SystemLibraryLeaks ignored;
+    host::DesktopHost desktop(options, data.path());
+    ASSERT_TRUE(desktop.open(&error)) << error;
+    auto* director = engine::Director::getInstance();
+    EXPECT_TRUE(stepUntil(desktop, [&] { return director->getWinSize() == engine::Size(640, 480); }))
+        << director->getWinSize().width << "x" << director->getWinSize().height;
+    EXPECT_TRUE(desktop.window().isFullscreen());
 }
 
 }  // namespace

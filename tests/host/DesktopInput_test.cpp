@@ -30,9 +30,10 @@ TEST(DesktopInput, WindowPixelsBecomeGamePointsFromTheBottomLeft) {
     }
 }
 
-TEST(DesktopInput, EscapeAndBackspaceAreBackF12IsASnapshot) {
+TEST(DesktopInput, EscapeAndBackspaceAreBackF11IsFullScreenF12IsASnapshot) {
     EXPECT_EQ(host::desktopKeyFor(SDLK_ESCAPE), DesktopKey::BACK);
     EXPECT_EQ(host::desktopKeyFor(SDLK_BACKSPACE), DesktopKey::BACK);
+    EXPECT_EQ(host::desktopKeyFor(SDLK_F11), DesktopKey::FULLSCREEN);
     EXPECT_EQ(host::desktopKeyFor(SDLK_F12), DesktopKey::SNAPSHOT);
     EXPECT_EQ(host::desktopKeyFor(SDLK_a), DesktopKey::NONE);
     EXPECT_EQ(host::desktopKeyFor(SDLK_RETURN), DesktopKey::NONE);
