@@ -202,6 +202,27 @@ TEST_F(DwarfsTest, EachDwarfGetsFourPiecesTheLastThreeAndTwoDifferentTargets) {
     EXPECT_TRUE(MenuLayer::_backMenuSprite->isVisible());
 }
 
+// After its two fits the dwarf poses once for the photo and then idles, looping, until it leaves.
+TEST_F(DwarfsTest, ADecoratedDwarfPosesOnceThenIdlesInALoop) {
+    startAt(houseDwarfDecor);
+    wait(3);
+    ASSERT_NE(decoration(), nullptr);
+    SpineNode* dwarf = decoration()->getCurrentDwarf();
+    decorateDwarf(false);
+    wait(0.4);
+    ASSERT_NE(dwarf->getCurrent(0), nullptr);
+    EXPECT_EQ(dwarf->getCurrent(0)->getAnimationName(), "paizhao");
+    // The pose lasts 1.2 s; the idle then runs past its own 2 s length and still moves the figure.
+    wait(1.5);
+    ASSERT_NE(dwarf->getCurrent(0), nullptr);
+    EXPECT_EQ(dwarf->getCurrent(0)->getAnimationName(), "daiji");
+    EXPECT_TRUE(dwarf->getCurrent(0)->isLoop());
+    wait(2.5);
+    EXPECT_EQ(dwarf->getCurrent(0)->getAnimationName(), "daiji");
+    EXPECT_GT(dwarf->getCurrent(0)->getTrackTime(), 2.0) << "one idle entry, looping";
+    EXPECT_FALSE(dwarf->getCurrent(0)->isComplete());
+}
+
 TEST_F(DwarfsTest, AWrongDropCountsAndThePiecesOfTheLastDwarfCannotBePickedAsTheyFade) {
     startAt(houseDwarfDecor);
     wait(3);
