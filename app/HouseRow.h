@@ -50,7 +50,8 @@ struct Row {
         c.r.nextButton = true;
         return c;
     }
-    constexpr Row nextButton(NextButton::Action action, houseType to = houseNone,
+    // A next button of that kind; one that leads and names no house leads to the return street too.
+    constexpr Row nextButton(NextButton::Action action, houseType to = houseStreetReturn,
                              float delay = kUsualLoadingDelay) const {
         Row c = nextButton();
         c.r.next = {action, {to, delay}};

@@ -1,5 +1,6 @@
 #include "games/casual/UI_airen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/GameScene.h"
@@ -151,6 +152,7 @@ void UI_airen::initUI() {
     if (!_list) {
         return;
     }
+    dropGarmentsOfMissingDwarfs();
     _list->initListContent(listDwarfClothes, false, nullptr);
     ListMediator* row = _list->getRow();
     engine::Node* panel = _list->getAreaNode();
@@ -164,6 +166,22 @@ void UI_airen::initUI() {
                                             engine::MoveTo::create(kListDropTime, home)));
 }
 
+// A dwarf that is not on stage misses nothing: its garment stays out of the list, which can then empty.
+void UI_airen::dropGarmentsOfMissingDwarfs() {
+    for (int n = 1; n <= kDwarfCount; ++n) {
+        if (dwarfSkeleton(n)) {
+            continue;
+        }
+        const std::string garment = withNumber(kGarmentFormats[_clothesKind[static_cast<size_t>(n - 1)]], n);
+        listClothesStrVector.erase(std::remove(listClothesStrVector.begin(), listClothesStrVector.end(), garment),
+                                   listClothesStrVector.end());
+    }
+}
+
+SpineNode* UI_airen::dwarfSkeleton(int dwarf) const {
+    return dwarf >= 1 && dwarf <= static_cast<int>(_dwarfs.size()) ? _dwarfs[static_cast<size_t>(dwarf - 1)] : nullptr;
+}
+
 std::vector<std::string> UI_airen::garmentSlots(int dwarf, int kind) const {
     std::vector<std::string> formats;
     if (kind == kCoat) {
@@ -172,7 +190,7 @@ std::vector<std::string> UI_airen::garmentSlots(int dwarf, int kind) const {
         formats = {kind == kTrousers ? "r%d_xiayi" : "r%d_xiezi"};
     }
     std::vector<std::string> slots;
-    SpineNode* skeleton = dwarf >= 1 && dwarf <= static_cast<int>(_dwarfs.size()) ? _dwarfs[dwarf - 1] : nullptr;
+    SpineNode* skeleton = dwarfSkeleton(dwarf);
     for (const std::string& format : formats) {
         const std::string slot = withNumber(format, dwarf);
         if (!skeleton || skeleton->findSlot(slot)) {
@@ -183,6 +201,9 @@ std::vector<std::string> UI_airen::garmentSlots(int dwarf, int kind) const {
 }
 
 void UI_airen::setSlotsAlpha(SpineNode* dwarf, const std::vector<std::string>& slots, float alpha) const {
+    if (!dwarf) {
+        return;
+    }
     for (const std::string& name : slots) {
         if (engine::Slot* slot = dwarf->findSlot(name)) {
             slot->color.a = alpha;
@@ -192,7 +213,7 @@ void UI_airen::setSlotsAlpha(SpineNode* dwarf, const std::vector<std::string>& s
 
 // Only the decorations chosen in the decoration house, and only for the dwarfs that had a turn.
 void UI_airen::showDecorations(int dwarf) {
-    SpineNode* skeleton = _dwarfs[static_cast<size_t>(dwarf - 1)];
+    SpineNode* skeleton = dwarfSkeleton(dwarf);
     setSlotsAlpha(skeleton, _decorSlots, 0);
     const auto& chosen = UI_zhuangban::airenZhuangshiVector;
     if (dwarf > static_cast<int>(chosen.size())) {
@@ -205,22 +226,35 @@ void UI_airen::showDecorations(int dwarf) {
     }
 }
 
+// Dwarf n on the parent; null, with the stand-in taken away, when its skeleton did not load.
+SpineNode* UI_airen::loadDwarf(engine::Node* parent, int n) const {
+    SpineNode* dwarf = GameOther::create_skeleton(parent, withNumber("airen%d", n), "daiji",
+                                                  kPlaces[static_cast<size_t>(n - 1)].position, true);
+    if (dwarf && !dwarf->getSkeletonData().isEmpty()) {
+        return dwarf;
+    }
+    engine::log("UI_airen: dwarf %d has no skeleton; it stays away", n);
+    if (dwarf) {
+        dwarf->removeFromParent();
+    }
+    return nullptr;
+}
+
 void UI_airen::initSkeleton() {
     engine::Node* parent = layoutChild("airendonghua");
     if (!parent) {
         parent = readerUINode;
     }
-    _dwarfs.clear();
+    _dwarfs.assign(kDwarfCount, nullptr);
     const bool again = isSecondVisit();
     for (int i = 0; i < kDwarfCount; ++i) {
         const int n = i + 1;
-        SpineNode* dwarf =
-            GameOther::create_skeleton(parent, withNumber("airen%d", n), "daiji", kPlaces[i].position, true);
+        SpineNode* dwarf = loadDwarf(parent, n);
         if (!dwarf) {
             continue;
         }
         dwarf->setScale(kPlaces[i].scale);
-        _dwarfs.push_back(dwarf);
+        _dwarfs[static_cast<size_t>(i)] = dwarf;
         if (again) {
             showDecorations(n);
         } else {
@@ -242,7 +276,7 @@ int UI_airen::dwarfAt(const engine::Vec2& point, int a) const {
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < _dwarfs.size(); ++i) {
             SpineNode* dwarf = _dwarfs[i];
-            if (!dwarf->isVisible() || !dwarf->getParent()) {
+            if (!dwarf || !dwarf->isVisible() || !dwarf->getParent()) {
                 continue;
             }
             const engine::Rect box = dwarf->getBoundingBox();
@@ -285,7 +319,7 @@ void UI_airen::dress(int dwarf, engine::Sprite* icon, int index) {
     if (_list) {
         _list->onEndCallBackManural();
     }
-    SpineNode* skeleton = _dwarfs[static_cast<size_t>(dwarf - 1)];
+    SpineNode* skeleton = dwarfSkeleton(dwarf);
     setSlotsAlpha(skeleton,
                   garmentSlots(dwarf, kindInName(icon->getName()) < 0 ? _clothesKind[static_cast<size_t>(dwarf - 1)]
                                                                       : kindInName(icon->getName())),
@@ -360,7 +394,7 @@ void UI_airen::talk(const engine::Vec2& p) {
     if (dwarf == 0) {
         return;
     }
-    SpineNode* skeleton = _dwarfs[static_cast<size_t>(dwarf - 1)];
+    SpineNode* skeleton = dwarfSkeleton(dwarf);
     engine::TrackEntry* current = skeleton->getCurrent(0);
     if (current && current->getAnimationName() == "daiji" && skeleton->getNumberOfRunningActions() == 0) {
         GameSoundManager::playEffect(_dwarfVoices[static_cast<size_t>(dwarf - 1)]);

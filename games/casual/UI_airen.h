@@ -54,6 +54,7 @@ public:
 
     // What tests read.
     const std::vector<int>& getClothesKind() const { return _clothesKind; }
+    // One entry a dwarf, in dwarf order; null for a dwarf whose skeleton did not load.
     const std::vector<SpineNode*>& getDwarfs() const { return _dwarfs; }
     UI_List* getList() const { return _list; }
     // The slots of a dwarf's garment of that kind (only those its skeleton has).
@@ -66,6 +67,10 @@ public:
 
 private:
     bool isSecondVisit() const;
+    SpineNode* loadDwarf(engine::Node* parent, int n) const;
+    // Dwarf n (1 to 7), or null when it is not on stage.
+    SpineNode* dwarfSkeleton(int dwarf) const;
+    void dropGarmentsOfMissingDwarfs();
     bool fits(int dwarf, engine::Sprite* icon) const;
     void dress(int dwarf, engine::Sprite* icon, int index);
     void setSlotsAlpha(SpineNode* dwarf, const std::vector<std::string>& slots, float alpha) const;

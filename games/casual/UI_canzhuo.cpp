@@ -91,9 +91,10 @@ void UI_canzhuo::onRun() {
         _foodNames.emplace_back(tablecategory::foodName(i));
     }
     _trayPlaced.assign(tablecategory::kCount, false);
-    _plateFilled.assign(tablecategory::kCount, false);
-
+    // One entry a plate place of the layout.
+    _plateFilled.clear();
     if (engine::Node* plates = layoutChild("shiwuweizhi")) {
+        _plateFilled.assign(plates->getChildren().size(), false);
         for (engine::Node* place : plates->getChildren()) {
             place->setUserDataInt(0);
         }

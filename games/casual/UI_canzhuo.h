@@ -48,7 +48,9 @@ public:
     int feedCount() const { return _feedCount; }
     int napkinSkin() const { return _napkinSkin; }
     int variantOf(int category) const { return _variantOf[category]; }
-    bool plateFilled(int place) const { return _plateFilled[place]; }
+    bool plateFilled(int place) const {
+        return place >= 0 && static_cast<size_t>(place) < _plateFilled.size() && _plateFilled[place];
+    }
     engine::Node* tray() const { return _tray; }
     engine::Node* foodDesk() const { return _foodDesk; }
     SpineNode* bell() const { return _bell; }

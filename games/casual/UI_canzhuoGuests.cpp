@@ -19,7 +19,7 @@ void playHappyThenIdle(SpineNode* animal) {
 
 }  // namespace
 
-// All six plates filled once: the bell drops onto the table, once only.
+// Every plate of the layout filled once: the bell drops onto the table, once only.
 void UI_canzhuo::checkShiwuDone() {
     for (bool filled : _plateFilled) {
         if (!filled) {

@@ -30,6 +30,7 @@ constexpr float kBobTime = 0.3f;
 constexpr float kBobHeight = 10;
 constexpr float kFitFlight = 0.3f;
 constexpr float kFadeOut = 0.5f;
+constexpr float kPoseDelay = 0.3f;
 constexpr int kMaxTilt = 30;
 const char* const kHeadMarker = "tou";
 const char* const kOtherMarker = "qita";
@@ -40,6 +41,14 @@ void setSlotAlpha(SpineNode* dwarf, const std::string& slot, float alpha) {
     if (engine::Slot* found = dwarf ? dwarf->findSlot(slot) : nullptr) {
         found->color.a = alpha;
     }
+}
+
+// The photo pose once, then the idle looping. The idle that restarted itself after every completion
+// would cut the queued loop off, so it goes.
+void poseThenIdle(SpineNode* dwarf) {
+    dwarf->setCompleteListener(nullptr);
+    dwarf->setAnimation(0, "paizhao", false);
+    dwarf->addAnimation(0, "daiji", true);
 }
 
 }  // namespace
@@ -317,9 +326,8 @@ void UI_zhuangban::dwarfDone() {
     SpineNode* dwarf = _currentDwarf;
     const engine::Size box = dwarf->getBoundingBox().size;
     GameOther::create_particle(dwarf, "airenface.plist", engine::Vec2(box.width / 2, box.height / 2), 1, "");
-    dwarf->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::CallFunc::create([dwarf] {
-                                                  dwarf->setAnimation(0, "paizhao", false);
-                                              })));
+    dwarf->runAction(engine::Sequence::create(engine::DelayTime::create(kPoseDelay),
+                                              engine::CallFunc::create([dwarf] { poseThenIdle(dwarf); })));
     ++_dwarfNumber;
     returnUnusedPieces();
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Slot.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "games/casual/AlteredPack.h"
 #include "games/casual/UI_airen.h"
 #include "games/casual/UI_zhuangban.h"
 #include "mediators/SpineNode.h"
@@ -150,6 +151,53 @@ TEST_F(DwarfsTest, AnIdleDwarfTalksWhenTappedButNotWhileInItsOneShot) {
     EXPECT_EQ(playsOf("airen3.mp3"), 1u);
 }
 
+// A dwarf whose skeleton is missing from the pack keeps its place empty: the others keep their numbers,
+// voices and decorations, its garment is not offered, and the house still ends.
+TEST_F(DwarfsTest, ADwarfMissingFromThePackStaysAwayAndTheOthersKeepTheirNumbers) {
+    testsupport::AlteredPack pack;
+    pack.remove("skeletons", "airen3.json");
+    enterDressing();
+    EXPECT_TRUE(trace.contains("missing airen3.json"));
+    UI_airen* activity = dwarfs();
+    EXPECT_EQ(activity->getDwarfs()[2], nullptr);
+    for (int n : {1, 2, 4, 5, 6, 7})
+        EXPECT_NE(activity->getDwarfs()[static_cast<size_t>(n - 1)], nullptr) << n;
+    EXPECT_EQ(garmentOf(3), nullptr);
+    ASSERT_EQ(activity->getList()->getIconSprites().size(), 6u);
+
+    tap(dwarfMiddle(4));
+    EXPECT_EQ(playsOf("airen4.mp3"), 1u) << "dwarf 4 speaks with its own voice";
+    EXPECT_EQ(playsOf("airen3.mp3"), 0u);
+    wait(1);
+    for (int n : {1, 2, 4, 5, 6, 7}) {
+        engine::Sprite* garment = garmentOf(n);
+        ASSERT_NE(garment, nullptr) << n;
+        drag(centreOf(garment), dwarfMiddle(n));
+        for (const std::string& slot : activity->garmentSlots(n, activity->getClothesKind()[n - 1]))
+            EXPECT_EQ(slotAlpha(activity->getDwarfs()[n - 1], slot), 1) << n << " " << slot;
+        wait(0.3);
+    }
+    EXPECT_TRUE(activity->getList()->getIconSprites().empty());
+    EXPECT_TRUE(MenuLayer::_backMenuSprite->isVisible());
+
+    // The second visit: each dwarf on stage wears the pair of its own position.
+    UI_zhuangban::airenZhuangshiVector = {{1, 0}, {2, 4}, {5, 10}, {6, 11}, {7, 3}, {8, 14}, {12, 9}};
+    startAt(houseDwarfsAgain);
+    wait(2);
+    activity = dwarfs();
+    ASSERT_NE(activity, nullptr);
+    ASSERT_EQ(activity->getDwarfs().size(), 7u);
+    EXPECT_EQ(activity->getDwarfs()[2], nullptr);
+    SpineNode* fourth = activity->getDwarfs()[3];
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(slotAlpha(fourth, "zhuangshi7"), 1);
+    EXPECT_EQ(slotAlpha(fourth, "zhuangshi12"), 1);
+    EXPECT_EQ(slotAlpha(fourth, "zhuangshi6"), 0);
+    wait(8);
+    tap(dwarfMiddle(7));
+    EXPECT_EQ(playsOf("airen7.mp3"), 1u);
+}
+
 TEST(DwarfsRating, WrongDropsRateTheSecondVisit) {
     const struct {
         int wrong;
@@ -200,6 +248,27 @@ TEST_F(DwarfsTest, EachDwarfGetsFourPiecesTheLastThreeAndTwoDifferentTargets) {
     EXPECT_EQ(UI_zhuangban::wrongCount, 0);
     EXPECT_EQ(UI_zhuangban::airenZhuangshiVector.size(), 7u);
     EXPECT_TRUE(MenuLayer::_backMenuSprite->isVisible());
+}
+
+// After its two fits the dwarf poses once for the photo and then idles, looping, until it leaves.
+TEST_F(DwarfsTest, ADecoratedDwarfPosesOnceThenIdlesInALoop) {
+    startAt(houseDwarfDecor);
+    wait(3);
+    ASSERT_NE(decoration(), nullptr);
+    SpineNode* dwarf = decoration()->getCurrentDwarf();
+    decorateDwarf(false);
+    wait(0.4);
+    ASSERT_NE(dwarf->getCurrent(0), nullptr);
+    EXPECT_EQ(dwarf->getCurrent(0)->getAnimationName(), "paizhao");
+    // The pose lasts 1.2 s; the idle then runs past its own 2 s length and still moves the figure.
+    wait(1.5);
+    ASSERT_NE(dwarf->getCurrent(0), nullptr);
+    EXPECT_EQ(dwarf->getCurrent(0)->getAnimationName(), "daiji");
+    EXPECT_TRUE(dwarf->getCurrent(0)->isLoop());
+    wait(2.5);
+    EXPECT_EQ(dwarf->getCurrent(0)->getAnimationName(), "daiji");
+    EXPECT_GT(dwarf->getCurrent(0)->getTrackTime(), 2.0) << "one idle entry, looping";
+    EXPECT_FALSE(dwarf->getCurrent(0)->isComplete());
 }
 
 TEST_F(DwarfsTest, AWrongDropCountsAndThePiecesOfTheLastDwarfCannotBePickedAsTheyFade) {

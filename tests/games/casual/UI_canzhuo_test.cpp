@@ -5,6 +5,7 @@
 
 #include "app/MenuLayer.h"
 #include "engine/scene/Sprite.h"
+#include "games/casual/AlteredPack.h"
 #include "games/casual/TableCategories.h"
 #include "games/casual/UI_canzhuo.h"
 #include "mediators/SpineNode.h"
@@ -22,6 +23,9 @@ class TableTest : public testsupport::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        enter();
+    }
+    void enter() {
         startAt(houseTable);
         passStoryCard();
         wait(1.6);  // the tray has slid in
@@ -107,6 +111,56 @@ protected:
         drag(centreOf(place("shiwuweizhi", plate)->getChildren()[0]), onAnimal(animal));
     }
 };
+
+// The table house on a layout whose "shiwuweizhi" holds another number of plates, half in each group.
+class TableOnOtherPlatesTest : public TableTest {
+protected:
+    void SetUp() override { AppFixture::SetUp(); }
+
+    static std::string platesNode(int count) {
+        std::string node = R"({"kind": "node", "name": "shiwuweizhi", "position": [0, 0], "children": [)";
+        for (int i = 0; i < count; ++i) {
+            const int x = (i < count / 2 ? 250 : 594) + 90 * (i % (count / 2));
+            node += std::string(i ? ", " : "") + R"({"kind": "node", "name": "shiwu)" + std::to_string(i + 1) +
+                    R"(", "position": [)" + std::to_string(x) + ", 300]}";
+        }
+        return node + "]}";
+    }
+    // The layout text with the object of the named node replaced.
+    static std::string withNode(const std::string& layout, const std::string& name, const std::string& node) {
+        const size_t at = layout.find("\"" + name + "\"");
+        size_t begin = layout.rfind('{', at);
+        size_t end = begin;
+        for (int depth = 0; end < layout.size(); ++end) {
+            depth += layout[end] == '{' ? 1 : layout[end] == '}' ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        return layout.substr(0, begin) + node + layout.substr(end + 1);
+    }
+    void enterWithPlates(testsupport::AlteredPack& pack, int count) {
+        pack.replace("layouts", "canzhuo.csb",
+                     withNode(pack.real("layouts", "canzhuo.csb"), "shiwuweizhi", platesNode(count)));
+        enter();
+        ASSERT_EQ(layout("shiwuweizhi")->getChildren().size(), static_cast<size_t>(count));
+    }
+};
+
+// The bell waits for every plate of the layout, however many there are.
+TEST_F(TableOnOtherPlatesTest, TheBellComesWhenEveryPlateOfTheLayoutIsFilled) {
+    for (int count : {4, 8}) {
+        testsupport::AlteredPack pack;
+        enterWithPlates(pack, count);
+        toFoodDesk();
+        for (int plate = 0; plate < count; ++plate) {
+            EXPECT_EQ(table()->bell(), nullptr) << count << " plates, " << plate << " filled";
+            serve(plate % 6, plate < count / 2 ? 0 : 1);
+            wait(0.3);
+            EXPECT_TRUE(table()->plateFilled(plate)) << count << " plates, plate " << plate;
+        }
+        EXPECT_NE(table()->bell(), nullptr) << count << " plates";
+    }
+}
 
 TEST(TableCategories, VariantsWrapByPhaseAndCategory) {
     struct Case {
