@@ -1,6 +1,7 @@
 #include "app/UI_alert.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/GameReaderManager.h"
 #include "app/GameScene.h"
@@ -11,6 +12,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
 #include "games/physics/MapScene.h"
 #include "mediators/CircleMoveAct.h"
 #include "mediators/SpineNode.h"
@@ -21,18 +23,38 @@ using namespace engine;
 namespace {
 constexpr double kPopDuration = 0.5;
 constexpr float kRadiansToDegrees = 57.29578f;
+constexpr int kHighestLevel = 5;
 
 }  // namespace
 
 int UI_alert::type = 0;
+int UI_alert::lockLevel = 0;
 
 UI_alert* UI_alert::create() { return createAutoreleased<UI_alert>(); }
+
+UI_alert* UI_alert::createLevelLock(int level) {
+    type = kMessage;
+    lockLevel = level;
+    UI_alert* popup = create();
+    lockLevel = 0;
+    GameSoundManager::playEffect("dressup.mp3");
+    return popup;
+}
+
+int UI_alert::levelOfBadge(const std::string& picture) {
+    if (picture.size() < 3 || picture.compare(0, 2, "lv") != 0) {
+        return 0;
+    }
+    const int level = picture[2] - '0';
+    return level >= 1 && level <= kHighestLevel ? level : 0;
+}
 
 bool UI_alert::init() {
     if (!Layer::init()) {
         return false;
     }
     _type = type;
+    _lockLevel = lockLevel;
     _alertNode = GameReaderManager::getNodeReaderFile("alert.csb", LayoutAlign::center, ScaleRule::smallScale);
     addChild(_alertNode);
     _isTouchable = true;
@@ -179,7 +201,20 @@ void UI_alert::showMessage() {
     Node* dialog = find("duihuakuang");
     popIn(dialog);
     if (dialog) {
+        showLockLevel(dialog);
         popInLater(dialog->findDescendantByName("ok_qiesongzi"), kPopDuration);
+    }
+}
+
+void UI_alert::showLockLevel(Node* dialog) {
+    auto* level = dynamic_cast<Sprite*>(dialog->findDescendantByName("dengji_duihuakuang"));
+    if (!level) {
+        return;
+    }
+    const bool known = _lockLevel >= 1 && _lockLevel <= kHighestLevel;
+    level->setVisible(known);
+    if (known) {
+        level->setTexture("alertlock_level" + std::to_string(_lockLevel) + ".png");
     }
 }
 

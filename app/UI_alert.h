@@ -1,6 +1,8 @@
 // The modal popup: a message with an OK button, or one of the maze's treasure, prop and hint panels.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -16,8 +18,15 @@ public:
 
     // The kind the next create() builds; callers set it first.
     static int type;
+    // The level a locked item opens at, shown by the next message popup beside its padlock; 0 shows
+    // the padlock alone.
+    static int lockLevel;
 
     static UI_alert* create();
+    // A message popup for an item that opens at `level` (1 to 5), with the level-lock sound.
+    static UI_alert* createLevelLock(int level);
+    // The level in a level badge's picture name ("lv3_dressup.png" gives 3); 0 when it names none.
+    static int levelOfBadge(const std::string& picture);
     bool init() override;
     void onExit() override;
 
@@ -40,10 +49,12 @@ private:
     void circleCompass(engine::Node* compass);
     void decorate(const char* holder, const char* skeleton);
     void showMessage();
+    void showLockLevel(engine::Node* dialog);
     void showFruitHint(const char* hint);
     void close();
 
     int _type = 0;
+    int _lockLevel = 0;
     engine::Node* _alertNode = nullptr;
     bool _isTouchable = false;
     engine::Node* _needleNode = nullptr;

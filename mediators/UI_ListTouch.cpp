@@ -62,12 +62,12 @@ void UI_List::onListClick(engine::Sprite* icon, int position) {
     if (!icon || !cell || icon->getName() == "zpm_touming" || GameOther::isGray(icon)) {
         return;
     }
-    if (cell->getChildByTag(ListIconMediator::kTagLevelBadge)) {
-        UI_alert::type = UI_alert::kMessage;
-        if (UI_alert* popup = UI_alert::create()) {
+    if (engine::Node* badge = cell->getChildByTag(ListIconMediator::kTagLevelBadge)) {
+        auto* picture = dynamic_cast<engine::Sprite*>(badge);
+        if (UI_alert* popup =
+                UI_alert::createLevelLock(UI_alert::levelOfBadge(picture ? picture->getImageName() : ""))) {
             addChild(popup, 10);
         }
-        GameSoundManager::playEffect("dressup.mp3");
         return;
     }
     if (cell->getChildByTag(ListIconMediator::kTagRewardBadge)) {

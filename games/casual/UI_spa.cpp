@@ -245,9 +245,7 @@ int UI_spa::touchHairStyle(const engine::Vec2& p) {
         const bool levelLocked =
             i + 1 == hairs.size() && !hair->getChildren().empty() && hair->getChildren().front()->isVisible();
         if (levelLocked) {
-            UI_alert::type = UI_alert::kMessage;
-            addChild(UI_alert::create());
-            GameSoundManager::playEffect("dressup.mp3");
+            addChild(UI_alert::createLevelLock(kHairLevelLock + 1));
             return 1;
         }
         applyHairStyle(static_cast<int>(i));

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the dwarfs' houses' files: the layouts assets/layouts/airen1.csb (the dwarfs and the camera),
-airen1_ui.csb (the clothes list's panel) and airen2.csb (the decoration frame, a pale box of 500 x 300), the figure list
+airen1_ui.csb (the clothes list's panel, above the dwarfs) and airen2.csb (the decoration frame, a pale box of 500 x 300), the figure list
 assets/figures/airen.json (the seven dwarfs) and the picture manifest assets/manifests/airen.txt
 (garments and decorations). Run it again after a change, then tools/skeletons/generate.py, and commit
 what both write.
@@ -30,6 +30,7 @@ DECORATION_SPOTS = {
 DECORATION_SIZE = 44
 PICTURE_SIZE = 60
 DWARF_SIZE = [240, 450]
+SHELF_CENTRE = (512, 585)
 
 
 def write_layout(name, children):
@@ -40,8 +41,10 @@ def write_layout(name, children):
 
 def layouts():
     write_layout("airen1", [node("airendonghua"), sprite("cam_airen", "cam_airen.png", 940, 620, visible=False)])
-    write_layout("airen1_ui", [sprite("bottom", "airen_shelf.png", 512, 90),
-                               node("quyu_zhuomian1", 72, 15, size=[880, 150])])
+    # The clothes shelf sits above the dwarfs' hats, between the menu button and the next button:
+    # when the last garment is on, the shelf moves up 300 points and so leaves the screen.
+    write_layout("airen1_ui", [sprite("bottom", "airen_shelf.png", *SHELF_CENTRE),
+                               node("quyu_zhuomian1", SHELF_CENTRE[0] - 380, SHELF_CENTRE[1] - 75, size=[760, 150])])
     write_layout("airen2", [sprite("kuang", "airen_kuang.png", 660, 290)])
 
 
@@ -95,7 +98,7 @@ def manifest():
         "# The dwarfs' houses: the garments with their dwarf's number, the decorations, the list's shelf.",
         "# Written by tools/layouts/airen.py.",
         "# NAME WxH SHAPE|DRAWING.svg COLOUR [LABEL]",
-        "airen_shelf.png 1000x170 round #fff0d8d0",
+        "airen_shelf.png 800x170 round #fff0d8d0",
         "airen_kuang.png 500x300 round #ffffff70",
     ]
     for n in range(1, 8):

@@ -97,8 +97,12 @@ def alert():
         node("tuceng_daojushuoming", 200, 150),
         sprite("pingguo_daojushuoming", "pingguo_daojushuoming.png", 330, 150),
         node("xingxingdonghua", 60, 260), node("xindonghua", 340, 260)]))
+    # The level lock (520 x 300): a padlock and the level it opens at side by side, OK centred below.
+    # The popup sets the level's picture ("alertlock_level%d.png") when it opens.
     message = hidden(sprite("duihuakuang", "duihuakuang.png", 512, 384, children=[
-        sprite("ok_qiesongzi", "ok_qiesongzi.png", 200, 40)]))
+        sprite("suo_duihuakuang", "alertlock_padlock.png", 185, 185),
+        sprite("dengji_duihuakuang", "alertlock_level5.png", 345, 185),
+        sprite("ok_qiesongzi", "ok_qiesongzi.png", 260, 60)]))
     hints = hidden(sprite("hometishi", "hometishi.png", 512, 384, children=[
         hidden(sprite("tishi_fruit2_migong", "tishi_fruit2_migong.png", 200, 120)),
         hidden(sprite("tishi_fruit_migong", "tishi_fruit_migong.png", 200, 120))]))

@@ -6,9 +6,11 @@ drawings of the mazes (assets/svg/migong_ditu1.svg ...), the particles "animalho
 (added when missing, nothing else there changes). Run from anywhere after a change and commit
 what it writes.
 
-A maze is 6 x 4 rooms on a 32 x 24 grid of 32-point tiles (the design screen): a room is 4 tiles
+A maze is 6 x 3 rooms on a 32 x 24 grid of 32-point tiles (the design screen): a room is 4 tiles
 wide with a one-tile wall between rooms, so a corridor is 4 tiles wide. The rooms are joined by a
 seeded depth-first walk, so every room (the start, the chests, the fruits, the door) can be reached.
+The maze fills grid rows 5 to 20 (design y 96 to 608): the top band stays clear for the menu button
+(down to y 662) and the house's title strip above it.
 """
 import json
 import os
@@ -19,10 +21,10 @@ from csb import node, sprite
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TILE = 32
 COLUMNS, ROWS = 32, 24
-ROOMS_X, ROOMS_Y = 6, 4
+ROOMS_X, ROOMS_Y = 6, 3
 PITCH = 5
-TOP = 2  # first grid row of the maze (Tiled rows count from the top)
-START_ROOM = (0, 3)
+TOP = 5  # first grid row of the maze (Tiled rows count from the top)
+START_ROOM = (0, 2)
 DOOR_ROOM = (5, 0)
 GID_WALL, GID_QIANG, GID_BORN = 1, 2, 3
 

@@ -347,9 +347,9 @@ TEST_F(MapSceneTest, TheNeedlePointsAtTheFruitSought) {
         float degrees;
     };
     for (const Case& c :
-         {Case{Vec2(-320, 0), 0}, Case{Vec2(320, 0), 180}, Case{Vec2(0, -320), -90}, Case{Vec2(0, 320), 90}}) {
+         {Case{Vec2(-160, 0), 0}, Case{Vec2(160, 0), 180}, Case{Vec2(0, -160), -90}, Case{Vec2(0, 160), 90}}) {
         const Vec2 p = t + c.fromFruit;
-        if (p.x < 40 || p.x > 980 || p.y < 80 || p.y > 660) {
+        if (p.x < 40 || p.x > 980 || p.y < 128 || p.y > 576) {
             continue;  // off the maze for this fruit
         }
         SCOPED_TRACE(c.degrees);
