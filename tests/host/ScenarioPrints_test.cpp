@@ -118,14 +118,14 @@ TEST(ScenarioPrints, SlotAlphaFollowsTheFigureThroughAFade) {
 // The tangram's fireworks: five effects, each one rising while it emits and dying out to 0.
 TEST(ScenarioPrints, FireworksRiseAndFallToNothing) {
     std::string script =
-        "seed 5\nhouse 17\nstart\nwait 2\ntap 750 560\n"
-        "drag 765 365 109 330 0.4\nwait 0.3\ndrag 775 350 109 600 0.4\nwait 0.3\n"
-        "drag 725 270 199 330 0.4\nwait 0.3\ndrag 760 260 199 510 0.4\nwait 0.3\n"
-        "drag 765 300 379 240 0.4\nwait 0.3\ndrag 720 250 289 420 0.4\nwait 0.3\n"
-        "drag 790 330 559 600 0.4\nwait 0.3\ndrag 760 250 379 510 0.4\nwait 0.3\n"
-        "drag 760 250 379 600 0.4\nwait 0.3\ndrag 760 250 469 330 0.4\nwait 0.3\ntap 750 560\n"
-        "drag 805 295 559 240 0.4\nwait 0.3\ndrag 800 250 109 150 0.4\nwait 0.3\n"
-        "drag 800 250 199 600 0.4\nwait 0.3\ndrag 800 250 289 150 0.4\n"
+        "seed 5\nhouse 17\nstart\nwait 2\ntap @#1112/**/anniu_rotate_pintu\n"
+        "drag 829 365 173 330 0.4\nwait 0.3\ndrag 839 350 173 600 0.4\nwait 0.3\n"
+        "drag 789 270 263 330 0.4\nwait 0.3\ndrag 824 260 263 510 0.4\nwait 0.3\n"
+        "drag 829 300 443 240 0.4\nwait 0.3\ndrag 784 250 353 420 0.4\nwait 0.3\n"
+        "drag 854 330 623 600 0.4\nwait 0.3\ndrag 824 250 443 510 0.4\nwait 0.3\n"
+        "drag 824 250 443 600 0.4\nwait 0.3\ndrag 824 250 533 330 0.4\nwait 0.3\ntap @#1112/**/anniu_rotate_pintu\n"
+        "drag 869 295 623 240 0.4\nwait 0.3\ndrag 864 250 173 150 0.4\nwait 0.3\n"
+        "drag 864 250 263 600 0.4\nwait 0.3\ndrag 864 250 353 150 0.4\n"
         "print particles @#1112\n";
     for (int step = 0; step < 60; ++step) {
         script += "frames 6\nprint particles @#1112\n";
@@ -153,7 +153,8 @@ TEST(ScenarioPrints, FireworksRiseAndFallToNothing) {
     }
     EXPECT_EQ(lines.front(), "> particles @#1112 none");
     ASSERT_EQ(counts.size(), 5u);
-    EXPECT_EQ(counts.count("512,384"), 1u);
+    // The first one at the layout root's centre, which sits 64 points right of the window's.
+    EXPECT_EQ(counts.count("576,384"), 1u);
     for (const auto& [place, seen] : counts) {
         auto peak = std::max_element(seen.begin(), seen.end());
         EXPECT_GT(*peak, seen.front()) << place;
