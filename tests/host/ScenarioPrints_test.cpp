@@ -59,6 +59,36 @@ TEST(ScenarioPrints, AnimShowsWhatATrackPlaysAndWhatIsQueuedBehindIt) {
     EXPECT_EQ(answers(run), expected);
 }
 
+// The first dwarf of the decoration, its two marks filled: 0.3 s after the fit it poses once for
+// the photo with a looping idle queued behind it, and the idle takes over when the pose ends.
+TEST(ScenarioPrints, ADecoratedDwarfPosesOnceThenIdlesInALoop) {
+    const std::string dwarf = "@#1112/airen2/[3]";
+    auto run = runHostScript(
+        "seed 3\nhouse 26\nstart\nwait 14\n"
+        "drag @#1111/**/~coat1_yijia.png 69 330 0.4\nwait 1.2\ndrag @#1111/**/~coat2_yijia.png 206 330 0.4\nwait 1.2\n"
+        "drag @#1111/**/~pants3_yijia.png 360 325 0.4\nwait 1.2\ndrag @#1111/**/~coat4_yijia.png 501 328 0.4\nwait "
+        "1.2\n"
+        "drag @#1111/**/~pants5_yijia.png 649 327 0.4\nwait 1.2\ndrag @#1111/**/~coat6_yijia.png 793 328 0.4\nwait "
+        "1.2\n"
+        "drag @#1111/**/~pants7_yijia.png 922 328 0.4\nwait 2.2\ntap @#1113/~anniu2.png\nwait 5.5\nprint house\n"
+        "drag 517 270 273 377 0.4\nwait 0.8\ndrag 601 332 173 289 0.4\nwait 0.8\n"
+        "print anim " +
+        dwarf + "\nwait 1\nprint anim " + dwarf + "\nwait 3\nprint anim " + dwarf + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> expected{
+        "> house 27",
+        "> anim " + dwarf + " skin=default",
+        "> track 0 paizhao time=0.500 loop=0 done=0",
+        "> queued 0 daiji loop=1",
+        "> anim " + dwarf + " skin=default",
+        "> track 0 daiji time=0.300 loop=1 done=0",
+        "> anim " + dwarf + " skin=default",
+        "> track 0 daiji time=3.300 loop=1 done=0",
+    };
+    std::vector<std::string> lines = answers(run);
+    EXPECT_EQ(lines, expected);
+}
+
 // The spa's princess wears skin "pifu1"; the third hairstyle on the shelf dresses both hair
 // slots from skin "pifu4" while the skin itself stays.
 TEST(ScenarioPrints, AHairstyleDressesBothHairSlots) {
