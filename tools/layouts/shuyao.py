@@ -125,7 +125,7 @@ def manifest_lines():
              "# four decoration boxes (patterns, corsets, laces, jewels). Written by tools/layouts/shuyao.py.",
              "# NAME WxH SHAPE|DRAWING.svg COLOUR [LABEL]",
              "princess_shuyao.png 360x560 kiss_princess.svg pink",
-             "heisezhezhao_shuyao.png 1024x768 box #00000099",
+             "heisezhezhao_shuyao.png 2560x1536 box #00000099",
              "yan_shuyao.png 18x18 circle white",
              "dai1_shuyao.png 40x12 round gold",
              "dai2_shuyao.png 40x22 round orange",
