@@ -60,6 +60,8 @@ engine::Scene* GameScene::createScene(houseType house, bool) {
     return scene;
 }
 
+void GameScene::fitMenuOffsetToWindow() { menuOffY = -winSize().height * kMenuLoweredShare; }
+
 GameScene* GameScene::create() { return engine::createAutoreleased<GameScene>(); }
 
 GameScene::~GameScene() {
@@ -73,7 +75,7 @@ bool GameScene::init() {
     if (!engine::Layer::init()) {
         return false;
     }
-    menuOffY = -winSize().height * kMenuLoweredShare;
+    fitMenuOffsetToWindow();
     _soundManager = new GameSoundManager();
 
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();

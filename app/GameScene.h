@@ -41,6 +41,8 @@ public:
     static bool isSound;
 
     static engine::Scene* createScene(houseType house, bool refresh = false);
+    // Sets menuOffY for the window's present height (at start-up, and when the window changes shape).
+    static void fitMenuOffsetToWindow();
     static GameScene* create();
     bool init() override;
     void onExit() override;

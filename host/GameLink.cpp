@@ -95,6 +95,7 @@ HouseRebuild rebuildCurrentHouse() {
     }
     // The same house again is no change of house: the house it was entered from stays.
     houseType enteredFrom = scene->_lastHouseIndex;
+    GameScene::fitMenuOffsetToWindow();
     GameScene::setLoading(scene, GameScene::_houseIndex, 0, true);
     scene->_lastHouseIndex = enteredFrom;
     return HouseRebuild::STARTED;

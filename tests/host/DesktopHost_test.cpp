@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameScene.h"
 #include "engine/base/Trace.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
@@ -490,6 +491,8 @@ TEST(DesktopHost, AResizeLaysTheHouseOutForTheNewShapeAndKeepsPlaying) {
     ASSERT_TRUE(stepUntil(desktop, [&] { return houseLinesIn(trace.lines(), "23") == 2; }));
     EXPECT_EQ(desktop.session().houseIndex(), 23);
     EXPECT_FALSE(desktop.session().isHouseRebuildWaiting());
+    // Houses with a lowered menu bar lower it by a share of the new height.
+    EXPECT_FLOAT_EQ(GameScene::menuOffY, -260.0f * 120.0f / 1024.0f);
     for (int frame = 0; frame < 60; ++frame) {
         desktop.step();
     }
