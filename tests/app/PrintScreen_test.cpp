@@ -157,7 +157,8 @@ long long residentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-// The album holds six: once it is full, a new picture must cost nothing more. Each picture's
+// The album holds six: once it is full, a new picture must cost nothing more (the bound leaves room
+// for a sanitizer's quarantine; the fault cost about 1 GB here). Each picture's
 // window-sized buffers, freed and made again between the panel's other allocations, used to leave
 // holes the heap never gave back (several megabytes a photo).
 TEST_F(PrintScreenTest, TwoHundredAlbumPhotosKeepMemoryFlatAfterTheSixth) {
@@ -172,7 +173,7 @@ TEST_F(PrintScreenTest, TwoHundredAlbumPhotosKeepMemoryFlatAfterTheSixth) {
     const long long full = residentBytes();
     takePhotos(192);
     const long long picture = 1024 * 768 * 4;
-    EXPECT_LT(residentBytes() - full, 4 * picture) << "grew by " << (residentBytes() - full) / 1024 << " KiB";
+    EXPECT_LT(residentBytes() - full, 10 * picture) << "grew by " << (residentBytes() - full) / 1024 << " KiB";
     EXPECT_EQ(GameData::getInstance()->albumPictureVector.size(), PrintScreenManager::kAlbumSize);
 }
 
