@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/platform/Director.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/GameMediator.h"
@@ -74,8 +75,11 @@ void PrintScreenManager::destroyInstance() {
 engine::RenderTexture* PrintScreenManager::printScreen() {
     _isSaved = false;
     if (PrintScreen::isAlbum || !_renderTexture) {
-        _renderTexture.reset(
-            engine::RenderTexture::create(static_cast<int>(winSize().width), static_cast<int>(winSize().height)));
+        _renderTexture = takeAlbumSpare();
+        if (!_renderTexture) {
+            _renderTexture.reset(
+                engine::RenderTexture::create(static_cast<int>(winSize().width), static_cast<int>(winSize().height)));
+        }
     }
     if (!_renderTexture) {
         engine::logText("printScreen: no picture of this window size");
@@ -143,6 +147,27 @@ engine::Node* PrintScreenManager::createWatermark() const {
     logo->setScale(GameOther::getWindowSmallScale());
     logo->setPosition(engine::Vec2(winSize().width - kx * kWatermarkMargin, ky * kWatermarkMargin));
     return logo;
+}
+
+// The oldest of a full album, when nothing but the album holds it or shows its texture (held by
+// its target and its own sprite only) and it has the window's size:
+// drawing the new picture into it spares freeing and making again two window-sized buffers a
+// photo, which the heap could not give back.
+engine::RefPtr<engine::RenderTexture> PrintScreenManager::takeAlbumSpare() {
+    auto& album = GameData::getInstance()->albumPictureVector;
+    if (!PrintScreen::isAlbum || album.size() < kAlbumSize || !album.back()) {
+        return nullptr;
+    }
+    engine::RefPtr<engine::RenderTexture> oldest(dynamic_cast<engine::RenderTexture*>(album.back().get()));
+    const unsigned kOwnTextureHolders = 2;
+    if (!oldest || oldest->getReferenceCount() != 2 ||
+        oldest->getTexture()->getReferenceCount() != kOwnTextureHolders ||
+        oldest->getPixelsWide() != static_cast<int>(winSize().width) ||
+        oldest->getPixelsHigh() != static_cast<int>(winSize().height)) {
+        return nullptr;
+    }
+    album.pop_back();
+    return oldest;
 }
 
 // Newest first; the oldest of six goes (and is released) when a seventh comes.

@@ -48,6 +48,7 @@ private:
     void drawHouse();
     engine::Node* createWatermark() const;
     void keepInAlbum();
+    engine::RefPtr<engine::RenderTexture> takeAlbumSpare();
 
     std::vector<engine::Node*> _hidden;
 };

@@ -1,5 +1,7 @@
 #include "host/DataDir.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +34,22 @@ TemporaryDir::~TemporaryDir() {
     if (!_path.empty()) {
         std::error_code ec;
         fs::remove_all(_path, ec);
+    }
+}
+
+DataDirLock::DataDirLock(const std::string& dir) {
+    const std::string path = (fs::path(dir) / kFileName).string();
+    _fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (_fd >= 0 && ::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
+        _heldElsewhere = errno == EWOULDBLOCK;
+        ::close(_fd);
+        _fd = -1;
+    }
+}
+
+DataDirLock::~DataDirLock() {
+    if (_fd >= 0) {
+        ::close(_fd);
     }
 }
 

@@ -22,6 +22,24 @@ private:
     std::string _error;
 };
 
+// Holds "tulagala.lock" in a data folder with flock for as long as it lives, so a second copy of
+// the game on the same folder is refused; the kernel lets go when the process dies, killed or not.
+class DataDirLock {
+public:
+    explicit DataDirLock(const std::string& dir);
+    ~DataDirLock();
+    DataDirLock(const DataDirLock&) = delete;
+    DataDirLock& operator=(const DataDirLock&) = delete;
+    // False only when another process holds the folder; a folder that cannot be written is left
+    // to dataDirProblem.
+    bool heldElsewhere() const { return _heldElsewhere; }
+    static constexpr const char* kFileName = "tulagala.lock";
+
+private:
+    int _fd = -1;
+    bool _heldElsewhere = false;
+};
+
 // Why the game could not keep its files in this folder, or empty when it can. Makes the folder
 // when it is missing, and tries a file in it.
 std::string dataDirProblem(const std::string& dir);

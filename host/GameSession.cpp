@@ -111,9 +111,11 @@ void GameSession::stop() {
     if (!_started) {
         return;
     }
-    disconnectHostActivity(_activity);
+    // The scene goes first: what leaves it (an open photo panel asks for the banner) still finds
+    // the host.
     engine::Director::getInstance()->reset();
     _app.reset();
+    disconnectHostActivity(_activity);
     _started = false;
     _background = false;
     _rebuildWaiting = false;

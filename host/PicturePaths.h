@@ -9,8 +9,9 @@ class PicturePaths {
 public:
     PicturePaths(std::string folder, std::string prefix) : _folder(std::move(folder)), _prefix(std::move(prefix)) {}
 
-    // Makes the folder when it is missing (saying so on standard error when it cannot) and
-    // returns a path no file has yet.
+    // Makes the folder when it is missing and takes a new name in it by creating the file empty
+    // (O_EXCL: a name another copy took is never shared). Empty, with a line on standard error,
+    // when the folder is a link or cannot hold the file.
     std::string next();
     const std::string& folder() const { return _folder; }
     void setFolder(const std::string& folder) { _folder = folder; }
@@ -18,7 +19,10 @@ public:
 private:
     std::string _folder;
     std::string _prefix;
+    void removeEmptyReservations() const;
+
     int _number = 1;
+    bool _swept = false;
 };
 
 }  // namespace host

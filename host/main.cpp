@@ -1,9 +1,11 @@
 // The `tulagala` program: a desktop window when there is a display, else headless.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/DataDir.h"
 #include "host/DesktopHost.h"
 #include "host/HeadlessMode.h"
 #include "host/HostOptions.h"
@@ -41,6 +43,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     host::reportUnwritableDataDir(options);
+    // One copy of the game per data folder (a scenario's own temporary folder needs no lock).
+    std::optional<host::DataDirLock> lock;
+    if (options.script.empty() || !options.dataDir.empty()) {
+        const std::string dataDir = options.dataDir.empty() ? host::defaultDataDir() : options.dataDir;
+        lock.emplace(dataDir);
+        if (lock->heldElsewhere()) {
+            std::fprintf(stderr, "tulagala: another copy of the game is using the data folder \"%s\"; close it first\n",
+                         dataDir.c_str());
+            return 1;
+        }
+    }
     if (options.headless || !hasDisplay()) {
         return host::runHeadless(options);
     }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "engine/base/Log.h"
+#include "engine/base/ResetRegistry.h"
 #include "engine/particles/ParticleConfigReader.h"
 #include "engine/particles/ParticleTexture.h"
 #include "engine/platform/FileUtils.h"
@@ -17,6 +19,23 @@ namespace {
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 
 uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
+
+// The broken files said already in this run: each is reported once, however often it is loaded.
+std::set<std::string>& reportedBrokenFiles() {
+    static std::set<std::string>* reported = [] {
+        auto* files = new std::set<std::string>();
+        ResetRegistry::add("ParticleSystem", [files] { files->clear(); });
+        return files;
+    }();
+    return *reported;
+}
+
+void reportBrokenFile(const std::string& plistFile, const std::string& error) {
+    if (!reportedBrokenFiles().insert(plistFile).second)
+        return;
+    std::fprintf(stderr, "tulagala: particle file %s is broken: %s\n", plistFile.c_str(), error.c_str());
+    traceMissing(plistFile);
+}
 
 // Two triangles per quad over corners ordered bottom-left, bottom-right, top-left, top-right.
 const std::vector<uint16_t>& quadIndices(size_t quads) {
@@ -79,8 +98,7 @@ bool ParticleSystem::init(const std::string& plistFile) {
     if (path.empty() || !FileUtils::getInstance().readText(path, text)) {
         traceMissing(plistFile);
     } else if (!ParticleConfigReader::readText(text, config, error)) {
-        std::fprintf(stderr, "tulagala: particle file %s is broken: %s\n", plistFile.c_str(), error.c_str());
-        traceMissing(plistFile);
+        reportBrokenFile(plistFile, error);
     } else {
         return init(config, ParticleTexture::load(config, path));
     }

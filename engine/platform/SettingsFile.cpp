@@ -51,7 +51,7 @@ json toJson(const SettingValue& value) {
 }
 }  // namespace
 
-bool SettingsFile::parse(const std::string& bytes, Values& out, std::string& error) {
+bool SettingsFile::parse(const std::string& bytes, Values& out, Dropped& dropped, std::string& error) {
     json document = json::parse(bytes, nullptr, false);
     if (document.is_discarded()) {
         error = "not JSON";
@@ -62,16 +62,29 @@ bool SettingsFile::parse(const std::string& bytes, Values& out, std::string& err
         return false;
     }
     Values values;
+    dropped.clear();
     for (auto entry = document.begin(); entry != document.end(); ++entry) {
-        if (!readEntry(entry.value(), values[entry.key()])) {
-            const char* what = isOutOfRangeInteger(entry.value()) ? "is a whole number beyond the 64-bit signed range"
-                                                                  : "is not a flag, a number or a text";
-            error = "the value of \"" + entry.key() + "\" " + what;
-            return false;
+        SettingValue value;
+        if (readEntry(entry.value(), value)) {
+            values[entry.key()] = value;
+        } else {
+            dropped[entry.key()] = isOutOfRangeInteger(entry.value())
+                                       ? "is a whole number beyond the 64-bit signed range"
+                                       : "is not a flag, a number or a text";
         }
     }
     out = std::move(values);
     return true;
+}
+
+bool SettingsFile::parse(const std::string& bytes, Values& out, std::string& error) {
+    Dropped dropped;
+    if (!parse(bytes, out, dropped, error))
+        return false;
+    if (dropped.empty())
+        return true;
+    error = "the value of \"" + dropped.begin()->first + "\" " + dropped.begin()->second;
+    return false;
 }
 
 std::string SettingsFile::serialize(const Values& values) {

@@ -12,8 +12,14 @@ class SettingsFile {
 public:
     using Values = std::map<std::string, SettingValue>;
 
-    // False (with the reason) for anything but an object of flags, numbers and texts; a whole
-    // number beyond the 64-bit signed range counts as a wrong type.
+    // Why each entry that could not be kept was dropped, by key.
+    using Dropped = std::map<std::string, std::string>;
+
+    // False (with the reason) for anything but a JSON object. An entry that is not a flag, a
+    // number or a text (null, a list, an object, a whole number beyond the 64-bit signed range)
+    // is left out of `out` and named in `dropped`; the other entries are kept.
+    static bool parse(const std::string& bytes, Values& out, Dropped& dropped, std::string& error);
+    // The same, false when any entry had to be dropped.
     static bool parse(const std::string& bytes, Values& out, std::string& error);
     static std::string serialize(const Values& values);
 

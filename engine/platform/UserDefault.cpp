@@ -125,27 +125,60 @@ void UserDefault::ensureLoaded() {
 }
 
 // A file that cannot be used is kept aside and the store starts empty, so nothing in it is lost
-// and the next flush does not write over it.
+// and the next flush does not write over it. A file with a few unusable entries is kept aside too,
+// and the readable ones are written back at once.
 void UserDefault::load() {
     std::string path = getFilePath();
     _values.clear();
+    removeStaleTemporaries(path);
     if (!std::filesystem::exists(std::filesystem::symlink_status(path)))
         return;
     std::vector<uint8_t> bytes;
     std::string problem;
+    SettingsFile::Dropped dropped;
     if (FileUtils::isDirectory(path)) {
         problem = "is a folder, not a file";
     } else if (!FileUtils::readFile(path, bytes)) {
         problem = "cannot be read";
-    } else if (!SettingsFile::parse(std::string(bytes.begin(), bytes.end()), _values, problem)) {
+    } else if (!SettingsFile::parse(std::string(bytes.begin(), bytes.end()), _values, dropped, problem)) {
         problem = "is corrupt (" + problem + ")";
+    } else if (!dropped.empty()) {
+        keepReadableEntries(path, dropped);
+        return;
     } else {
         return;
     }
+    logText("settings: " + path + " " + problem + "; " + moveAsideForLog(path) + "; starting empty");
+}
+
+void UserDefault::keepReadableEntries(const std::string& path, const SettingsFile::Dropped& dropped) {
+    const std::string kept = moveAsideForLog(path);
+    std::string error;
+    const bool rewritten = AtomicFile::write(path, SettingsFile::serialize(_values), error);
+    for (const auto& entry : dropped) {
+        logText("settings: the value of \"" + entry.first + "\" in " + path + " " + entry.second + "; dropped, " +
+                std::to_string(_values.size()) + " other keys kept; the file is " + kept +
+                (rewritten ? "" : "; not rewritten, " + error));
+    }
+}
+
+std::string UserDefault::moveAsideForLog(const std::string& path) {
     std::string moveError;
     std::string aside = SettingsFile::moveAside(path, moveError);
-    std::string kept = aside.empty() ? "cannot be moved aside (" + moveError + ")" : "kept as " + aside;
-    logText("settings: " + path + " " + problem + "; " + kept + "; starting empty");
+    return aside.empty() ? "cannot be moved aside (" + moveError + ")" : "kept as " + aside;
+}
+
+// What a write killed before its rename left behind.
+void UserDefault::removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (AtomicFile::isTemporaryFor(file.filename().string(), it->path().filename().string()))
+            fs::remove(it->path(), ignored);
+    }
 }
 
 const SettingValue* UserDefault::find(const std::string& key) {

@@ -53,6 +53,9 @@ private:
     UserDefault() = default;
     void ensureLoaded();
     void load();
+    void keepReadableEntries(const std::string& path, const std::map<std::string, std::string>& dropped);
+    static std::string moveAsideForLog(const std::string& path);
+    static void removeStaleTemporaries(const std::string& path);
     const SettingValue* find(const std::string& key);
     void store(const std::string& key, const SettingValue& value);
 

@@ -2,7 +2,10 @@
 // and the interstitial after the panel.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +151,34 @@ TEST_F(PrintScreenTest, TheAlbumKeepsTheSixNewestPicturesNewestFirst) {
     frames(1);
     EXPECT_EQ(taken[0]->getReferenceCount(), 1u) << "the oldest is released: only the test holds it";
     EXPECT_EQ(taken[1]->getReferenceCount(), 2u);
+}
+
+// Resident memory of this process in bytes, from /proc/self/statm.
+long long residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The album holds six: once it is full, a new picture must cost nothing more (the bound leaves room
+// for a sanitizer's quarantine; the fault cost about 1 GB here). Each picture's
+// window-sized buffers, freed and made again between the panel's other allocations, used to leave
+// holes the heap never gave back (several megabytes a photo).
+TEST_F(PrintScreenTest, TwoHundredAlbumPhotosKeepMemoryFlatAfterTheSixth) {
+    startAt(houseArchery);
+    auto takePhotos = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_NE(openPanel(true), nullptr);
+            closePanel();
+        }
+    };
+    takePhotos(static_cast<int>(PrintScreenManager::kAlbumSize) + 2);
+    const long long full = residentBytes();
+    takePhotos(192);
+    const long long picture = 1024 * 768 * 4;
+    EXPECT_LT(residentBytes() - full, 10 * picture) << "grew by " << (residentBytes() - full) / 1024 << " KiB";
+    EXPECT_EQ(GameData::getInstance()->albumPictureVector.size(), PrintScreenManager::kAlbumSize);
 }
 
 TEST_F(PrintScreenTest, AMenuPanelReusesItsPictureAndKeepsItOutOfTheAlbum) {

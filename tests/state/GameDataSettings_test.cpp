@@ -88,8 +88,8 @@ TEST_F(GameDataSettingsTest, ACorruptFileStartsAsAFirstStartAndLosesNothing) {
     EXPECT_EQ(testsupport::readFile(settingsPath() + ".corrupt"), "{not json");
 }
 
-// Stored values outside their ranges are corrected with one log line each; integers beyond 64
-// bits signed make the file unusable, so it is kept aside and the start is a first start.
+// Stored values outside their ranges are corrected with one log line each; an integer beyond 64
+// bits signed is dropped alone (one log line), and the rest of the progress stays: no first-start gift.
 TEST_F(GameDataSettingsTest, StoredValuesAreKeptInTheirRanges) {
     const struct {
         const char* file;
@@ -101,8 +101,8 @@ TEST_F(GameDataSettingsTest, StoredValuesAreKeptInTheirRanges) {
         {R"({"isFirstTimes": true, "level": -1, "exp": 2, "money": 9})", 0, 2, 9, 1},
         {R"({"isFirstTimes": true, "level": 9, "exp": -4, "money": -5})", 5, 0, 0, 3},
         {R"({"isFirstTimes": true, "level": 5, "exp": 21474837, "money": 2147483647})", 5, 21474837, 2147483647, 0},
-        {R"({"isFirstTimes": true, "level": 18446744073709551615, "money": 9})", 0, 0, 300, 1},
-        {R"({"isFirstTimes": true, "money": 18446744073709551611})", 0, 0, 300, 1},
+        {R"({"isFirstTimes": true, "level": 18446744073709551615, "money": 9})", 0, 0, 9, 1},
+        {R"({"isFirstTimes": true, "exp": 3, "money": 18446744073709551611})", 0, 3, 0, 1},
     };
     for (const auto& c : cases) {
         engine::TraceCapture trace;

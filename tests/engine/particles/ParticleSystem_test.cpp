@@ -135,6 +135,21 @@ TEST_F(ParticleSystemTest, AMissingBrokenOrIncompleteFileGivesOneLineAndAnEmptyS
     }
 }
 
+// A house that makes the same broken effect at every tap says so once a run, not once a tap.
+TEST_F(ParticleSystemTest, ABrokenFileIsReportedOncePerRun) {
+    for (const char* name : {"broken.plist", "incomplete.plist"}) {
+        TraceCapture trace;
+        for (int load = 0; load < 3; ++load) {
+            EXPECT_NE(ParticleSystem::create(name), nullptr);
+        }
+        EXPECT_EQ(trace.untimed(), std::vector<std::string>{std::string("missing ") + name});
+        director->reset();  // a fresh app: a new run tells again
+        TraceCapture again;
+        ParticleSystem::create(name);
+        EXPECT_EQ(again.untimed(), std::vector<std::string>{std::string("missing ") + name});
+    }
+}
+
 TEST_F(ParticleSystemTest, FindsThePictureBesideTheFileThenInThePack) {
     TraceCapture trace;
     Texture2D* beside = ParticleSystem::create("particles/sub/nested.plist")->getTexture();

@@ -109,14 +109,10 @@ TEST_F(UserDefaultTest, NonFiniteNumbersAreRefusedSoTheFileStaysReadable) {
 TEST_F(UserDefaultTest, CorruptFilesAreKeptAsideAndTheStoreStartsEmpty) {
     using namespace std::string_literals;
     const std::string cases[] = {
-        "{\"level\": 3, \"exp\"",             // cut off in the middle
-        "[1, 2, 3]",                          // not an object
-        "{\"level\": null}",                  // a value of no type the store has
-        "{\"level\": {\"nested\": true}}",    // nor this
-        "{\"level\": 1e999}",                 // beyond a double
-        "{\"level\": 18446744073709551615}",  // 2^64 - 1, which a signed read would take for -1
-        "{\"level\": 9223372036854775808}",   // one beyond the 64-bit signed range
-        "\x89PNG\r\n\x1a\n\0\0garbage"s,      // not text at all
+        "{\"level\": 3, \"exp\"",         // cut off in the middle
+        "[1, 2, 3]",                      // not an object
+        "{\"level\": 1e999}",             // beyond a double
+        "\x89PNG\r\n\x1a\n\0\0garbage"s,  // not text at all
     };
     for (const std::string& original : cases) {
         const std::string& bytes = original;
@@ -132,6 +128,54 @@ TEST_F(UserDefaultTest, CorruptFilesAreKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(readFile(path + ".corrupt"), original);  // the next flush does not touch it
         std::remove((path + ".corrupt").c_str());
     }
+}
+
+// One value of a kind the store has no room for costs that entry only: the progress stays, the
+// first-start gift does not come back, and the file as it was is kept aside.
+TEST_F(UserDefaultTest, AnUnusableEntryIsDroppedAloneAndTheOtherKeysAreKept) {
+    const std::string cases[] = {
+        "null",
+        "[]",
+        "{}",
+        "{\"nested\": true}",
+        "[1, [2]]",
+        "18446744073709551615",  // 2^64 - 1, which a signed read would take for -1
+        "9223372036854775808",   // one beyond the 64-bit signed range
+    };
+    for (const std::string& bad : cases) {
+        for (const char* key : {"level", "someday"}) {
+            SCOPED_TRACE(bad + " in " + key);
+            const std::string original = std::string("{\"") + key + "\": " + bad +
+                                         ", \"exp\": 4, \"money\": 120, \"isFirstTimes\": true, \"gongju3\": true}";
+            writeFile(path, original);
+            restart();
+            TraceCapture trace;
+            EXPECT_FALSE(store->hasKey(key));
+            EXPECT_EQ(store->getIntegerForKey("exp"), 4);
+            EXPECT_EQ(store->getIntegerForKey("money"), 120);
+            EXPECT_TRUE(store->getBoolForKey("isFirstTimes"));
+            EXPECT_TRUE(store->getBoolForKey("gongju3"));
+            ASSERT_EQ(trace.texts("log").size(), 1u);
+            EXPECT_NE(trace.texts("log")[0].find(std::string("\"") + key + "\""), std::string::npos)
+                << trace.texts("log")[0];
+            EXPECT_EQ(readFile(path + ".corrupt"), original);
+            restart();  // a kill now loses nothing: the readable keys are already back in the file
+            EXPECT_EQ(store->getIntegerForKey("money"), 120);
+            std::remove((path + ".corrupt").c_str());
+        }
+    }
+}
+
+// A link planted in the data folder is never written through.
+TEST_F(UserDefaultTest, LinksInTheFolderAreNotFollowedWhenWriting) {
+    const std::string outside = dir.file("outside.txt");
+    writeFile(outside, "not the game's");
+    std::filesystem::create_symlink(outside, path + ".tmp");
+    store->setIntegerForKey("level", 3);
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(readFile(outside), "not the game's");
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("level"), 3);
 }
 
 TEST_F(UserDefaultTest, WholeNumbersAtTheEdgeOfTheRangeAreKeptAndReadOnlyWhereTheyFit) {
@@ -179,10 +223,12 @@ TEST_F(UserDefaultTest, AnInterruptedFlushLeavesTheOldValues) {
     SettingsFile::Values next;
     next["level"] = SettingValue::ofInteger(5);
     std::string error;
-    ASSERT_TRUE(AtomicFile::writeSynced(AtomicFile::temporaryPathFor(path), SettingsFile::serialize(next), error));
+    const std::string whole = AtomicFile::writeTemporary(path, SettingsFile::serialize(next), error);
+    ASSERT_FALSE(whole.empty()) << error;
     restart();
     EXPECT_EQ(store->getIntegerForKey("level"), 2);
-    writeFile(AtomicFile::temporaryPathFor(path), "{\"lev");  // half written
+    EXPECT_FALSE(FileUtils::isFile(whole)) << "the leftover is removed on reading";
+    writeFile(path + ".tmp-1-2-3", "{\"lev");  // half written
     restart();
     EXPECT_EQ(store->getIntegerForKey("level"), 2);
     store->setIntegerForKey("level", 6);
