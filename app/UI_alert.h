@@ -1,3 +1,4 @@
+// UI_alert: the popup (alert).
 // The modal popup: a message with an OK button, or one of the maze's treasure, prop and hint panels.
 #pragma once
 

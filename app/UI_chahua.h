@@ -1,3 +1,4 @@
+// UI_chahua: the story card (chahua = illustration); its layout is "juqingka" (story card).
 // The story card: drops in over a house, tells its story and starts the activity when it has gone.
 #pragma once
 

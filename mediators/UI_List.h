@@ -1,3 +1,4 @@
+// UI_List: the item list.
 // The item panel that slides in from the right with a scrolling row of icons, and its routing of
 // icon taps and drag-outs to the activity that owns it.
 #pragma once

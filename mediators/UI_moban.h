@@ -1,3 +1,4 @@
+// UI_moban: the activity template (moban = template).
 // The empty template activity: the shape every activity follows (its own onRun, the instance, six hooks).
 #pragma once
 

@@ -1,3 +1,4 @@
+// TanGramScene: the tangram, house 17; its layout and pictures say "pintu" (picture puzzle).
 // The tangram: fourteen picture shapes, offered one at a time, turned and snapped onto a 6 x 6 board.
 #pragma once
 

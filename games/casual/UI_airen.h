@@ -1,3 +1,4 @@
+// UI_airen: the seven dwarfs (airen = dwarf), houses 26 and 30.
 // The seven dwarfs: dressed from the clothes list (house 26), and back decorated for their photo and
 // the decoration's rating (house 30).
 #pragma once

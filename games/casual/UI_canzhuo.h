@@ -1,3 +1,4 @@
+// UI_canzhuo: the table house (canzhuo = dining table), house 23.
 // The table house: lay the table from the sliding tray, fill the plates, ring in the guests, feed them.
 #pragma once
 

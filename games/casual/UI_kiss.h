@@ -1,3 +1,4 @@
+// UI_kiss: the kiss game, house 28; its creatures and nodes say "qinwen" (kiss).
 // The kiss game: a held finger kisses and fills three heart bars while creatures warn and catch the pair.
 #pragma once
 

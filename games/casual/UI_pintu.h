@@ -1,3 +1,4 @@
+// UI_pintu: the animal silhouettes (pintu = picture puzzle), house 16; its layout is "jianying" (silhouette).
 // The animal silhouettes: ten pictures dragged onto their own silhouettes, rated by the misses.
 #pragma once
 

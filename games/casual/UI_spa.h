@@ -1,3 +1,4 @@
+// UI_spa: the spa, house 25.
 // The spa: the princess's hair is washed with shampoo, foam, shower and dryer, then given a style.
 #pragma once
 

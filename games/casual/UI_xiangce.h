@@ -1,3 +1,4 @@
+// UI_xiangce: the photo album (xiangce = photo album), house 29.
 // The photo album: a book of the pictures the activities' cameras took, leafed with page turns.
 #pragma once
 

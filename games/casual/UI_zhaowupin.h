@@ -1,3 +1,4 @@
+// UI_zhaowupin: find the items (zhao = find, wupin = things), house 18.
 // Find the items: covers moved aside for two seconds show things to find; found things fly into the list.
 #pragma once
 

@@ -1,3 +1,4 @@
+// UI_zhuangban: the dwarf decoration (zhuangban = dress up, adorn), house 27.
 // The dwarf decoration: each dwarf in turn gets a head and another decoration dragged onto its marks.
 #pragma once
 

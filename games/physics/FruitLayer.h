@@ -1,3 +1,4 @@
+// FruitLayer: the slicing game's toss layer; the "fruits" it throws are the cones, mud and clocks.
 // The slicing game's physics layer: its Box2D world, the live sliceable sprites and the throws.
 #pragma once
 

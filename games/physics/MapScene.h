@@ -1,3 +1,4 @@
+// MapScene: the maze, house 24; its layout, maps and pictures say "migong" (maze).
 // The maze house: an animal steered through walls read from a tile map, two chests, two fruits, the door home.
 #pragma once
 

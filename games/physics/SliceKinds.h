@@ -1,3 +1,4 @@
+// Niba (mud), Songguo1 to Songguo3 (pine cones) and Naozhong (alarm clock): the slicing game's kinds.
 // The five sliceable kinds of the slicing game, each built from its picture and body-definition file.
 #pragma once
 

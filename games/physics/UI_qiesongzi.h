@@ -1,3 +1,4 @@
+// UI_qiesongzi: the slicing game (qie = cut, songzi = pine nuts), house 21.
 // The slicing house: swipe pine cones, mud and alarm clocks apart for 30 seconds and count the nuts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// UI_shoot: the archery house, 22; its files say "danvwu" (da = hit, nvwu = witch).
 // The archery house: a prince shoots pine-nut arrows at a witch, her three ghosts and her shield.
 #pragma once
 

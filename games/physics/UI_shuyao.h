@@ -1,3 +1,4 @@
+// UI_shuyao: the corset lacing (shuyao = corset), house 19; its layout is "jishuyao" (ji = tie).
 // The corset lacing: choose one of three corsets, then lace it eyelet by eyelet with two ropes of links.
 #pragma once
 

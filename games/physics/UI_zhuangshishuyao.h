@@ -1,3 +1,4 @@
+// UI_zhuangshishuyao: the corset decoration (zhuangshi = decorate, shuyao = corset), house 20.
 // The corset decoration: patterns, corsets, laces and jewels dragged onto the laced corset, then a photo and a rating.
 #pragma once
 
