@@ -1,5 +1,5 @@
 # The game library: every screen, service and activity. Sees and links the engine only.
-tula_glob_sources(TULA_GAME_SOURCES app state mediators street dressup games)
+tula_glob_sources(TULA_GAME_SOURCES state paint app mediators street dressup games composition)
 if(TULA_GAME_SOURCES)
   add_library(tulagala_game STATIC ${TULA_GAME_SOURCES})
 else()

@@ -32,7 +32,7 @@ endfunction()
 
 # What each layer may include: its own folders plus those of the layers it links.
 tula_layer(engine engine)
-tula_layer(game app state mediators street dressup games)
+tula_layer(game state paint app mediators street dressup games composition)
 tula_layer(host host)
 tula_layer(tools tools)
 tula_layer(tests tests)
