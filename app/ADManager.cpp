@@ -1,13 +1,11 @@
 #include "app/ADManager.h"
 
 #include "app/GameScene.h"
-#include "app/HostCall.h"
 #include "app/HouseActivity.h"
 #include "app/HouseHooks.h"
 #include "app/HouseTable.h"
 #include "engine/base/Log.h"
-#include "mediators/ButtonMediator.h"
-#include "mediators/DropMediator.h"
+#include "state/HostCall.h"
 
 bool ADManager::_isRewardCacheDone = false;
 int ADManager::rewardCount = 0;
@@ -55,8 +53,8 @@ void ADManager::cacheRewardDone(bool done, int count) {
     if (report == RewardReport::refreshDressUpLists) {
         refreshDressUpListBadges();
     }
-    if (ButtonMediator::instance && report == RewardReport::addRewardIcons) {
-        if (auto* activity = dynamic_cast<HouseActivity*>(ButtonMediator::instance)) {
+    if (report == RewardReport::addRewardIcons) {
+        if (HouseActivity* activity = tula::HouseHooks::runningButtonActivity()) {
             activity->addRewardIcon();
         }
     }
@@ -64,9 +62,9 @@ void ADManager::cacheRewardDone(bool done, int count) {
 
 // The dress-up's two reward-lockable item lists get their badges, the hair list last.
 void ADManager::refreshDressUpListBadges() {
-    DropMediator::_curListType = kDressUpRewardListA;
+    tula::HouseHooks::setCurrentListType(kDressUpRewardListA);
     tula::HouseHooks::refreshListRewardIcons();
-    DropMediator::_curListType = kDressUpRewardListB;
+    tula::HouseHooks::setCurrentListType(kDressUpRewardListB);
     tula::HouseHooks::refreshListRewardIcons();
 }
 

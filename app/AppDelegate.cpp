@@ -4,12 +4,13 @@
 
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
-#include "app/HostCall.h"
+#include "app/HostCallbacks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "state/GameOther.h"
+#include "state/HostCall.h"
 
 AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate() = default;

@@ -3,8 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "app/ADManager.h"
 #include "app/GameMain.h"
+#include "app/GameMediator.h"
 #include "app/GameSoundManager.h"
 #include "app/HouseHooks.h"
 #include "app/HouseTable.h"
@@ -18,9 +19,8 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/GameMediator.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 GameScene* GameScene::gameScene = nullptr;
 houseType GameScene::_houseIndex = houseNone;

@@ -1,8 +1,8 @@
 #include "app/HouseActivity.h"
 
+#include "app/GameMediator.h"
 #include "app/GameScene.h"
 #include "app/HouseTable.h"
-#include "mediators/GameMediator.h"
 
 GameMediator* HouseActivity::runningMediator() {
     GameScene* host = GameScene::gameScene;

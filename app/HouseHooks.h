@@ -10,6 +10,7 @@ class Node;
 }
 
 class GameMediator;
+class HouseActivity;
 
 namespace tula {
 namespace HouseHooks {
@@ -29,6 +30,12 @@ engine::Node* createPrintScreen();
 // The open item list refreshes its reward badges (for DropMediator::_curListType); nothing while the
 // game has no item list.
 void refreshListRewardIcons();
+// The running button mediator as a house activity, or null.
+HouseActivity* runningButtonActivity();
+// The maze takes touches again (after the exit dialog closes over it).
+void giveMazeTouchesBack();
+// The archery's battle starts afresh (its targets and misses), as the street asks on a new level.
+void resetArcheryBattle();
 
 }  // namespace HouseHooks
 }  // namespace tula

@@ -1,7 +1,7 @@
 // The first house: the splash picture over the street being built unseen, then a quick change to the street.
 #pragma once
 
-#include "mediators/GameMediator.h"
+#include "app/GameMediator.h"
 
 class LogoMediator : public GameMediator {
 public:

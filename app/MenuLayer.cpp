@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ADManager.h"
+#include "app/GameMediator.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
 #include "app/HouseActivity.h"
@@ -16,7 +17,6 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/GameMediator.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 

@@ -1,7 +1,7 @@
 // The modal photo panel: the picture just taken, with close, share, e-mail and save buttons.
 #pragma once
 
-#include "mediators/GameMediator.h"
+#include "app/GameMediator.h"
 
 namespace engine {
 class Sprite;

@@ -1,7 +1,7 @@
 #include "app/PrintScreenManager.h"
 
+#include "app/GameMediator.h"
 #include "app/GameScene.h"
-#include "app/HostCall.h"
 #include "app/PrintScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -10,9 +10,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/GameMediator.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/HostCall.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/GameReaderManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
+#include "app/HouseHooks.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
@@ -13,10 +14,9 @@
 #include "engine/events/Touch.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
-#include "games/physics/MapScene.h"
-#include "mediators/CircleMoveAct.h"
-#include "mediators/SpineNode.h"
+#include "state/CircleMoveAct.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 using namespace engine;
 
@@ -73,7 +73,7 @@ bool UI_alert::init() {
 }
 
 void UI_alert::onExit() {
-    MapScene::canTouch = true;
+    tula::HouseHooks::giveMazeTouchesBack();
     Layer::onExit();
 }
 
@@ -262,7 +262,7 @@ void UI_alert::close() {
     _alertNode->stopAllActions();
     _alertNode->runAction(
         Sequence::create(EaseBackIn::create(ScaleTo::create(kPopDuration, 0)), CallFunc::create([this] {
-                             MapScene::canTouch = true;
+                             tula::HouseHooks::giveMazeTouchesBack();
                              removeFromParent();
                          })));
     if (_type == kTreasure && GameScene::gameScene) {

@@ -2,7 +2,7 @@
 // The story card: drops in over a house, tells its story and starts the activity when it has gone.
 #pragma once
 
-#include "mediators/GameMediator.h"
+#include "app/GameMediator.h"
 
 class UI_chahua : public GameMediator {
 public:

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dressup/DrawImageManager.h"
 #include "engine/base/Random.h"
+#include "paint/DrawImageManager.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "engine/skeleton/Bone.h"
 #include "engine/skeleton/Slot.h"
 #include "mediators/ListIconMediator.h"
-#include "mediators/SpineNode.h"
 #include "mediators/UI_List.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 DressUpMediator* DressUpMediator::DressUpMediatorInstance = nullptr;
 

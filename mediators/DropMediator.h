@@ -1,8 +1,8 @@
 // The touch mediator that carries items: a drag icon follows the finger while the item waits hidden.
 #pragma once
 
+#include "app/GameMediator.h"
 #include "engine/base/Vec2.h"
-#include "mediators/GameMediator.h"
 
 namespace engine {
 class Sprite;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "mediators/GameMediator.h"
+#include "app/GameMediator.h"
 
 namespace engine {
 class Sprite;

@@ -4,12 +4,12 @@
 #include <limits>
 #include <memory>
 
-#include "app/ADManager.h"
-#include "app/AdConfig.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/platform/UserDefault.h"
+#include "state/AdConfig.h"
+#include "state/ShellCalls.h"
 
 namespace {
 
@@ -217,7 +217,7 @@ int GameData::unlockRewardNode(engine::Node* item) {
     auto& locks = rewardLockVector;
     const auto lock = std::find_if(locks.begin(), locks.end(),
                                    [item](const engine::RefPtr<engine::Node>& l) { return l->getParent() == item; });
-    if (ADManager::rewardCount < 2) {
+    if (tula::ShellCalls::rewardVideosLeft() < 2) {
         for (const engine::RefPtr<engine::Node>& each : locks) {
             each->removeFromParent();
         }
@@ -230,12 +230,12 @@ int GameData::unlockRewardNode(engine::Node* item) {
     if (engine::Node* badge = item->getChildByName("RewardLock")) {
         badge->removeFromParent();
     }
-    --ADManager::rewardCount;
+    tula::ShellCalls::useRewardVideo();
     return index;
 }
 
 void GameData::setRewardLockSprite(engine::Node* node) {
-    if (!node || !ADManager::getCacheRewardState()) {
+    if (!node || !tula::ShellCalls::rewardVideoReady()) {
         return;
     }
     if (node->getChildByName("RewardLock") && !node->getChildByTag(kListBadgeTag)) {

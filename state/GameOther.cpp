@@ -1,10 +1,10 @@
 // GameOther's shared state and its small bookkeeping operations.
 #include "state/GameOther.h"
 
-#include "app/HostCall.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
+#include "state/HostCall.h"
 
 float GameOther::bgVolume = 0.7f;
 float GameOther::_volume = 0.7f;

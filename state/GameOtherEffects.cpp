@@ -1,14 +1,13 @@
 // Guides and effects: the tap hand, the press effect, particles, skeletons, the result panel, stars, slides.
-#include "app/GameScene.h"
-#include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/layout/DesignSize.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/ShellCalls.h"
+#include "state/SpineNode.h"
 
 namespace {
 
@@ -69,7 +68,7 @@ void GameOther::anniuEffect1(engine::Node* node) {
     const float sy = node->getScaleY();
     node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.125f, sx * 0.9f, sy * 0.9f),
                                              engine::ScaleTo::create(0.125f, sx, sy)));
-    GameSoundManager::playEffect("buttonup1.mp3");
+    tula::ShellCalls::playEffect("buttonup1.mp3");
 }
 
 engine::Node* GameOther::create_particle(engine::Node* parent, const std::string& file, const engine::Vec2& position,
@@ -82,7 +81,7 @@ engine::Node* GameOther::create_particle(engine::Node* parent, const std::string
     particle->setLocalZOrder(100);
     particle->setTag(kTagParticle);
     if (!sound.empty()) {
-        GameSoundManager::playEffect(sound);
+        tula::ShellCalls::playEffect(sound);
     }
     particle->setPosition(position);
     return particle;
@@ -119,7 +118,7 @@ void GameOther::show_result(engine::Node* parent, int result) {
         experience = 2;
     }
     GameData::getInstance()->expAdd = experience;
-    GameScene::setBlackBgLayer(parent);
+    tula::ShellCalls::darkenHouse(parent);
     SpineNode* panel = create_skeleton(parent, "nvwumianban", "", engine::Vec2(512, 384), false);
     panel->setAnimation(0, opening, false);
     panel->addAnimation(0, idle, true);
@@ -135,13 +134,10 @@ void GameOther::show_result(engine::Node* parent, int result) {
     ok->runAction(engine::Sequence::create(engine::DelayTime::create(3),
                                            engine::EaseBackOut::create(engine::ScaleTo::create(0.5f, 1))));
 
-    GameSoundManager::playEffect("win.mp3");
-    GameSoundManager::setBGVolume(bgVolume * 0.5f);
-    if (GameScene::gameScene) {
-        GameScene::gameScene->runAction(engine::Sequence::create(
-            engine::DelayTime::create(4), engine::CallFunc::create([] { GameSoundManager::setBGVolume(bgVolume); })));
-    }
-    GameScene::setMenuButtonMoveInOrOut(false);
+    tula::ShellCalls::playEffect("win.mp3");
+    tula::ShellCalls::setBackgroundVolume(bgVolume * 0.5f);
+    tula::ShellCalls::afterOnSceneHost(4, [] { tula::ShellCalls::setBackgroundVolume(bgVolume); });
+    tula::ShellCalls::moveMenuButtons(false);
 }
 
 void GameOther::starEffect(engine::Node* node, float x) {

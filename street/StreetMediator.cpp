@@ -6,6 +6,7 @@
 #include "app/GameReaderManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
+#include "app/HouseHooks.h"
 #include "app/MenuLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -15,10 +16,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/TableViewCell.h"
-#include "games/physics/UI_shoot.h"
-#include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 #include "street/LevelBar.h"
 #include "street/StreetTables.h"
 
@@ -95,7 +95,7 @@ LoadingBar* StreetMediator::levelBar() const { return dynamic_cast<LoadingBar*>(
 
 void StreetMediator::run() {
     log("%d:getWinSizex, %d:getWinSizey", static_cast<int>(winSize().width), static_cast<int>(winSize().height));
-    UI_shoot::resetBattle();
+    tula::HouseHooks::resetArcheryBattle();
     _isLevelCarry = false;
     loadLayouts();
     measureStreet();

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "app/GameMediator.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
-#include "mediators/GameMediator.h"
 
 class SpineNode;
 

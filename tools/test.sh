@@ -65,6 +65,7 @@ test_tree() {
 
 echo "== formatting"
 tools/check_format.sh
+python3 tools/check_layers.py
 
 echo "== normal build"
 test_tree normal build 300 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULA_TESTS=ON -DTULA_BENCH=ON -DTULA_WERROR=ON

@@ -17,9 +17,9 @@
 #include "games/casual/UI_zhuangban.h"
 #include "mediators/ListMediator.h"
 #include "mediators/ListTables.h"
-#include "mediators/SpineNode.h"
 #include "mediators/UI_List.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 std::vector<std::string> UI_airen::listClothesStrVector;
 

@@ -7,8 +7,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "games/casual/TableCategories.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "games/casual/UI_canzhuo.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 

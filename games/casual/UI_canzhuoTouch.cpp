@@ -7,8 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "games/casual/TableCategories.h"
 #include "games/casual/UI_canzhuo.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/LoadingBar.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 

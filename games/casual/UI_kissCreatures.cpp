@@ -5,8 +5,8 @@
 #include "engine/base/Random.h"
 #include "games/casual/KissCreatures.h"
 #include "games/casual/UI_kiss.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 

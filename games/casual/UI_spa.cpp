@@ -13,9 +13,9 @@
 #include "engine/layout/DesignSize.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Slot.h"
-#include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/skeleton/Bone.h"
 #include "engine/skeleton/Slot.h"
 #include "engine/skeleton/TrackEntry.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 int UI_zhuangban::wrongCount = 0;
 std::vector<std::vector<int>> UI_zhuangban::airenZhuangshiVector;

@@ -20,8 +20,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "games/physics/MazeRules.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 bool MapScene::canTouch = true;
 

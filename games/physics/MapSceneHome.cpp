@@ -6,8 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "games/physics/MapScene.h"
 #include "games/physics/MazeRules.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 constexpr float kDoorSeconds = 0.5f;

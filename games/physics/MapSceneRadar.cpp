@@ -9,8 +9,8 @@
 #include "engine/scene/Sprite.h"
 #include "games/physics/MapScene.h"
 #include "games/physics/MazeRules.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 constexpr int kDigAnimation = 6;

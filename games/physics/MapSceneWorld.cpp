@@ -10,8 +10,8 @@
 #include "engine/tilemap/TMXLayer.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "games/physics/MapScene.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 constexpr float kAnimalScale = 0.3f;

@@ -17,8 +17,8 @@
 #include "games/physics/RaycastCallback.h"
 #include "games/physics/SliceDigits.h"
 #include "games/physics/UI_shoot.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 UI_qiesongzi* UI_qiesongzi::cutInstance = nullptr;
 

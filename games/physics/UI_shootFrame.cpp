@@ -9,8 +9,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "games/physics/UI_shoot.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 

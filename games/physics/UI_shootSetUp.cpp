@@ -7,8 +7,8 @@
 #include "engine/scene/LoadingBar.h"
 #include "engine/scheduler/Scheduler.h"
 #include "games/physics/UI_shoot.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/events/EventListener.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/SpineNode.h"
+#include "state/SpineNode.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <map>
 
 #include "app/GameMain.h"
+#include "app/GameMediator.h"
 #include "app/GameScene.h"
 #include "app/MenuLayer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/GameMediator.h"
-#include "mediators/SpineNode.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/HouseRow.h"
 #include "app/HouseTable.h"
+#include "composition/HouseRow.h"
 
 namespace {
 

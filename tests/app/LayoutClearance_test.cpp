@@ -18,9 +18,9 @@
 #include "games/casual/TanGramScene.h"
 #include "games/casual/UI_airen.h"
 #include "games/physics/MapScene.h"
-#include "mediators/SpineNode.h"
 #include "mediators/UI_List.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace {

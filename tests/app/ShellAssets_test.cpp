@@ -8,7 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/SpineNode.h"
+#include "state/SpineNode.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "dressup/DrawImageManager.h"
 #include "engine/base/Trace.h"
 #include "engine/render/Texture2D.h"
+#include "paint/DrawImageManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

@@ -11,9 +11,9 @@
 #include "engine/skeleton/Slot.h"
 #include "mediators/GameListIconMediator.h"
 #include "mediators/ListMediator.h"
-#include "mediators/SpineNode.h"
 #include "mediators/UI_List.h"
 #include "state/GameData.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace testsupport {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "mediators/CircleMoveAct.h"
+#include "state/CircleMoveAct.h"
 #include "support/EngineFixture.h"
 
 namespace {

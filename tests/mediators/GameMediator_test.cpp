@@ -1,9 +1,9 @@
 // The touch mediator base: its listener, the guide hand and the closing animations.
 #include <gtest/gtest.h>
 
+#include "app/GameMediator.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
-#include "mediators/GameMediator.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/skeleton/Attachment.h"
-#include "mediators/SpineNode.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/base/Random.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/LoadingBar.h"
 #include "engine/scene/Sprite.h"
-#include "mediators/SpineNode.h"
 #include "state/GameData.h"
+#include "state/SpineNode.h"
 #include "street/StreetMediator.h"
 #include "support/AppFixture.h"
 

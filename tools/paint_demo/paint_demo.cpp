@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "dressup/DrawImageManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -13,6 +12,7 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/SharedOffscreenRenderer.h"
 #include "engine/scene/Scene.h"
+#include "paint/DrawImageManager.h"
 
 namespace {
 

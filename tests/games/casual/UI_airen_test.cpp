@@ -13,8 +13,8 @@
 #include "games/casual/AlteredPack.h"
 #include "games/casual/UI_airen.h"
 #include "games/casual/UI_zhuangban.h"
-#include "mediators/SpineNode.h"
 #include "mediators/UI_List.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "games/casual/AlteredPack.h"
 #include "games/casual/TableCategories.h"
 #include "games/casual/UI_canzhuo.h"
-#include "mediators/SpineNode.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace {

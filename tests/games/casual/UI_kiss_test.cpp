@@ -12,8 +12,8 @@
 #include "engine/scene/LoadingBar.h"
 #include "games/casual/KissCreatures.h"
 #include "games/casual/UI_kiss.h"
-#include "mediators/SpineNode.h"
 #include "state/GameData.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/Slot.h"
 #include "games/casual/UI_spa.h"
-#include "mediators/SpineNode.h"
 #include "state/GameData.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace {

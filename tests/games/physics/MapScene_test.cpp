@@ -17,9 +17,9 @@
 #include "engine/tilemap/TMXLayer.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "games/physics/MapScene.h"
-#include "mediators/SpineNode.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "app/HouseActivity.h"
 #include "engine/particles/ParticleSystem.h"
 #include "games/physics/UI_shoot.h"
-#include "mediators/SpineNode.h"
 #include "state/GameData.h"
+#include "state/SpineNode.h"
 #include "support/AppFixture.h"
 
 namespace {

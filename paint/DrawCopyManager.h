@@ -2,7 +2,7 @@
 // hard (copy) or fading over the outer third of the radius without ever lowering alpha (smooth copy).
 #pragma once
 
-#include "dressup/DrawCoverManager.h"
+#include "paint/DrawCoverManager.h"
 
 class DrawCopyManager : public DrawCoverManager {
 public:

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "app/HouseRow.h"
 #include "app/LogoMediator.h"
+#include "composition/HouseRow.h"
 #include "dressup/DressUpMediator.h"
 #include "games/casual/TanGramScene.h"
 #include "games/casual/UI_airen.h"

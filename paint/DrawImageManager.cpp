@@ -1,4 +1,4 @@
-#include "dressup/DrawImageManager.h"
+#include "paint/DrawImageManager.h"
 
 #include <algorithm>
 #include <cmath>

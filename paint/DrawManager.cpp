@@ -1,4 +1,4 @@
-#include "dressup/DrawManager.h"
+#include "paint/DrawManager.h"
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture2D.h"

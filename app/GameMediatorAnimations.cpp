@@ -1,7 +1,7 @@
 // The opening and closing animations of a mediator's layout.
+#include "app/GameMediator.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Director.h"
-#include "mediators/GameMediator.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // stamp's centre and fading to nothing at its radius, inside the mask.
 #pragma once
 
-#include "dressup/DrawClearManager.h"
+#include "paint/DrawClearManager.h"
 
 class DrawCoverManager : public DrawClearManager {
 public:

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "dressup/DrawRect.h"
 #include "engine/render/Image.h"
+#include "paint/DrawRect.h"
 
 namespace drawpixels {
 

@@ -1,4 +1,4 @@
-#include "mediators/CircleMoveAct.h"
+#include "state/CircleMoveAct.h"
 
 #include <cmath>
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "dressup/DrawImageIcon.h"
-#include "dressup/DrawPixels.h"
-#include "dressup/DrawRect.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "paint/DrawImageIcon.h"
+#include "paint/DrawPixels.h"
+#include "paint/DrawRect.h"
 
 class DrawManager : public engine::Node {
 public:

@@ -5,8 +5,8 @@
 #include <deque>
 #include <string>
 
-#include "dressup/DrawCopyManager.h"
 #include "engine/base/Vec2.h"
+#include "paint/DrawCopyManager.h"
 
 class DrawImageManager : public DrawCopyManager {
 public:

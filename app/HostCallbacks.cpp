@@ -1,17 +1,11 @@
-#include "app/HostCall.h"
+#include "app/HostCallbacks.h"
+
+#include <utility>
 
 #include "app/ADManager.h"
 #include "engine/platform/HostBridge.h"
 
 namespace tula {
-
-void callHostStatic(const std::string& method) {
-    engine::HostBridge::getInstance()->callStaticVoidMethod(engine::HostBridge::kActivityClass, method);
-}
-
-std::string callHostText(const std::string& method) {
-    return engine::HostBridge::getInstance()->callStaticStringMethod(engine::HostBridge::kActivityClass, method);
-}
 
 void connectHostCallbacks() {
     engine::HostBridge::Callbacks callbacks;

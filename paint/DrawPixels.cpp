@@ -1,4 +1,4 @@
-#include "dressup/DrawPixels.h"
+#include "paint/DrawPixels.h"
 
 #include <algorithm>
 #include <cmath>

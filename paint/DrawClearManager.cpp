@@ -1,4 +1,4 @@
-#include "dressup/DrawClearManager.h"
+#include "paint/DrawClearManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dressup/DrawCoverManager.h"
+#include "paint/DrawCoverManager.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -8,7 +8,5 @@ namespace tula {
 void callHostStatic(const std::string& method);
 // Calls a host method that returns a text; "" when the host lacks it.
 std::string callHostText(const std::string& method);
-// Routes the host's native callbacks (rewarded video ready, interstitial closed) to the ad bridge.
-void connectHostCallbacks();
 
 }  // namespace tula

@@ -1,4 +1,4 @@
-#include "dressup/DrawCopyManager.h"
+#include "paint/DrawCopyManager.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "mediators/SpineNode.h"
+#include "state/SpineNode.h"
 
 #include "engine/skeleton/Skin.h"
 

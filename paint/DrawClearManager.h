@@ -1,7 +1,7 @@
 // The paint layer's clear brush: blends the draw picture into the painted one at 40 %, with no mask.
 #pragma once
 
-#include "dressup/DrawManager.h"
+#include "paint/DrawManager.h"
 
 class DrawClearManager : public DrawManager {
 public:

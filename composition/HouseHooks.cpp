@@ -2,8 +2,11 @@
 
 #include "app/GameBGLayer.h"
 #include "app/GameEffectLayer.h"
+#include "app/HouseActivity.h"
 #include "app/PrintScreen.h"
 #include "app/UI_chahua.h"
+#include "games/physics/MapScene.h"
+#include "games/physics/UI_shoot.h"
 #include "mediators/ButtonMediator.h"
 #include "mediators/UI_List.h"
 #include "street/StreetMediator.h"
@@ -38,6 +41,12 @@ void refreshListRewardIcons() {
         UI_List::listInstance->listRewardIconRefresh();
     }
 }
+
+HouseActivity* runningButtonActivity() { return dynamic_cast<HouseActivity*>(ButtonMediator::instance); }
+
+void giveMazeTouchesBack() { MapScene::canTouch = true; }
+
+void resetArcheryBattle() { UI_shoot::resetBattle(); }
 
 }  // namespace HouseHooks
 }  // namespace tula

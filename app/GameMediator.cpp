@@ -1,4 +1,4 @@
-#include "mediators/GameMediator.h"
+#include "app/GameMediator.h"
 
 #include "app/ADManager.h"
 #include "engine/actions/Actions.h"
