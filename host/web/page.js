@@ -2,6 +2,7 @@
 //   ?house=N&seed=S    the start house and the random seed, as the desktop program takes them
 //   ?script=PATH       run a scenario instead (a file of this same site), printing its trace;
 //                      window.tulaScript then holds {done, code, output} for whoever drives the page
+//   &data=/FOLDER      the scenario's data folder in the page's own file system
 (function() {
   'use strict';
   var notice = document.getElementById('notice');
@@ -44,9 +45,10 @@
     onGameEnded: function(message) { say(message); },
   };
 
-  function start(args, scriptText) {
+  function start(args, scriptText, dataFolder) {
     Module.preRun = [function() {
       if (scriptText !== null) Module.FS.writeFile('/scenario.txt', scriptText);
+      if (dataFolder) Module.FS.mkdirTree(dataFolder);
     }];
     Module.onRuntimeInitialized = function() {
       if (scriptText === null) say('');
@@ -83,7 +85,16 @@
       if (!response.ok) throw new Error('HTTP ' + response.status);
       return response.text();
     }).then(function(text) {
-      start(['--headless', '--script', '/scenario.txt'], text);
+      var args = ['--headless', '--script', '/scenario.txt'];
+      var data = params.get('data');
+      if (data !== null && /^\/[A-Za-z0-9._\/-]+$/.test(data)) {
+        args.push('--data-dir', data);
+      } else if (data !== null) {
+        result.errors.push('tulagala: the data folder must be an absolute path of plain characters: ' + data);
+        finish(2);
+        return;
+      }
+      start(args, text, data);
     }, function(error) {
       result.errors.push('tulagala: cannot read the scenario ' + url.pathname + ': ' + error.message);
       finish(1);
@@ -96,5 +107,5 @@
   }
   var args = [];
   if (!numberOption('house', '--house', args) || !numberOption('seed', '--seed', args)) return;
-  start(args, null);
+  start(args, null, null);
 })();
