@@ -7,7 +7,10 @@ cd "$(dirname "$0")/../.."
 source tools/web/env.sh
 native="${1:-build}"
 web="${2:-build-web}"
-need_tools
+if ! have_web_tools; then
+  echo "web: skipped, the browser build needs emscripten and node-acorn (tools/setup.sh installs them)"
+  exit 3
+fi
 
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

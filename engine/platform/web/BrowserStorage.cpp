@@ -24,6 +24,9 @@ EM_JS(void, mountKeptFolder, (const char* folder), {
                 state.error = String(error);
                 err("tulagala: the kept progress could not be read (" + state.error + "); starting afresh");
             }
+            // What the visit found kept, for the page's tests.
+            var kept = path + "/settings.json";
+            state.settingsAtLoad = FS.analyzePath(kept).exists ? FS.readFile(kept, {encoding : "utf8"}) : null;
             state.loaded = true;
         });
 });
