@@ -19,9 +19,10 @@ import browser  # noqa: E402
 import pngimage  # noqa: E402
 import run_script  # noqa: E402
 
-# Two GL implementations round edges and blends their own way: a picture may differ in this share of
-# its pixels by more than the tolerance.
-MOST_DIFFERING_PIXELS = 0.01
+# Two GL implementations round edges and blends their own way (the page turn's grid most): a picture
+# may differ in this share of its pixels by more than the tolerance, and this much on average.
+MOST_DIFFERING_PIXELS = 0.05
+LARGEST_MEAN_DIFFERENCE = 2.0
 
 
 def run_native(program, script, data, folder):
@@ -72,7 +73,7 @@ def compare_snapshots(script, native_folder, web_folder):
             problems.append("the browser wrote no snapshot %s" % name)
             continue
         share, mean = pngimage.compare(pngimage.read_png(native_png), pngimage.read_png(web_png))
-        if share > MOST_DIFFERING_PIXELS:
+        if share > MOST_DIFFERING_PIXELS or mean > LARGEST_MEAN_DIFFERENCE:
             problems.append("snapshot %s: %.2f%% of the pixels differ (mean %.2f)" % (name, share * 100, mean))
     return problems
 
