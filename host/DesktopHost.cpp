@@ -21,8 +21,6 @@ namespace host {
 
 namespace {
 
-using Code = engine::EventTouch::EventCode;
-
 // The stand-in host reports a rewarded video ready this long after start.
 constexpr double kRewardReadySeconds = 3.0;
 // The smallest window a family can drag it to (smaller when --size asks for less).
@@ -100,9 +98,7 @@ bool DesktopHost::step() {
     while (SDL_PollEvent(&event)) {
         handleEvent(event);
     }
-    if (_fingerOnGame && activity().getPanel() != HostActivity::Panel::NONE) {
-        cancelTouch();
-    }
+    _fingers.cancelUnderPanel();
     if (!_quit) {
         _session.runFrame();
     }
@@ -185,56 +181,16 @@ void DesktopHost::handleEvent(const SDL_Event& event) {
     }
 }
 
-void DesktopHost::onMouseDown(const engine::Vec2& point) {
-    if (_fingerOnGame || _pressOnHost) {
-        return;
-    }
-    if (_overlay->takesPress(point)) {
-        _pressOnHost = true;
-        return;
-    }
-    _fingerOnGame = true;
-    _lastFinger = point;
-    _session.queueTouch(Code::BEGAN, point);
-}
+void DesktopHost::onMouseDown(const engine::Vec2& point) { _fingers.press(point, *_overlay); }
 
-void DesktopHost::onMouseMove(const engine::Vec2& point) {
-    if (_fingerOnGame) {
-        _lastFinger = point;
-        _session.queueTouch(Code::MOVED, point);
-    }
-}
+void DesktopHost::onMouseMove(const engine::Vec2& point) { _fingers.drag(point); }
 
-void DesktopHost::onMouseUp(const engine::Vec2& point) {
-    if (_pressOnHost) {
-        _pressOnHost = false;
-        _overlay->click(activity(), point);
-    } else if (_fingerOnGame) {
-        _fingerOnGame = false;
-        _session.queueTouch(Code::ENDED, point);
-    }
-}
+void DesktopHost::onMouseUp(const engine::Vec2& point) { _fingers.release(point, *_overlay); }
 
-void DesktopHost::cancelTouch() {
-    if (_fingerOnGame) {
-        _fingerOnGame = false;
-        _session.queueTouch(Code::CANCELLED, _lastFinger);
-    }
-}
-
-// The back key goes to a panel that is up (closing it, as on a phone), else to the game.
 void DesktopHost::onKey(int sdlKeycode, bool pressed) {
     switch (desktopKeyFor(sdlKeycode)) {
         case DesktopKey::BACK:
-            if (pressed) {
-                _backOnHost = _overlay->back(activity());
-            }
-            if (!_backOnHost) {
-                _session.queueKey(engine::KeyCode::KEY_BACK, pressed);
-            }
-            if (!pressed) {
-                _backOnHost = false;
-            }
+            _fingers.back(pressed, *_overlay);
             break;
         case DesktopKey::SNAPSHOT:
             _snapshotAsked = _snapshotAsked || pressed;
@@ -252,8 +208,7 @@ void DesktopHost::onKey(int sdlKeycode, bool pressed) {
 // Some window managers hide the window instead of minimising it; either is the background.
 void DesktopHost::onWindowEvent(int windowEvent) {
     if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN) {
-        cancelTouch();
-        _pressOnHost = false;
+        _fingers.cancelAll();
         _session.enterBackground();
     } else if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN) {
         _session.enterForeground();
@@ -272,8 +227,7 @@ void DesktopHost::onWindowResized() {
         return;
     }
     // The house under the finger is about to be built again.
-    cancelTouch();
-    _pressOnHost = false;
+    _fingers.cancelAll();
     _session.resizeWindow(size);
     _overlay = std::make_unique<HostOverlay>(size);
 }

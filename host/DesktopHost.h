@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "host/FingerRouter.h"
 #include "host/FrameStats.h"
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
@@ -66,8 +67,6 @@ private:
     void onWindowEvent(int windowEvent);
     // The game takes the window's new size; the stand-ins are drawn for it too.
     void onWindowResized();
-    // A finger on the game is lifted as cancelled (a panel came up, the window went away).
-    void cancelTouch();
     engine::Vec2 toGame(int x, int y) const;
 
     HostOptions _options;
@@ -82,10 +81,7 @@ private:
     bool _quit = false;
     bool _audioOpen = false;
     bool _snapshotAsked = false;
-    bool _fingerOnGame = false;
-    bool _pressOnHost = false;
-    bool _backOnHost = false;
-    engine::Vec2 _lastFinger;
+    FingerRouter _fingers{_session};
 };
 
 // Returns the exit code; runs headless when no window can be opened.

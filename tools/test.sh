@@ -87,3 +87,10 @@ else
   echo "== clang build skipped: clang is not installed"
   record clang "-" "-" "0" "skipped: clang is not installed"
 fi
+
+# The game built for the browser (emscripten) and tested in headless Chromium: every scenario's
+# trace against the desktop's, and the page played. Its tests skip, saying why, where the toolchain
+# could not be installed.
+echo "== web build (the browser)"
+test_tree web build-webtest 900 \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULA_TESTS=OFF -DTULA_BENCH=OFF -DTULA_WEB_TESTS=ON -DTULA_WERROR=ON

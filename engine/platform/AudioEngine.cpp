@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/SdlMixerBackend.h"
 #include "engine/platform/TraceAudioBackend.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ AudioEngine* AudioEngine::getInstance() {
 AudioEngine::AudioEngine() : _backend(std::make_unique<TraceAudioBackend>()) {}
 
 bool AudioEngine::openDevice() {
-    std::unique_ptr<AudioBackend> device = SdlMixerBackend::create();
+    std::unique_ptr<AudioBackend> device = openAudioDevice();
     if (!device)
         return false;
     setBackend(std::move(device));

@@ -13,8 +13,9 @@ class AudioEngine {
 public:
     static AudioEngine* getInstance();
 
-    // The backend starts as the silent trace backend. openDevice() switches to SDL2_mixer and returns
-    // true; without an audio device it stays silent and returns false. closeDevice() goes back.
+    // The backend starts as the silent trace backend. openDevice() switches to the platform's device
+    // (SDL2_mixer, or Web Audio in a browser) and returns true; without an audio device it stays
+    // silent and returns false. closeDevice() goes back.
     bool openDevice();
     void closeDevice();
     void setBackend(std::unique_ptr<AudioBackend> backend);

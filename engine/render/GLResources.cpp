@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/render/DepthStencilBuffer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture2D.h"
 
@@ -174,15 +175,11 @@ bool GLResources::prepareTarget(RenderTarget* target) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, target->getWidth(), target->getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     upload(texture);
-    GLuint framebuffer = 0, renderbuffer = 0;
+    GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
-    glGenRenderbuffers(1, &renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, target->getWidth(), target->getHeight());
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+    GLuint renderbuffer = attachDepthStencilBuffer(target->getWidth(), target->getHeight());
     target->adoptGL(_id, framebuffer, renderbuffer);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,0 +1,11 @@
+// The page's events for the browser host: mouse and touch on the canvas, keys, the window's size,
+// the tab shown or hidden.
+#pragma once
+
+namespace host {
+
+class WebHost;
+
+void listenToPage(WebHost& host);
+
+}  // namespace host

@@ -1,0 +1,142 @@
+"""The browser test: the page in headless Chromium, played as a person would.
+
+- the street is drawn: the page's screenshot against the desktop program's snapshot of the street's
+  title view (same size, same seed-free start), a few per cent of pixels apart at most;
+- no sound before the first tap, though the street asks for its music; sound after it;
+- a tap on the start button and one on a building open that building's house;
+- the progress survives a reload: the settings the first visit saved are there on the second.
+
+python3 tools/web/page_test.py --native PROGRAM --site DIR [--keep DIR]
+Exit code 0 when all hold, 1 otherwise, 3 (a skip) without the browser build or Chromium.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+import pngimage  # noqa: E402
+
+STREET = 7
+# Where the start button and the room building are on a 1024 x 768 page (from the top-left), as
+# `print node` gives them in the desktop's scenario runner.
+START_BUTTON = (530, 498)
+ROOM_BUILDING = (560, 480)
+ROOM_HOUSE = 18
+# The title view is still once its start button is ready, 5.3 s after the start.
+TITLE_SETTLED_SECONDS = 7
+# llvmpipe and SwiftShader differ at edges; anything more is a drawing fault.
+MOST_DIFFERING_PIXELS = 0.03
+
+TITLE_SCRIPT = "start\nwait %d\nsnapshot title.png\n" % TITLE_SETTLED_SECONDS
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def native_title(program, folder):
+    script = os.path.join(folder, "title.txt")
+    with open(script, "w") as out:
+        out.write(TITLE_SCRIPT)
+    subprocess.run([program, "--headless", "--script", script], cwd=folder, check=True, stdout=subprocess.DEVNULL,
+                   env=dict(os.environ, EGL_PLATFORM="surfaceless"), timeout=300)
+    return os.path.join(folder, "title.png")
+
+
+def trace(page):
+    return page.evaluate("Module.tula.trace")
+
+
+def game_seconds(page):
+    lines = trace(page)
+    return float(lines[-1].split()[0]) if lines else 0.0
+
+
+def wait_game_time(page, seconds):
+    page.wait_for("Module.tula.trace.length && parseFloat(Module.tula.trace[Module.tula.trace.length-1]) >= 0 &&"
+                  " Module.tula.framesDrawn >= %d" % int(seconds * 60), timeout=120, what="%.1f s of play" % seconds)
+
+
+def first_visit(page, origin, folder, title_png):
+    page.goto(origin + "/index.html")
+    page.wait_for("Module.tula && Module.tula.house === %d" % STREET, timeout=120, what="the street")
+    wait_game_time(page, TITLE_SETTLED_SECONDS + 0.5)
+    shot = os.path.join(folder, "page-title.png")
+    page.screenshot(shot)
+    share, mean = pngimage.compare(pngimage.read_png(title_png), pngimage.read_png(shot))
+    check(share <= MOST_DIFFERING_PIXELS,
+          "the page's street differs from the desktop's in %.1f%% of its pixels (mean %.1f); see %s" %
+          (share * 100, mean, shot))
+    lines = trace(page)
+    check(any(" music play " in line for line in lines), "the street asked for no music: %s" % lines[:20])
+    sound = page.evaluate("Module.tulaAudio")
+    check(sound["contexts"] == 0 and sound["started"] == 0, "sound before the first tap: %s" % sound)
+    check(any(line.endswith(" setting money=300") for line in lines), "the first visit gave no coins")
+    check(page.evaluate("Module.tulaStorage.settingsAtLoad") is None, "a fresh profile had settings kept")
+    page.wait_for("Module.tulaStorage.saves > 0", timeout=30, what="the progress to be kept")
+
+    page.tap(*START_BUTTON)
+    page.wait_for("Module.tulaAudio.contexts === 1 && Module.tulaAudio.started > 0", timeout=30,
+                  what="sound after the first tap")
+    time.sleep(5)
+    page.tap(*ROOM_BUILDING)
+    page.wait_for("Module.tula.house === %d" % ROOM_HOUSE, timeout=60, what="the room house to open")
+    page.screenshot(os.path.join(folder, "page-room.png"))
+    page.wait_for("Module.tulaStorage.saves > 0 && !Module.tulaStorage.saving", timeout=30, what="the last save")
+    return page.evaluate("Module.FS.readFile('/kept/settings.json', {encoding: 'utf8'})")
+
+
+def second_visit(page, saved):
+    page.reload()
+    page.wait_for("Module.tula && Module.tula.house === %d" % STREET, timeout=120, what="the street after a reload")
+    found = page.evaluate("Module.tulaStorage.settingsAtLoad")
+    check(found == saved, "the settings kept before the reload were not found after it: %r, not %r" % (found, saved))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--native", required=True)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--keep", help="a folder to keep the screenshots in")
+    options = parser.parse_args()
+    if not os.path.isfile(os.path.join(options.site, "tulagala.wasm")):
+        print("web: skipped, no browser build in %s (the emscripten toolchain could not be installed)" % options.site)
+        return 3
+    if not browser.find_chromium():
+        print("web: skipped, no Chromium to run the browser build in (tools/setup.sh installs it)")
+        return 3
+    folder = options.keep or tempfile.mkdtemp(prefix="tulagala-page-")
+    os.makedirs(folder, exist_ok=True)
+    server = browser.SiteServer(os.path.abspath(options.site))
+    try:
+        title_png = native_title(os.path.abspath(options.native), folder)
+        with browser.Browser() as page:
+            try:
+                saved = first_visit(page, server.origin, folder, title_png)
+                second_visit(page, saved)
+            except (Failure, browser.BrowserError) as problem:
+                print("web page: %s" % problem)
+                for line in page.console[-10:]:
+                    print("  console: %s" % line)
+                return 1
+        print("web page: the street drawn, silent until the first tap, a house opened, progress kept")
+        return 0
+    finally:
+        server.close()
+        if not options.keep:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
