@@ -6,9 +6,9 @@
 
 #include "engine/base/Base64.h"
 #include "engine/base/Inflate.h"
-#include "engine/base/Log.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PackName.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture2D.h"
@@ -90,13 +90,12 @@ bool ParticleTexture::decodeEmbedded(const std::string& base64, Image& image, st
 }
 
 std::string ParticleTexture::findNamedFile(const std::string& fileName, const std::string& plistPath) {
-    if (fileName.empty())
+    if (!isPackRelativeName(fileName))
         return "";
-    std::string folder = folderOf(plistPath);
-    std::string beside = folder.empty() ? fileName : FileUtils::joinPath(folder, fileName);
+    std::string beside = besidePackFile(folderOf(plistPath), fileName);
     const FileUtils& files = FileUtils::getInstance();
     // The bare name when the pack lookup finds the same file, so sprites share the texture.
-    if (FileUtils::isFile(beside))
+    if (!beside.empty())
         return files.fullPathForName(fileName) == beside ? fileName : beside;
     if (files.exists(fileName))
         return fileName;
@@ -117,8 +116,7 @@ Texture2D* ParticleTexture::loadEmbedded(const ParticleConfig& config, const std
     std::fprintf(stderr, "tulagala: the picture embedded in %s is broken: %s\n", plistPath.c_str(), error.c_str());
     std::string name =
         config.textureFileName.empty() ? baseName(plistPath) + "#textureImageData" : config.textureFileName;
-    traceMissing(name);
-    Texture2D* standIn = TextureCache::createStandIn(name);
+    Texture2D* standIn = TextureCache::createMissing(name);
     cache->addTexture(key, standIn);
     return standIn;
 }
@@ -129,9 +127,12 @@ Texture2D* ParticleTexture::load(const ParticleConfig& config, const std::string
         return TextureCache::getInstance()->addImage(named);
     if (!config.textureImageData.empty())
         return loadEmbedded(config, plistPath);
-    if (!config.textureFileName.empty())
-        return TextureCache::getInstance()->addImage(config.textureFileName);
-    return nullptr;
+    if (config.textureFileName.empty())
+        return nullptr;
+    // A name that could leave the pack is not looked up.
+    if (!isPackRelativeName(config.textureFileName))
+        return TextureCache::createMissing(config.textureFileName);
+    return TextureCache::getInstance()->addImage(config.textureFileName);
 }
 
 }  // namespace engine

@@ -17,8 +17,9 @@ public:
     static constexpr int MAX_EMBEDDED_SIDE = 4096;
 
     // The texture for an effect read from plistPath (the particle file's full path). Prefers the
-    // named file; without one, decodes the embedded picture (cached). Neither gives the checker
-    // and one "missing" line; a file that names no picture and embeds none gives null.
+    // named file, looked up only when its name stays inside the pack; without one, decodes the
+    // embedded picture (cached). Neither gives the checker and one "missing" line; a file that
+    // names no picture and embeds none gives null.
     static Texture2D* load(const ParticleConfig& config, const std::string& plistPath);
 
     // Decodes textureImageData: base64, then gzip or zlib when so marked, then a PNG.

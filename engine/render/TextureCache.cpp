@@ -41,18 +41,21 @@ Texture2D* TextureCache::createStandIn(const std::string& name) {
     return texture;
 }
 
+Texture2D* TextureCache::createMissing(const std::string& name) {
+    traceMissing(name);
+    return createStandIn(name);
+}
+
 Texture2D* TextureCache::load(const std::string& name) {
     std::vector<uint8_t> bytes;
     if (!FileUtils::getInstance().readBytes(name, bytes)) {
-        traceMissing(name);
-        return createStandIn(name);
+        return createMissing(name);
     }
     Image image;
     std::string error;
     if (!image.initWithImageData(bytes.data(), bytes.size(), &error)) {
         std::fprintf(stderr, "tulagala: picture %s is broken: %s\n", name.c_str(), error.c_str());
-        traceMissing(name);
-        return createStandIn(name);
+        return createMissing(name);
     }
     ++_decodes;
     // Textures hold premultiplied colour so that scaling and blending never show dark fringes.

@@ -26,6 +26,8 @@ public:
 
     // The 64 x 64 checker shown for missing pictures.
     static Texture2D* createStandIn(const std::string& name);
+    // One "missing" line for name and the checker, for a picture that cannot be had.
+    static Texture2D* createMissing(const std::string& name);
 
 private:
     TextureCache() = default;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/PackName.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -66,6 +67,10 @@ const AtlasRegion* Atlas::findRegion(const std::string& name) const {
 // The cache premultiplies what it loads; a premultiplied page would come out twice as dark at
 // its soft edges, so it is kept under a key of its own.
 Texture2D* Atlas::pageTexture(const AtlasPage& page) {
+    // The page line comes from the file: a name that could leave the pack is not looked up.
+    if (!isPackRelativeName(page.name)) {
+        return TextureCache::createMissing(page.name);
+    }
     TextureCache* cache = TextureCache::getInstance();
     if (!page.premultipliedAlpha) {
         return cache->addImage(page.path);

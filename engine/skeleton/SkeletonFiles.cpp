@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonFiles.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PackName.h"
 
 namespace engine {
 
@@ -16,13 +17,8 @@ std::string SkeletonFiles::directoryOf(const std::string& path) {
 }
 
 std::string SkeletonFiles::siblingPath(const std::string& directory, const std::string& name) {
-    // Page names come from the file: a name that climbs out of the atlas's folder is looked up
-    // by its bare name only.
-    if (directory.empty() || name.empty() || name[0] == '/' || name.find("..") != std::string::npos) {
-        return name;
-    }
-    std::string candidate = FileUtils::joinPath(directory, name);
-    return FileUtils::isFile(candidate) ? candidate : name;
+    std::string beside = besidePackFile(directory, name);
+    return beside.empty() ? name : beside;
 }
 
 }  // namespace engine

@@ -14,8 +14,8 @@ public:
     static bool readText(const std::string& name, std::string& out);
     // The folder part of a path, without the trailing slash ("" for a bare name).
     static std::string directoryOf(const std::string& path);
-    // A file named relative to a folder: that path when the file is there, else the bare name,
-    // so the asset lookup gets a chance.
+    // A file named relative to a folder: that path when the name stays inside the folder and the
+    // file is there, else the name as it stands, so the asset lookup gets a chance.
     static std::string siblingPath(const std::string& directory, const std::string& name);
 };
 

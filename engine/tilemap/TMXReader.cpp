@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PackName.h"
 #include "engine/tilemap/TMXAttributes.h"
 #include "engine/tilemap/TMXChunks.h"
 #include "engine/tilemap/TMXObjectReader.h"
@@ -87,11 +88,12 @@ private:
         _map.tilesets.push_back(std::move(info));
     }
 
-    // A tileset that cannot be read stays in the list with no tiles, so its gids show nothing.
+    // A tileset that cannot be read stays in the list with no tiles, so its gids show nothing. A
+    // source that could leave the pack is not looked up.
     void readExternalTileset(const std::string& source, TMXTilesetInfo& info) {
         info.name = source;
         std::string text, found;
-        if (!_loader || !_loader(resolveAgainstFolder(_folder, source), text, found)) {
+        if (!isPackRelativeName(source) || !_loader || !_loader(resolveAgainstFolder(_folder, source), text, found)) {
             _report.unreadableFiles.push_back(source);
             return;
         }

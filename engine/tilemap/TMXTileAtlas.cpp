@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PackName.h"
 #include "engine/render/TextureCache.h"
 #include "engine/tilemap/TileGid.h"
 
@@ -10,8 +11,12 @@ namespace engine {
 
 namespace {
 
-// The picture beside the file that names it, else the bare name in the asset folders.
+// The picture beside the file that names it, else the bare name in the asset folders. A source
+// that could leave the pack stays as written, for its "missing" line.
 std::string pictureName(const TMXTileImage& image) {
+    if (!isPackRelativeName(image.source)) {
+        return image.source;
+    }
     if (!image.path.empty() && FileUtils::isFile(image.path)) {
         return std::filesystem::absolute(image.path).lexically_normal().string();
     }
@@ -35,7 +40,8 @@ Texture2D* TMXTileAtlas::picture(const TMXTileImage& image) {
     if (it != _textures.end()) {
         return it->second.get();
     }
-    Texture2D* texture = TextureCache::getInstance()->addImage(name);
+    Texture2D* texture = isPackRelativeName(image.source) ? TextureCache::getInstance()->addImage(name)
+                                                          : TextureCache::createMissing(name);
     _textures[name] = texture;
     return texture;
 }
