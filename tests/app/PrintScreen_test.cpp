@@ -22,6 +22,14 @@
 #include "state/GameData.h"
 #include "support/AppFixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TULA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TULA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 // An activity that counts the closed photo panels it is told of.
@@ -161,11 +169,16 @@ long long residentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-// The album holds six: once it is full, a new picture must cost nothing more (the bound leaves room
-// for a sanitizer's quarantine; the fault cost about 1 GB here). Each picture's
+// The album holds six: once it is full, a new picture must cost nothing more (the fault cost about
+// 1 GB here). Each picture's
 // window-sized buffers, freed and made again between the panel's other allocations, used to leave
 // holes the heap never gave back (several megabytes a photo).
 TEST_F(PrintScreenTest, TwoHundredAlbumPhotosKeepMemoryFlatAfterTheSixth) {
+#if TULA_ADDRESS_SANITIZER
+    // Its allocator keeps freed blocks in a quarantine and its regions resident (38 MB here after
+    // 192 photos, quarantine purged); the normal and clang trees measure the game's own heap.
+    GTEST_SKIP() << "resident memory is not the game's under AddressSanitizer";
+#endif
     startAt(houseArchery);
     auto takePhotos = [this](int count) {
         for (int i = 0; i < count; ++i) {
