@@ -230,7 +230,10 @@ int GameData::unlockRewardNode(engine::Node* item) {
     if (engine::Node* badge = item->getChildByName("RewardLock")) {
         badge->removeFromParent();
     }
-    --ADManager::rewardCount;
+    // The host may report any count; one at the bottom of the range stays there.
+    if (ADManager::rewardCount > std::numeric_limits<int>::min()) {
+        --ADManager::rewardCount;
+    }
     return index;
 }
 
