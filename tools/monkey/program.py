@@ -8,11 +8,15 @@ import time
 
 from classify import Run
 
+# intercept_tls_get_addr=0: LeakSanitizer's tracer then does not walk the dynamic TLS blocks it
+# recorded, one of which (a GL driver's, freed when the driver is unloaded) it read after it had
+# gone, now and then, crashing at exit. Pointers held only in such blocks are then not scanned:
+# that could add a leak report, never hide one.
 SANITIZER_ENV = {
     "LP_NUM_THREADS": "0",
     "EGL_PLATFORM": "surfaceless",
     "MESA_SHADER_CACHE_DISABLE": "true",
-    "ASAN_OPTIONS": "detect_leaks=1:abort_on_error=1",
+    "ASAN_OPTIONS": "detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0",
     "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1",
 }
 
