@@ -107,18 +107,19 @@ def reports_file(run, name):
 _worker_pack = None
 
 
-def worker_pack(assets):
-    """Each worker damages its own copy of the pack, restoring each file after its run."""
+def worker_pack(assets, scratch):
+    """Each worker damages its own copy of the pack (under scratch), restoring each file after
+    its run."""
     global _worker_pack
     if _worker_pack is None:
-        _worker_pack = os.path.join(tempfile.mkdtemp(prefix="damage-pack-"), "assets")
+        _worker_pack = os.path.join(tempfile.mkdtemp(prefix="pack-", dir=scratch), "assets")
         shutil.copytree(assets, _worker_pack, symlinks=False)
     return _worker_pack
 
 
 def one_damage(args):
-    program, assets, name, kind, house, seed = args
-    pack = worker_pack(assets)
+    program, assets, scratch, name, kind, house, seed = args
+    pack = worker_pack(assets, scratch)
     path = os.path.join(pack, name)
     rng = random.Random("%d %s %s" % (seed, name, kind))
     damage(path, kind, rng)
@@ -155,7 +156,8 @@ def main(argv):
         files = sorted(random.Random(a.seed).sample(files, min(a.sample, len(files))))
     houses = houses_of(a.program, HOUSES)
     table = house_table(a.program, a.assets, houses)
-    work = [(a.program, a.assets, name, kind, table.get(name, houses[0]), a.seed)
+    scratch = tempfile.TemporaryDirectory(prefix="damage-")
+    work = [(a.program, a.assets, scratch.name, name, kind, table.get(name, houses[0]), a.seed)
             for name in files for kind in KINDS]
     counts = {k: {"runs": 0, "passes": 0, CRASH: 0, SANITIZER: 0, HANG: 0, "reported": 0} for k in KINDS}
     failed = 0
@@ -175,6 +177,7 @@ def main(argv):
                 f.write("house %d, %s %s\n%s" % (r["house"], r["kind"], r["name"], r["stderr"]))
             print("damage: %s with %s %s (house %d): %s.stderr" % (r["outcome"], r["kind"], r["name"], r["house"],
                                                                     stem), flush=True)
+    scratch.cleanup()
     print("damage: %d files, %d read by a short visit of a house" % (len(files), sum(n in table for n in files)))
     for kind in KINDS:
         c = counts[kind]
