@@ -1,5 +1,6 @@
 #include "state/ShellCalls.h"
 
+#include <limits>
 #include <utility>
 
 #include "app/ADManager.h"
@@ -29,7 +30,12 @@ bool rewardVideoReady() { return ADManager::getCacheRewardState(); }
 
 int rewardVideosLeft() { return ADManager::rewardCount; }
 
-void useRewardVideo() { --ADManager::rewardCount; }
+void useRewardVideo() {
+    // The host may report any count; one at the bottom of the range stays there.
+    if (ADManager::rewardCount > std::numeric_limits<int>::min()) {
+        --ADManager::rewardCount;
+    }
+}
 
 }  // namespace ShellCalls
 }  // namespace tula
