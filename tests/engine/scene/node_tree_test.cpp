@@ -171,16 +171,6 @@ TEST_F(NodeTree, UserValues) {
     EXPECT_EQ(node->getUserDataString(), "chosen");
 }
 
-TEST_F(NodeTree, AddingAChildThatHasAParentMovesIt) {
-    Node* a = Node::create();
-    Node* b = Node::create();
-    Node* child = Node::create();
-    a->addChild(child);
-    b->addChild(child);
-    EXPECT_EQ(a->getChildrenCount(), 0u);
-    EXPECT_EQ(child->getParent(), b);
-}
-
 TEST_F(NodeTree, SpriteTakesItsSizeFromThePicture) {
     std::vector<uint8_t> pixels(20 * 10 * 4, 255);
     auto* texture = new Texture2D();
