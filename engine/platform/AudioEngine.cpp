@@ -6,7 +6,6 @@
 #include "engine/base/ResetRegistry.h"
 #include "engine/base/Trace.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/SdlMixerBackend.h"
 #include "engine/platform/TraceAudioBackend.h"
 
 namespace engine {
@@ -32,8 +31,7 @@ AudioEngine* AudioEngine::getInstance() {
 
 AudioEngine::AudioEngine() : _backend(std::make_unique<TraceAudioBackend>()) {}
 
-bool AudioEngine::openDevice() {
-    std::unique_ptr<AudioBackend> device = SdlMixerBackend::create();
+bool AudioEngine::openDevice(std::unique_ptr<AudioBackend> device) {
     if (!device)
         return false;
     setBackend(std::move(device));
