@@ -9,13 +9,14 @@
 #include "engine/platform/Director.h"
 #include "engine/render/FrameSnapshot.h"
 #include "engine/render/GLRenderer.h"
-#include "engine/render/WindowContext.h"
 #include "engine/scene/Scene.h"
 #include "host/DesktopInput.h"
 #include "host/FramePacer.h"
 #include "host/HeadlessMode.h"
 #include "host/SessionSetup.h"
 #include "host/TraceOutput.h"
+#include "host/desktop/SdlMixerBackend.h"
+#include "host/desktop/WindowContext.h"
 
 namespace host {
 
@@ -66,12 +67,12 @@ bool DesktopHost::open(std::string* error) {
         return false;
     }
     _sdl.started = true;
-    engine::WindowContext::Options window;
+    WindowContext::Options window;
     window.title = kWindowTitle;
     window.width = static_cast<int>(_options.size.width);
     window.height = static_cast<int>(_options.size.height);
     window.fullscreen = _options.fullscreen;
-    _window = engine::WindowContext::create(window, error);
+    _window = WindowContext::create(window, error);
     if (!_window) {
         return false;
     }
@@ -85,7 +86,7 @@ bool DesktopHost::open(std::string* error) {
     _session.resizeWindow(gameSizeFor(_window->getDrawableSize()));
     _overlay = std::make_unique<HostOverlay>(_session.setup().size);
     // Without an audio device the game stays silent; its sounds are traced either way.
-    _audioOpen = engine::AudioEngine::getInstance()->openDevice();
+    _audioOpen = engine::AudioEngine::getInstance()->openDevice(SdlMixerBackend::create());
     _session.start();
     auto* director = engine::Director::getInstance();
     director->setRenderer(_renderer.get());

@@ -18,10 +18,11 @@ union SDL_Event;
 
 namespace engine {
 class GLRenderer;
-class WindowContext;
 }  // namespace engine
 
 namespace host {
+
+class WindowContext;
 
 // The window's title: the game's name, as a family sees it in the task bar.
 constexpr const char* kWindowTitle = "Tula Gala";
@@ -48,7 +49,7 @@ public:
     // The snapshots F12 wrote, in order.
     const std::vector<std::string>& getSnapshots() const { return _snapshots; }
     const FrameStats& stats() const { return _stats; }
-    engine::WindowContext& window() { return *_window; }
+    WindowContext& window() { return *_window; }
     // Full screen on or off, as F11 does.
     void toggleFullscreen();
 
@@ -71,7 +72,7 @@ private:
 
     HostOptions _options;
     SdlVideo _sdl;
-    std::unique_ptr<engine::WindowContext> _window;
+    std::unique_ptr<WindowContext> _window;
     std::unique_ptr<engine::GLRenderer> _renderer;
     std::unique_ptr<HostOverlay> _overlay;
     GameSession _session;

@@ -1,9 +1,9 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/actions/Action.h"
+#include "engine/base/DebugCheck.h"
 
 namespace engine {
 
@@ -41,11 +41,9 @@ ActionManager::TargetActions* ActionManager::findOrAdd(Node* target) {
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-    if (!action || !target) {
-        return;
-    }
-    assert(!action->_scheduled && "ActionManager::addAction: the action is already running; run a clone");
-    if (action->_scheduled) {
+    if (!checkUsage(action != nullptr, "ActionManager::addAction: the action is null") ||
+        !checkUsage(target != nullptr, "ActionManager::addAction: the target is null") ||
+        !checkUsage(!action->_scheduled, "ActionManager::addAction: the action is already running; run a clone")) {
         return;
     }
     TargetActions* record = findOrAdd(target);

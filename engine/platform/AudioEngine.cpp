@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/base/Trace.h"
-#include "engine/platform/AudioDevice.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TraceAudioBackend.h"
 
@@ -32,8 +31,7 @@ AudioEngine* AudioEngine::getInstance() {
 
 AudioEngine::AudioEngine() : _backend(std::make_unique<TraceAudioBackend>()) {}
 
-bool AudioEngine::openDevice() {
-    std::unique_ptr<AudioBackend> device = openAudioDevice();
+bool AudioEngine::openDevice(std::unique_ptr<AudioBackend> device) {
     if (!device)
         return false;
     setBackend(std::move(device));

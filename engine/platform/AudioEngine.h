@@ -13,10 +13,10 @@ class AudioEngine {
 public:
     static AudioEngine* getInstance();
 
-    // The backend starts as the silent trace backend. openDevice() switches to the platform's device
-    // (SDL2_mixer, or Web Audio in a browser) and returns true; without an audio device it stays
-    // silent and returns false. closeDevice() goes back.
-    bool openDevice();
+    // The backend starts as the silent trace backend. openDevice() switches to the host's device
+    // backend and returns true; a null device (the host found no audio device) keeps it silent and
+    // returns false. closeDevice() goes back.
+    bool openDevice(std::unique_ptr<AudioBackend> device);
     void closeDevice();
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* getBackend() const { return _backend.get(); }

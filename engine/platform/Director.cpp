@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/DebugCheck.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/base/Trace.h"
 #include "engine/events/EventDispatcher.h"
@@ -25,7 +26,7 @@ Director::Director()
 void Director::runWithScene(Scene* scene) { replaceScene(scene); }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene || scene == _nextScene) {
+    if (!checkUsage(scene != nullptr, "Director::replaceScene: the scene is null") || scene == _nextScene) {
         return;
     }
     scene->retain();

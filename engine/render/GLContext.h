@@ -1,4 +1,5 @@
-// A GL ES 2 context the renderer draws with: off screen (EGL surfaceless) or in a window (SDL2).
+// A GL ES 2 context the renderer draws with: off screen (EGL surfaceless) or in a window the host
+// opens (the desktop host's is host/desktop/WindowContext).
 #pragma once
 
 #include "engine/base/Size.h"

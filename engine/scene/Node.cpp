@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/base/DebugCheck.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/Director.h"
@@ -44,14 +45,14 @@ bool Node::init() { return true; }
 void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
 
 void Node::addChild(Node* child, int localZOrder) {
-    if (!child) {
+    if (!canAdopt(child)) {
         return;
     }
     insertChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child) {
+    if (!canAdopt(child)) {
         return;
     }
     child->_tag = tag;
@@ -59,20 +60,29 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (!child) {
+    if (!canAdopt(child)) {
         return;
     }
     child->_name = name;
     insertChild(child, localZOrder);
 }
 
-void Node::insertChild(Node* child, int localZOrder) {
-    // A node has one parent; adding a child that has one is a programming error we survive.
-    if (child->_parent) {
-        child->retain();
-        child->removeFromParentAndCleanup(false);
-        child->autorelease();
+bool Node::canAdopt(const Node* child) const {
+    return checkUsage(child != nullptr, "Node::addChild: the child is null") &&
+           checkUsage(child->_parent == nullptr,
+                      "Node::addChild: the child already has a parent; remove it from there first") &&
+           checkUsage(!child->isAncestorOf(this), "Node::addChild: the child is this node or one of its ancestors");
+}
+
+bool Node::isAncestorOf(const Node* node) const {
+    for (const Node* n = node; n; n = n->_parent) {
+        if (n == this)
+            return true;
     }
+    return false;
+}
+
+void Node::insertChild(Node* child, int localZOrder) {
     child->retain();
     child->_parent = this;
     child->_localZOrder = localZOrder;
@@ -119,9 +129,11 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) {
-        detachChild(child, static_cast<size_t>(it - _children.begin()), cleanup);
+    if (!checkUsage(child != nullptr, "Node::removeChild: the child is null") ||
+        !checkUsage(it != _children.end(), "Node::removeChild: the node is not a child of this node")) {
+        return;
     }
+    detachChild(child, static_cast<size_t>(it - _children.begin()), cleanup);
 }
 
 void Node::detachChild(Node* child, size_t index, bool cleanup) {
@@ -174,7 +186,8 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
-    if (!child || child->_parent != this) {
+    if (!checkUsage(child != nullptr, "Node::reorderChild: the child is null") ||
+        !checkUsage(child->_parent == this, "Node::reorderChild: the node is not a child of this node")) {
         return;
     }
     child->_localZOrder = localZOrder;
@@ -423,7 +436,7 @@ void Node::resume() {
 // Actions --------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-    if (!action) {
+    if (!checkUsage(action != nullptr, "Node::runAction: the action is null")) {
         return nullptr;
     }
     director()->getActionManager()->addAction(action, this, !_running || _paused);

@@ -189,6 +189,10 @@ protected:
     uint8_t displayedOpacityUnder(uint8_t parentOpacity) const;
     // Draws this node and its children in draw order; transform is node-to-world.
     void visitContent(Renderer* renderer, const AffineTransform& transform, uint8_t opacity);
+    // False, after reporting the misuse, for a null child, one that has a parent, or this node or
+    // one of its ancestors (which would close a loop in the tree).
+    bool canAdopt(const Node* child) const;
+    bool isAncestorOf(const Node* node) const;
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, size_t index, bool cleanup);
 

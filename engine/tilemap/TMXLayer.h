@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/layout/PlistValue.h"
+#include "engine/plist/PlistValue.h"
 #include "engine/scene/Node.h"
 #include "engine/tilemap/TMXLayerInfo.h"
 #include "engine/tilemap/TMXTileAtlas.h"

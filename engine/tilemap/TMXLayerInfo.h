@@ -7,7 +7,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
-#include "engine/layout/PlistValue.h"
+#include "engine/plist/PlistValue.h"
 
 namespace engine {
 

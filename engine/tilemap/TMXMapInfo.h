@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Size.h"
-#include "engine/layout/PlistValue.h"
+#include "engine/plist/PlistValue.h"
 #include "engine/tilemap/TMXLayerInfo.h"
 #include "engine/tilemap/TMXObjectGroup.h"
 #include "engine/tilemap/TMXTilesetInfo.h"

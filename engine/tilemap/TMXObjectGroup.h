@@ -8,7 +8,7 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
-#include "engine/layout/PlistValue.h"
+#include "engine/plist/PlistValue.h"
 
 namespace engine {
 

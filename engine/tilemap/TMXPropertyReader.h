@@ -3,7 +3,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/layout/PlistValue.h"
+#include "engine/plist/PlistValue.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/PlistValue.h"
+#include "engine/plist/PlistValue.h"
 #include "engine/scene/Node.h"
 #include "engine/tilemap/TMXMapInfo.h"
 

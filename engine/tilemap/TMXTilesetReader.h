@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "engine/layout/PlistValue.h"
+#include "engine/plist/PlistValue.h"
 #include "engine/tilemap/TMXTilesetInfo.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/layout/PlistValue.h"
-#include "engine/layout/PropertyList.h"
+#include "engine/plist/PlistValue.h"
+#include "engine/plist/PropertyList.h"
 #include "state/GameOther.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
-#include "engine/layout/PlistValue.h"
 #include "engine/platform/Director.h"
+#include "engine/plist/PlistValue.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/tilemap/TMXLayer.h"

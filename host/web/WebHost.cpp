@@ -9,6 +9,7 @@
 
 #include "engine/base/Trace.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/web/WebAudioBackend.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/render/GLRenderer.h"
@@ -80,7 +81,7 @@ bool WebHost::open(std::string* error) {
             _saveAsked = true;
         }
     });
-    engine::AudioEngine::getInstance()->openDevice();
+    engine::AudioEngine::getInstance()->openDevice(engine::openWebAudioBackend());
     _session.start();
     auto* director = engine::Director::getInstance();
     director->setRenderer(_renderer.get());

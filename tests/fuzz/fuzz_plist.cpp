@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/layout/PropertyList.h"
+#include "engine/plist/PropertyList.h"
 
 namespace {
 size_t walk(const engine::PlistValue& value) {

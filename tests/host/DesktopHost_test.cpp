@@ -27,10 +27,10 @@
 #include "engine/events/Touch.h"
 #include "engine/platform/Director.h"
 #include "engine/render/Image.h"
-#include "engine/render/WindowContext.h"
 #include "engine/scene/Scene.h"
 #include "host/DataDir.h"
 #include "host/DesktopHost.h"
+#include "host/desktop/WindowContext.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>

@@ -3,7 +3,7 @@
 // the music asked for starts with that touch.
 #include <string>
 
-#include "engine/platform/AudioDevice.h"
+#include "engine/platform/web/WebAudioBackend.h"
 
 extern "C" {
 int tulaAudioPlayMusic(const char* path, int loop);
@@ -47,7 +47,7 @@ public:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> openAudioDevice() {
+std::unique_ptr<AudioBackend> openWebAudioBackend() {
     if (!tulaAudioIsAvailable()) {
         return nullptr;
     }

@@ -1,4 +1,4 @@
-#include "engine/layout/PropertyList.h"
+#include "engine/plist/PropertyList.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // (ALSA's, when there is no sound card) do not reach the player's terminal.
 #pragma once
 
-namespace engine {
+namespace host {
 
 class QuietStandardError {
 public:
@@ -15,4 +15,4 @@ private:
     int _saved = -1;
 };
 
-}  // namespace engine
+}  // namespace host

@@ -1,8 +1,8 @@
-#include "engine/render/WindowContext.h"
+#include "host/desktop/WindowContext.h"
 
 #include <SDL.h>
 
-namespace engine {
+namespace host {
 
 namespace {
 
@@ -63,10 +63,10 @@ WindowContext::~WindowContext() {
     }
 }
 
-Size WindowContext::getDrawableSize() const {
+engine::Size WindowContext::getDrawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
-    return Size(static_cast<float>(w), static_cast<float>(h));
+    return engine::Size(static_cast<float>(w), static_cast<float>(h));
 }
 
 bool WindowContext::setFullscreen(bool fullscreen) {
@@ -75,14 +75,14 @@ bool WindowContext::setFullscreen(bool fullscreen) {
 
 bool WindowContext::isFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-Size WindowContext::getWindowSize() const {
+engine::Size WindowContext::getWindowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(_window, &w, &h);
-    return Size(static_cast<float>(w), static_cast<float>(h));
+    return engine::Size(static_cast<float>(w), static_cast<float>(h));
 }
 
 void WindowContext::present() { SDL_GL_SwapWindow(_window); }
 
 bool WindowContext::bind() { return SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context)) == 0; }
 
-}  // namespace engine
+}  // namespace host

@@ -11,9 +11,9 @@
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
-namespace engine {
+namespace host {
 
-class SdlMixerBackend : public AudioBackend {
+class SdlMixerBackend : public engine::AudioBackend {
 public:
     // Null when there is no audio device or no MP3 decoder (one line on standard error says why).
     static std::unique_ptr<SdlMixerBackend> create();
@@ -56,4 +56,4 @@ private:
     float _effectsVolume = 1.0f;
 };
 
-}  // namespace engine
+}  // namespace host

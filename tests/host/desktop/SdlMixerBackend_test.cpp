@@ -1,4 +1,4 @@
-#include "engine/platform/SdlMixerBackend.h"
+#include "host/desktop/SdlMixerBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "support/TempDir.h"
 
 using namespace engine;
+using host::SdlMixerBackend;
 
 namespace {
 void putLittleEndian(std::string& out, uint32_t value, int bytes) {
@@ -101,7 +102,7 @@ TEST_F(SdlMixerBackendTest, TheEngineTracesTheSameOnTheDevice) {
     FileUtils::getInstance().setAssetRoot(dir.path());
     AudioEngine* audio = AudioEngine::getInstance();
     audio->reset();
-    ASSERT_TRUE(audio->openDevice());
+    ASSERT_TRUE(audio->openDevice(SdlMixerBackend::create()));
     TraceCapture trace;
     unsigned id = audio->playEffect("tone.wav", true);
     EXPECT_TRUE(audio->isEffectPlaying(id));
@@ -117,7 +118,7 @@ TEST_F(SdlMixerBackendTest, WithoutAnAudioDeviceTheEngineStaysSilent) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_FALSE(SdlMixerBackend::create());
     AudioEngine* audio = AudioEngine::getInstance();
-    EXPECT_FALSE(audio->openDevice());
+    EXPECT_FALSE(audio->openDevice(SdlMixerBackend::create()));
     TraceCapture trace;
     audio->stopAllEffects();
     EXPECT_EQ(trace.untimed(), (std::vector<std::string>{"effect stopall"}));

@@ -8,9 +8,9 @@
 
 struct SDL_Window;
 
-namespace engine {
+namespace host {
 
-class WindowContext : public GLContext {
+class WindowContext : public engine::GLContext {
 public:
     struct Options {
         std::string title;
@@ -24,7 +24,7 @@ public:
     ~WindowContext() override;
 
     bool isOffscreen() const override { return false; }
-    Size getDrawableSize() const override;
+    engine::Size getDrawableSize() const override;
     void present() override;
     SDL_Window* getWindow() const { return _window; }
 
@@ -32,7 +32,7 @@ public:
     bool setFullscreen(bool fullscreen);
     bool isFullscreen() const;
     // The window's size in screen coordinates (mouse positions are given in these).
-    Size getWindowSize() const;
+    engine::Size getWindowSize() const;
 
 protected:
     bool bind() override;
@@ -44,4 +44,4 @@ private:
     void* _context = nullptr;
 };
 
-}  // namespace engine
+}  // namespace host

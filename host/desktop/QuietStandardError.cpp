@@ -1,11 +1,11 @@
-#include "engine/platform/QuietStandardError.h"
+#include "host/desktop/QuietStandardError.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 
-namespace engine {
+namespace host {
 
 QuietStandardError::QuietStandardError() {
     std::fflush(stderr);
@@ -26,4 +26,4 @@ QuietStandardError::~QuietStandardError() {
     close(_saved);
 }
 
-}  // namespace engine
+}  // namespace host

@@ -1,81 +1,62 @@
-#include "engine/platform/SettingValue.h"
+#include "engine/base/ScalarValue.h"
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
+#include <utility>
 
+#include "engine/base/NumberText.h"
 #include "engine/base/Trace.h"
 
 namespace engine {
 
 namespace {
-bool parseWhole(const std::string& text, long long& out) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || !(std::isdigit(static_cast<unsigned char>(text.back()))))
-        return false;
-    out = value;
-    return true;
-}
-
-bool parseDecimal(const std::string& text, double& out) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])))
-        return false;
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(value))
-        return false;
-    out = value;
-    return true;
+bool startsWithSpace(const std::string& text) {
+    return !text.empty() && std::isspace(static_cast<unsigned char>(text[0]));
 }
 }  // namespace
 
-SettingValue SettingValue::ofBool(bool flag) {
-    SettingValue value;
+ScalarValue ScalarValue::ofBool(bool flag) {
+    ScalarValue value;
     value.type = Type::BOOLEAN;
     value.flag = flag;
     return value;
 }
 
-SettingValue SettingValue::ofInteger(long long integer) {
-    SettingValue value;
+ScalarValue ScalarValue::ofInteger(long long integer) {
+    ScalarValue value;
     value.type = Type::INTEGER;
     value.integer = integer;
     return value;
 }
 
-SettingValue SettingValue::ofReal(double real) {
-    SettingValue value;
+ScalarValue ScalarValue::ofReal(double real) {
+    ScalarValue value;
     value.type = Type::REAL;
     value.real = real;
     return value;
 }
 
-SettingValue SettingValue::ofText(const std::string& text) {
-    SettingValue value;
+ScalarValue ScalarValue::ofText(std::string text) {
+    ScalarValue value;
     value.type = Type::TEXT;
-    value.text = text;
+    value.text = std::move(text);
     return value;
 }
 
-SettingValue SettingValue::fromText(const std::string& text) {
+ScalarValue ScalarValue::fromText(const std::string& text) {
     if (text == "true" || text == "false")
         return ofBool(text == "true");
     long long whole = 0;
-    if (parseWhole(text, whole))
+    if (!startsWithSpace(text) && parseWholeInteger(text, whole))
         return ofInteger(whole);
     double decimal = 0;
-    if (parseDecimal(text, decimal))
+    if (!startsWithSpace(text) && parseWholeReal(text, decimal) && std::isfinite(decimal))
         return ofReal(decimal);
     return ofText(text);
 }
 
-bool SettingValue::readBool(bool& out) const {
+bool ScalarValue::readBool(bool& out) const {
     if (type == Type::BOOLEAN) {
         out = flag;
         return true;
@@ -87,7 +68,7 @@ bool SettingValue::readBool(bool& out) const {
     return false;
 }
 
-bool SettingValue::readInteger(int& out) const {
+bool ScalarValue::readInteger(int& out) const {
     if (type == Type::BOOLEAN) {
         out = flag ? 1 : 0;
         return true;
@@ -103,7 +84,7 @@ bool SettingValue::readInteger(int& out) const {
     return false;
 }
 
-bool SettingValue::readReal(double& out) const {
+bool ScalarValue::readReal(double& out) const {
     if (type == Type::REAL) {
         out = real;
         return true;
@@ -115,14 +96,14 @@ bool SettingValue::readReal(double& out) const {
     return false;
 }
 
-bool SettingValue::readText(std::string& out) const {
+bool ScalarValue::readText(std::string& out) const {
     if (type != Type::TEXT)
         return false;
     out = text;
     return true;
 }
 
-std::string SettingValue::toText() const {
+std::string ScalarValue::toText() const {
     switch (type) {
         case Type::BOOLEAN:
             return flag ? "true" : "false";

@@ -1,9 +1,10 @@
-#include "engine/layout/PlistValue.h"
+#include "engine/plist/PlistValue.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <utility>
+
+#include "engine/base/NumberText.h"
 
 namespace engine {
 
@@ -11,33 +12,6 @@ namespace {
 const PlistValue& noneValue() {
     static const PlistValue none;
     return none;
-}
-
-// Whole-text number readings; false unless the text is exactly one number.
-bool parseWholeReal(const std::string& text, double& out) {
-    if (text.empty())
-        return false;
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    double value = std::strtod(begin, &end);
-    if (end == begin || *end != '\0')
-        return false;
-    out = value;
-    return true;
-}
-
-bool parseWholeInteger(const std::string& text, int64_t& out) {
-    if (text.empty())
-        return false;
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long long value = std::strtoll(begin, &end, 10);
-    if (end == begin || *end != '\0' || errno == ERANGE)
-        return false;
-    out = value;
-    return true;
 }
 
 int64_t clampToInteger(double value) {
@@ -63,33 +37,22 @@ PlistValue PlistValue::makeArray() {
     return v;
 }
 
+PlistValue PlistValue::makeScalar(Type type, ScalarValue value) {
+    PlistValue v;
+    v._type = type;
+    v._scalar = std::move(value);
+    return v;
+}
+
 PlistValue PlistValue::makeString(std::string text) {
-    PlistValue v;
-    v._type = Type::string;
-    v._text = std::move(text);
-    return v;
+    return makeScalar(Type::string, ScalarValue::ofText(std::move(text)));
 }
 
-PlistValue PlistValue::makeInteger(int64_t value) {
-    PlistValue v;
-    v._type = Type::integer;
-    v._integer = value;
-    return v;
-}
+PlistValue PlistValue::makeInteger(int64_t value) { return makeScalar(Type::integer, ScalarValue::ofInteger(value)); }
 
-PlistValue PlistValue::makeReal(double value) {
-    PlistValue v;
-    v._type = Type::real;
-    v._real = value;
-    return v;
-}
+PlistValue PlistValue::makeReal(double value) { return makeScalar(Type::real, ScalarValue::ofReal(value)); }
 
-PlistValue PlistValue::makeBool(bool value) {
-    PlistValue v;
-    v._type = Type::boolean;
-    v._bool = value;
-    return v;
-}
+PlistValue PlistValue::makeBool(bool value) { return makeScalar(Type::boolean, ScalarValue::ofBool(value)); }
 
 PlistValue PlistValue::makeData(std::vector<uint8_t> bytes) {
     PlistValue v;
@@ -99,11 +62,9 @@ PlistValue PlistValue::makeData(std::vector<uint8_t> bytes) {
 }
 
 PlistValue PlistValue::makeDate(std::string text, int64_t secondsSinceEpoch) {
-    PlistValue v;
-    v._type = Type::date;
-    v._text = std::move(text);
-    v._integer = secondsSinceEpoch;
-    return v;
+    ScalarValue date = ScalarValue::ofText(std::move(text));
+    date.integer = secondsSinceEpoch;
+    return makeScalar(Type::date, std::move(date));
 }
 
 size_t PlistValue::size() const {
@@ -132,23 +93,23 @@ std::vector<std::string> PlistValue::keys() const {
 }
 
 std::string PlistValue::asString(const std::string& fallback) const {
-    return (_type == Type::string || _type == Type::date) ? _text : fallback;
+    return (_type == Type::string || _type == Type::date) ? _scalar.text : fallback;
 }
 
 int64_t PlistValue::asInteger(int64_t fallback) const {
     switch (_type) {
         case Type::integer:
-            return _integer;
+            return _scalar.integer;
         case Type::real:
-            return clampToInteger(_real);
+            return clampToInteger(_scalar.real);
         case Type::boolean:
-            return _bool ? 1 : 0;
+            return _scalar.flag ? 1 : 0;
         case Type::string: {
-            int64_t whole = 0;
-            if (parseWholeInteger(_text, whole))
+            long long whole = 0;
+            if (parseWholeInteger(_scalar.text, whole))
                 return whole;
             double real = 0;
-            return parseWholeReal(_text, real) ? clampToInteger(real) : fallback;
+            return parseWholeReal(_scalar.text, real) ? clampToInteger(real) : fallback;
         }
         default:
             return fallback;
@@ -158,14 +119,14 @@ int64_t PlistValue::asInteger(int64_t fallback) const {
 double PlistValue::asReal(double fallback) const {
     switch (_type) {
         case Type::integer:
-            return static_cast<double>(_integer);
+            return static_cast<double>(_scalar.integer);
         case Type::real:
-            return _real;
+            return _scalar.real;
         case Type::boolean:
-            return _bool ? 1 : 0;
+            return _scalar.flag ? 1 : 0;
         case Type::string: {
             double real = 0;
-            return parseWholeReal(_text, real) ? real : fallback;
+            return parseWholeReal(_scalar.text, real) ? real : fallback;
         }
         default:
             return fallback;
@@ -184,15 +145,15 @@ int PlistValue::asInt(int fallback) const {
 bool PlistValue::asBool(bool fallback) const {
     switch (_type) {
         case Type::boolean:
-            return _bool;
+            return _scalar.flag;
         case Type::integer:
-            return _integer != 0;
+            return _scalar.integer != 0;
         case Type::real:
-            return _real != 0;
+            return _scalar.real != 0;
         case Type::string:
-            if (_text == "true" || _text == "YES" || _text == "yes")
+            if (_scalar.text == "true" || _scalar.text == "YES" || _scalar.text == "yes")
                 return true;
-            if (_text == "false" || _text == "NO" || _text == "no")
+            if (_scalar.text == "false" || _scalar.text == "NO" || _scalar.text == "no")
                 return false;
             return asReal(fallback ? 1 : 0) != 0;
         default:
@@ -200,7 +161,7 @@ bool PlistValue::asBool(bool fallback) const {
     }
 }
 
-int64_t PlistValue::asDate(int64_t fallback) const { return _type == Type::date ? _integer : fallback; }
+int64_t PlistValue::asDate(int64_t fallback) const { return _type == Type::date ? _scalar.integer : fallback; }
 
 void PlistValue::set(const std::string& key, PlistValue value) {
     if (_type != Type::dict)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ScalarValue.h"
+
 namespace engine {
 
 class PlistValue {
@@ -62,11 +64,11 @@ public:
     void append(PlistValue value);
 
 private:
+    static PlistValue makeScalar(Type type, ScalarValue value);
+
     Type _type = Type::none;
-    std::string _text;
-    int64_t _integer = 0;
-    double _real = 0;
-    bool _bool = false;
+    // Strings, numbers and booleans; a date keeps its text and its seconds (as the integer).
+    ScalarValue _scalar;
     std::vector<uint8_t> _data;
     std::vector<PlistValue> _array;
     std::map<std::string, PlistValue> _dict;

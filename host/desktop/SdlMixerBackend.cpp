@@ -1,13 +1,13 @@
-#include "engine/platform/SdlMixerBackend.h"
+#include "host/desktop/SdlMixerBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdio>
 
-#include "engine/platform/QuietStandardError.h"
+#include "host/desktop/QuietStandardError.h"
 
-namespace engine {
+namespace host {
 
 namespace {
 constexpr int kFirstChannels = 16;
@@ -168,4 +168,4 @@ void SdlMixerBackend::applyVolume(int channel) {
     Mix_Volume(channel, mixerVolume(_effectsVolume * (gain < 0 ? 0 : (gain > 1 ? 1 : gain))));
 }
 
-}  // namespace engine
+}  // namespace host

@@ -1,6 +1,6 @@
 // A scroll view drawn: its content shows only inside its window.
-#include "engine/ui/ScrollView.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
