@@ -9,9 +9,9 @@
 
 #include "engine/base/Trace.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/web/WebAudioBackend.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/web/BrowserStorage.h"
+#include "engine/platform/web/WebAudioBackend.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/web/CanvasContext.h"
 #include "host/SessionSetup.h"
