@@ -73,7 +73,10 @@ test_tree normal build 300 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTULA_TESTS=ON -DT
 echo "== sanitizer build (address, undefined)"
 # llvmpipe draws on the calling thread there: once in a while, after a render-texture test had
 # passed, the leak checker's stop-the-world pass crashed on one of its idle worker threads at exit.
-LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# The leak checker does not follow the thread-local blocks that dynamically loaded libraries (the GL
+# driver) allocate: scanning them crashed its tracer at exit in about 3 runs of 2,000. Pointers held
+# only there can add a leak report, never hide one (docs/reliability.md).
+LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   test_tree sanitizer build-asan 600 \
   -DCMAKE_BUILD_TYPE=Debug -DTULA_SANITIZE=ON -DTULA_TESTS=ON -DTULA_BENCH=OFF -DTULA_WERROR=ON
 
