@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <thread>
@@ -101,6 +102,13 @@ void expectWholePictures(const std::string& folder) {
     EXPECT_LE(empty, 1);
 }
 
+// How many kills: 50, or TULA_KILLS for a longer run by hand (docs/reliability.md).
+int killCount() {
+    const char* given = std::getenv("TULA_KILLS");
+    int count = given ? std::atoi(given) : 0;
+    return count > 0 ? count : 50;
+}
+
 }  // namespace
 
 TEST(KillTest, FiftyKillsLeaveWholeSettingsAndWholePictures) {
@@ -110,7 +118,8 @@ TEST(KillTest, FiftyKillsLeaveWholeSettingsAndWholePictures) {
     const std::string data = dir.file("data");
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> moment(5, 260);
-    for (int kill = 0; kill < 50; ++kill) {
+    const int kills = killCount();
+    for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         pid_t child = startHost(script, data);
         ASSERT_GT(child, 0);
