@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
 
 namespace {

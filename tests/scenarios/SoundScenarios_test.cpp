@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/HouseTable.h"
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 
 namespace {
 

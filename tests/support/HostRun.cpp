@@ -1,4 +1,4 @@
-#include "HostRun.h"
+#include "support/HostRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
