@@ -1,18 +1,18 @@
-// Runs every scenario of this folder through the host program and checks the lines it must print.
+// Runs each scenario of this folder through the host program and checks the lines it must print.
 //
 // A scenario is a script for `tulagala --headless --script`. Its comment lines "#= LINE" give lines
 // the output must contain, in that order (others may come between); "#! TEXT" gives a text no
-// output line may contain.
+// output line may contain. Each runs in a folder of its own, with its data folder inside, so its
+// snapshots and settings are removed with it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/HostRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -36,31 +36,6 @@ Expectations readExpectations(const fs::path& script) {
     return expected;
 }
 
-// Runs with a data folder of its own, so the settings store never touches the user's.
-std::vector<std::string> runScenario(const fs::path& script, int& exitCode) {
-    const testsupport::TempDir dataDir;
-    const std::string command = std::string("'") + TULA_HOST_BINARY + "' --headless --script '" + script.string() +
-                                "' --data-dir '" + dataDir.path() + "' 2>/dev/null";
-    std::vector<std::string> lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        exitCode = -1;
-        return lines;
-    }
-    std::string line;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line.push_back(static_cast<char>(c));
-        }
-    }
-    const int status = pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return lines;
-}
-
 std::vector<fs::path> scenarios() {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(fs::path(TULA_TEST_FIXTURES).parent_path() / "scenarios")) {
@@ -71,26 +46,29 @@ std::vector<fs::path> scenarios() {
     return found;
 }
 
-TEST(ShellScenarios, EachScenarioPrintsItsLinesInOrder) {
-    const std::vector<fs::path> scripts = scenarios();
-    ASSERT_FALSE(scripts.empty());
-    for (const fs::path& script : scripts) {
-        int exitCode = -1;
-        const std::vector<std::string> out = runScenario(script, exitCode);
-        EXPECT_EQ(exitCode, 0) << script.filename();
-        const Expectations expected = readExpectations(script);
-        size_t next = 0;
-        for (const std::string& line : out) {
-            if (next < expected.inOrder.size() && line == expected.inOrder[next])
-                ++next;
-            for (const std::string& text : expected.never) {
-                EXPECT_EQ(line.find(text), std::string::npos) << script.filename() << ": " << line;
-            }
+class ScenarioScripts : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(ScenarioScripts, PrintsItsLinesInOrder) {
+    const fs::path& script = GetParam();
+    const testsupport::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const hosttest::HostRun run = hosttest::runHost(
+        "--headless --script '" + script.string() + "' --data-dir '" + dir.file("data") + "'", dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const Expectations expected = readExpectations(script);
+    size_t next = 0;
+    for (const std::string& line : run.out) {
+        if (next < expected.inOrder.size() && line == expected.inOrder[next])
+            ++next;
+        for (const std::string& text : expected.never) {
+            EXPECT_EQ(line.find(text), std::string::npos) << line;
         }
-        EXPECT_EQ(next, expected.inOrder.size())
-            << script.filename() << ": missing or out of order: "
-            << (next < expected.inOrder.size() ? expected.inOrder[next] : std::string());
     }
+    EXPECT_EQ(next, expected.inOrder.size())
+        << "missing or out of order: " << (next < expected.inOrder.size() ? expected.inOrder[next] : std::string());
 }
+
+INSTANTIATE_TEST_SUITE_P(EachScript, ScenarioScripts, ::testing::ValuesIn(scenarios()),
+                         [](const ::testing::TestParamInfo<fs::path>& info) { return info.param.stem().string(); });
 
 }  // namespace
