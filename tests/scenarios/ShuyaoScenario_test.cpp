@@ -10,17 +10,13 @@
 #include "engine/render/Image.h"
 #include "support/HostRun.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 
 namespace {
 
 using hosttest::runHost;
 
-size_t countContaining(const std::vector<std::string>& lines, const std::string& text) {
-    size_t count = 0;
-    for (const std::string& line : lines)
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
+using testsupport::countContaining;
 
 engine::RefPtr<engine::Image> snapshot(const std::string& file) {
     engine::RefPtr<engine::Image> image = hosttest::readPicture(file);

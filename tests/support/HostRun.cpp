@@ -61,20 +61,6 @@ HostRun runHostScript(const std::string& script, const std::string& extraArgs) {
     return run;
 }
 
-std::vector<std::string> untimed(const std::vector<std::string>& lines) {
-    std::vector<std::string> result;
-    for (const std::string& line : lines) {
-        bool stamped = !line.empty() && line[0] >= '0' && line[0] <= '9';
-        size_t space = line.find(' ');
-        result.push_back(stamped && space != std::string::npos ? line.substr(space + 1) : line);
-    }
-    return result;
-}
-
-bool containsLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 engine::RefPtr<engine::Image> readPicture(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

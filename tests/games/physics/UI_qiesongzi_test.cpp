@@ -18,6 +18,7 @@
 #include "games/physics/UI_qiesongzi.h"
 #include "games/physics/UI_shoot.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -86,12 +87,7 @@ protected:
     }
 
     // How often a sound was played since the trace was last cleared.
-    size_t plays(const std::string& sound) const {
-        const std::string text = " effect play " + sound + " ";
-        return static_cast<size_t>(std::count_if(trace.lines().begin(), trace.lines().end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
+    size_t plays(const std::string& sound) const { return testsupport::plays(trace.untimed(), sound); }
 
     // Opens the menu bar and closes it again once its buttons have flown out.
     void toggleMenuTwice() {
