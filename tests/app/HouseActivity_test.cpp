@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "mediators/ButtonMediator.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -54,14 +55,7 @@ protected:
         MenuLayer::_backMenuSprite->setVisible(true);
         tap(centreOf(MenuLayer::_backMenuSprite));
     }
-    bool playedEffect(const std::string& file) const {
-        for (const std::string& line : trace.texts("effect")) {
-            if (line.rfind("play " + file, 0) == 0) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool playedEffect(const std::string& file) const { return testsupport::plays(trace.untimed(), file) > 0; }
 };
 
 TEST_F(HouseActivityTest, TheStoryCardStartsTheActivityWhereTheCardSaysSo) {

@@ -21,6 +21,7 @@
 #include "mediators/ButtonMediator.h"
 #include "state/GameData.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TULA_ADDRESS_SANITIZER 1
@@ -91,15 +92,7 @@ protected:
         }
         return count;
     }
-    std::vector<std::string> fileLines() const {
-        std::vector<std::string> lines;
-        for (const std::string& line : trace.untimed()) {
-            if (line.rfind("file ", 0) == 0) {
-                lines.push_back(line);
-            }
-        }
-        return lines;
-    }
+    std::vector<std::string> fileLines() const { return testsupport::linesStarting(trace.untimed(), "file "); }
 
     testsupport::TempDir pictures;
 };

@@ -15,6 +15,7 @@
 #include "state/GameData.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace testsupport {
 
@@ -60,13 +61,7 @@ protected:
         engine::Slot* found = dress->getGirl()->findSlot(slot);
         return found && found->getAttachment() ? found->getAttachment()->getName() : std::string();
     }
-    bool played(const std::string& file) const {
-        for (const std::string& line : trace.texts("effect")) {
-            if (line.rfind("play " + file, 0) == 0)
-                return true;
-        }
-        return false;
-    }
+    bool played(const std::string& file) const { return testsupport::plays(trace.untimed(), file) > 0; }
 
     DressUpMediator* dress = nullptr;
 };

@@ -1,7 +1,7 @@
 // The program's host activity reaches the game through the engine's host bridge and settings store.
 #include <gtest/gtest.h>
 
-#include "HostRun.h"
+#include "support/HostRun.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "app/GameScene.h"
 #include "engine/particles/ParticleSystem.h"
 #include "mediators/DropIconRules.h"
+#include "support/TraceLines.h"
 #include "tests/mediators/ActivityFixture.h"
 
 namespace {
@@ -227,12 +228,7 @@ protected:
         }
         return found;
     }
-    size_t soundsPlayed(const std::string& file) {
-        size_t n = 0;
-        for (const std::string& line : trace.texts("effect"))
-            n += line.rfind("play " + file, 0) == 0 ? 1 : 0;
-        return n;
-    }
+    size_t soundsPlayed(const std::string& file) { return testsupport::plays(trace.untimed(), file); }
 };
 
 TEST_F(DropParticleTest, SparklesAndStarsComeFromTheirFilesAtZ100) {

@@ -6,20 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 
 namespace {
 
 using hosttest::containsLine;
-
-bool anyStartsWith(const std::vector<std::string>& lines, const std::string& start) {
-    for (const std::string& line : lines) {
-        if (line.rfind(start, 0) == 0)
-            return true;
-    }
-    return false;
-}
 
 TEST(DressUpScenario, TheCastleLeadsThroughTheDressUpToTheResultAndBackToTheStreet) {
     const testsupport::TempDir work;
@@ -31,15 +24,17 @@ TEST(DressUpScenario, TheCastleLeadsThroughTheDressUpToTheResultAndBackToTheStre
     EXPECT_TRUE(containsLine(lines, "> house 5"));
     EXPECT_TRUE(containsLine(lines, "> house 10")) << "the OK button leads back to the street";
     EXPECT_FALSE(containsLine(lines, "house 6"));
-    EXPECT_TRUE(anyStartsWith(lines, "effect play jump.mp3"));
-    EXPECT_TRUE(anyStartsWith(lines, "effect play liftbutton.mp3"));
-    EXPECT_TRUE(anyStartsWith(lines, "effect play camera.mp3"));
-    EXPECT_TRUE(anyStartsWith(lines, "effect play win.mp3"));
+    EXPECT_TRUE(testsupport::anyStarting(lines, "effect play jump.mp3"));
+    EXPECT_TRUE(testsupport::anyStarting(lines, "effect play liftbutton.mp3"));
+    EXPECT_TRUE(testsupport::anyStarting(lines, "effect play camera.mp3"));
+    EXPECT_TRUE(testsupport::anyStarting(lines, "effect play win.mp3"));
     for (const std::string& line : lines)
         EXPECT_NE(line.rfind("missing ", 0), 0u) << line;
-    EXPECT_TRUE(anyStartsWith(lines, "> node @**/~anniu2.png visible=1")) << "next comes once both are chosen";
-    EXPECT_TRUE(anyStartsWith(lines, "> node @**/cam_airen visible=1")) << "the first press brings the camera";
-    EXPECT_TRUE(anyStartsWith(lines, "> node @@/#1115 visible=1")) << "the camera opens the photo panel";
+    EXPECT_TRUE(testsupport::anyStarting(lines, "> node @**/~anniu2.png visible=1"))
+        << "next comes once both are chosen";
+    EXPECT_TRUE(testsupport::anyStarting(lines, "> node @**/cam_airen visible=1"))
+        << "the first press brings the camera";
+    EXPECT_TRUE(testsupport::anyStarting(lines, "> node @@/#1115 visible=1")) << "the camera opens the photo panel";
     for (const char* snapshot : {"dressup-1-lists-in.png", "dressup-3-dressed.png", "dressup-5-result.png"})
         EXPECT_TRUE(std::filesystem::exists(work.file(snapshot))) << snapshot;
 }

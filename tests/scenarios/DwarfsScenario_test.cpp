@@ -8,17 +8,11 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 
 namespace {
-
-size_t playsOf(const std::vector<std::string>& lines, const std::string& file) {
-    size_t count = 0;
-    for (const std::string& line : lines)
-        count += line.rfind("effect play " + file + " ", 0) == 0 ? 1 : 0;
-    return count;
-}
 
 // The dwarfs' pale peach wall.
 bool isWall(const engine::Color4B& c) { return c.r > 245 && c.g > 225 && c.b > 200 && c.b < 225; }
@@ -36,14 +30,14 @@ TEST(DwarfsScenario, DressesDecoratesPhotographsAndRatesTheSevenDwarfs) {
     }
 
     // Seven garments and fourteen decorations fitted; the end of each house.
-    EXPECT_EQ(playsOf(lines, "tiedongxi.mp3"), 21u);
-    EXPECT_EQ(playsOf(lines, "praise1.mp3"), 1u);
-    EXPECT_EQ(playsOf(lines, "praise2.mp3"), 1u);
-    EXPECT_EQ(playsOf(lines, "camera.mp3"), 1u);
+    EXPECT_EQ(testsupport::plays(lines, "tiedongxi.mp3"), 21u);
+    EXPECT_EQ(testsupport::plays(lines, "praise1.mp3"), 1u);
+    EXPECT_EQ(testsupport::plays(lines, "praise2.mp3"), 1u);
+    EXPECT_EQ(testsupport::plays(lines, "camera.mp3"), 1u);
     EXPECT_TRUE(hosttest::containsLine(run.out, "> house 27"));
     EXPECT_TRUE(hosttest::containsLine(run.out, "> house 30"));
     // The result, and its OK button back to the street.
-    EXPECT_EQ(playsOf(lines, "win.mp3"), 1u);
+    EXPECT_EQ(testsupport::plays(lines, "win.mp3"), 1u);
     EXPECT_TRUE(hosttest::containsLine(run.out, "> house 10"));
 
     const auto dressed = hosttest::readPicture(dir.path() + "/airen-dressed.png");

@@ -7,33 +7,15 @@
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 
 namespace {
 
 using hosttest::runHost;
 
-size_t countContaining(const std::vector<std::string>& lines, const std::string& text) {
-    size_t count = 0;
-    for (const std::string& line : lines) {
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    }
-    return count;
-}
-
-// The game time of the first line containing the text after a time; -1 when there is none.
-double timeOfFirst(const std::vector<std::string>& lines, const std::string& text, double after = -1) {
-    for (const std::string& line : lines) {
-        if (line.find(text) != std::string::npos && std::isdigit(static_cast<unsigned char>(line[0]))) {
-            const double time = std::stod(line);
-            if (time > after) {
-                return time;
-            }
-        }
-    }
-    return -1;
-}
+using testsupport::countContaining;
 
 engine::RefPtr<engine::Image> snapshot(const std::string& file) {
     engine::RefPtr<engine::Image> image = hosttest::readPicture(file);
@@ -58,15 +40,16 @@ TEST(KissScenario, TheTutorialACaughtKissAndASafeKissToTheResultAndTheStreet) {
     EXPECT_EQ(countContaining(out, " missing"), 0u) << "every file of the house is in the pack";
     EXPECT_EQ(countContaining(out, "effect play kissfail.mp3"), 2u) << "the tutorial's staged catch and one real";
     const double tutorialOver = 20;
-    const double warned = timeOfFirst(out, "log lastrandom:", tutorialOver);
+    const double warned = testsupport::timeOfFirstContaining(out, "log lastrandom:", tutorialOver);
     ASSERT_GT(warned, tutorialOver);
-    EXPECT_NEAR(timeOfFirst(out, "effect play kissfail.mp3", tutorialOver), warned + 2, 1e-3)
+    EXPECT_NEAR(testsupport::timeOfFirstContaining(out, "effect play kissfail.mp3", tutorialOver), warned + 2, 1e-3)
         << "the held kiss is caught when the warning ends";
     EXPECT_EQ(countContaining(out, "effect play heartfull.mp3"), 3u);
-    const double won = timeOfFirst(out, "effect play win.mp3");
+    const double won = testsupport::timeOfFirstContaining(out, "effect play win.mp3");
     ASSERT_GT(won, warned);
     EXPECT_EQ(countContaining(out, "effect play kissfail.mp3"), 2u) << "no catch under the result";
-    EXPECT_GT(timeOfFirst(out, "host showChartBoostJNI"), won) << "the OK button asks for the interstitial";
+    EXPECT_GT(testsupport::timeOfFirstContaining(out, "host showChartBoostJNI"), won)
+        << "the OK button asks for the interstitial";
     EXPECT_EQ(out.back(), "> house 10") << "the closed interstitial leads to the street";
 
     const auto kissing = snapshot(dir.path() + "/kiss-kissing.png");

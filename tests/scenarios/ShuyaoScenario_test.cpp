@@ -8,19 +8,15 @@
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 
 namespace {
 
 using hosttest::runHost;
 
-size_t countContaining(const std::vector<std::string>& lines, const std::string& text) {
-    size_t count = 0;
-    for (const std::string& line : lines)
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
+using testsupport::countContaining;
 
 engine::RefPtr<engine::Image> snapshot(const std::string& file) {
     engine::RefPtr<engine::Image> image = hosttest::readPicture(file);

@@ -7,15 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 
 namespace {
-
-size_t linesWith(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
-                                             [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-}
 
 TEST(SlicingScenario, APlayCutsMissesShowsTheResultAndLeadsToArchery) {
     const testsupport::TempDir dir;
@@ -24,13 +20,13 @@ TEST(SlicingScenario, APlayCutsMissesShowsTheResultAndLeadsToArchery) {
     const hosttest::HostRun run = hosttest::runHost("--headless --script '" + script + "'", dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = hosttest::untimed(run.out);
-    EXPECT_EQ(linesWith(lines, "missing "), 0u);
+    EXPECT_EQ(testsupport::countContaining(lines, "missing "), 0u);
     for (const char* sound : {"time.mp3", "readygo.mp3", "tossfruit.mp3"}) {
-        EXPECT_GT(linesWith(lines, std::string("effect play ") + sound), 0u) << sound;
+        EXPECT_GT(testsupport::countContaining(lines, std::string("effect play ") + sound), 0u) << sound;
     }
-    EXPECT_GT(linesWith(lines, "effect play cut.mp3"), 0u) << "the swipe while nothing flies misses";
-    EXPECT_GE(linesWith(lines, "log count::::"), 2u) << "the sweeps cut";
-    EXPECT_EQ(linesWith(lines, "effect play praise2.mp3"), 1u);
+    EXPECT_GT(testsupport::countContaining(lines, "effect play cut.mp3"), 0u) << "the swipe while nothing flies misses";
+    EXPECT_GE(testsupport::countContaining(lines, "log count::::"), 2u) << "the sweeps cut";
+    EXPECT_EQ(testsupport::countContaining(lines, "effect play praise2.mp3"), 1u);
     EXPECT_TRUE(hosttest::containsLine(lines, "host showChartBoostJNI"));
     EXPECT_TRUE(hosttest::containsLine(run.out, "> house 22"));
     for (const char* picture : {"slicing-trail.png", "slicing-pieces0.png", "slicing-result.png"}) {

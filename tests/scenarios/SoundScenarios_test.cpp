@@ -6,36 +6,12 @@
 #include <vector>
 
 #include "app/HouseTable.h"
-#include "host/HostRun.h"
+#include "support/HostRun.h"
+#include "support/TraceLines.h"
 
 namespace {
 
 using hosttest::containsLine;
-
-std::vector<std::string> missingLines(const std::vector<std::string>& untimedLines) {
-    std::vector<std::string> missing;
-    for (const std::string& line : untimedLines) {
-        if (line.rfind("missing ", 0) == 0)
-            missing.push_back(line);
-    }
-    return missing;
-}
-
-// Whether a line starts with this text.
-bool anyStartsWith(const std::vector<std::string>& lines, const std::string& start) {
-    for (const std::string& line : lines) {
-        if (line.rfind(start, 0) == 0)
-            return true;
-    }
-    return false;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
 
 // The menu of the house on screen: open it, sound off, sound on, the camera and its panel closed.
 const char* const kMenuRound =
@@ -62,13 +38,13 @@ TEST(SoundScenarios, TheStreetWalkAsksForNoSoundThePackLacks) {
     hosttest::HostRun run = hosttest::runHostScript(script, "--trace");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = hosttest::untimed(run.out);
-    EXPECT_EQ(missingLines(lines), std::vector<std::string>{}) << "missing lines";
+    EXPECT_EQ(testsupport::linesStarting(lines, "missing "), std::vector<std::string>{}) << "missing lines";
     int housesOpened = 0;
     for (const std::string& line : lines)
         housesOpened += line.rfind("> house ", 0) == 0 && line != "> house 10";
-    EXPECT_EQ(housesOpened, 8) << joined(lines);
+    EXPECT_EQ(housesOpened, 8) << testsupport::joined(lines);
     EXPECT_TRUE(containsLine(lines, "music play bgm_jiejingv2.mp3 loop"));
-    EXPECT_TRUE(anyStartsWith(lines, "effect play camera.mp3 ")) << joined(lines);
+    EXPECT_TRUE(testsupport::anyStarting(lines, "effect play camera.mp3 ")) << testsupport::joined(lines);
 }
 
 // Every house of the table started on its own, as `--house N` does.
@@ -84,12 +60,12 @@ TEST(SoundScenarios, EveryHouseAsksForNoSoundThePackLacks) {
         hosttest::HostRun run = hosttest::runHostScript(visit("house " + std::to_string(house), hasMenu), "--trace");
         ASSERT_EQ(run.exitCode, 0) << "house " << house << ": " << run.err;
         const std::vector<std::string> lines = hosttest::untimed(run.out);
-        EXPECT_EQ(missingLines(lines), std::vector<std::string>{}) << "house " << house;
+        EXPECT_EQ(testsupport::linesStarting(lines, "missing "), std::vector<std::string>{}) << "house " << house;
         if (info->music && *info->music) {
             EXPECT_TRUE(containsLine(lines, std::string("music play ") + info->music + " loop")) << house;
         }
         if (info->hasStoryCard()) {
-            EXPECT_TRUE(anyStartsWith(lines, std::string("effect play ") + info->storyCard.voice + " "))
+            EXPECT_TRUE(testsupport::anyStarting(lines, std::string("effect play ") + info->storyCard.voice + " "))
                 << "house " << house << " did not tell its story";
         }
     }

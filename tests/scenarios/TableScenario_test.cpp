@@ -8,7 +8,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
 
 namespace {

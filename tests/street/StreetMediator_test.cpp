@@ -12,6 +12,7 @@
 #include "state/SpineNode.h"
 #include "street/StreetMediator.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -54,12 +55,7 @@ protected:
     void tap(const Vec2& at) { touch(at, at); }
     // Game time of the first trace line starting with `prefix` (after its time); -1 when none.
     double timeOfLineStarting(const std::string& prefix) const {
-        for (const std::string& line : trace.lines()) {
-            const size_t space = line.find(' ');
-            if (space != std::string::npos && line.compare(space + 1, prefix.size(), prefix) == 0)
-                return std::stod(line.substr(0, space));
-        }
-        return -1;
+        return testsupport::timeOfFirstStarting(trace.lines(), prefix);
     }
     // Runs frames until the predicate holds (at most `limit` seconds); the game time then, or -1.
     double timeWhen(const std::function<bool()>& predicate, double limit = 10) {
@@ -77,11 +73,7 @@ protected:
         director->runWithScene(scene);
         trace.clear();
     }
-    bool played(const std::string& effect) const {
-        const std::vector<std::string> lines = trace.untimed();
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& line) { return line.rfind("effect play " + effect + " ", 0) == 0; });
-    }
+    bool played(const std::string& effect) const { return testsupport::plays(trace.untimed(), effect) > 0; }
 };
 
 TEST_F(StreetTest, ScrollsOnlyWhenMoreThan400WiderThanTheWindow) {

@@ -18,6 +18,7 @@
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 
 namespace testsupport {
 
@@ -77,23 +78,9 @@ protected:
     }
 
     // Game time of the first trace line that reads exactly `untimed`; -1 when there is none.
-    double timeOf(const std::string& untimed) const {
-        for (const std::string& line : trace.lines()) {
-            const size_t space = line.find(' ');
-            if (space != std::string::npos && line.compare(space + 1, std::string::npos, untimed) == 0) {
-                return std::stod(line.substr(0, space));
-            }
-        }
-        return -1;
-    }
+    double timeOf(const std::string& untimed) const { return timeOfFirstEqual(trace.lines(), untimed); }
     // How many trace lines read exactly `untimed`.
-    size_t countOf(const std::string& untimed) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed()) {
-            count += line == untimed ? 1 : 0;
-        }
-        return count;
-    }
+    size_t countOf(const std::string& untimed) const { return countEqual(trace.untimed(), untimed); }
 
     TempDir dataDir;
     // A host that offers every method the game calls.

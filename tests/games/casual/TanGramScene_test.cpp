@@ -11,6 +11,7 @@
 #include "games/casual/TanGramScene.h"
 #include "games/casual/TanGramShapes.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -87,13 +88,7 @@ protected:
         }
         return count;
     }
-    size_t played(const std::string& sound) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed()) {
-            count += line.rfind("effect play " + sound + " ", 0) == 0;
-        }
-        return count;
-    }
+    size_t played(const std::string& sound) const { return testsupport::plays(trace.untimed(), sound); }
     int fireworks() const {
         int count = 0;
         for (engine::Node* child : root()->getChildren()) {

@@ -16,6 +16,7 @@
 #include "mediators/UI_List.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -62,12 +63,7 @@ protected:
         if (settle)
             wait(0.5);
     }
-    size_t playsOf(const std::string& file) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed())
-            count += line.rfind("effect play " + file + " ", 0) == 0 ? 1 : 0;
-        return count;
-    }
+    size_t playsOf(const std::string& file) const { return testsupport::plays(trace.untimed(), file); }
     static Vec2 worldOf(engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
     // The turn's piece that carries the mark's decoration.
     engine::Sprite* pieceFor(engine::Sprite* mark) const {

@@ -10,6 +10,7 @@
 #include "games/casual/UI_canzhuo.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ protected:
         return place->getChildren().size() == 1 ? pictureOf(place->getChildren()[0]) : "";
     }
     // How many sounds of that file were played (the trace adds the sound's id).
-    size_t playsOf(const std::string& file) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed())
-            count += line.rfind("effect play " + file + " ", 0) == 0 ? 1 : 0;
-        return count;
-    }
+    size_t playsOf(const std::string& file) const { return testsupport::plays(trace.untimed(), file); }
     engine::Sprite* nextButton() const { return MenuLayer::_backMenuSprite; }
 
     // A finger down, moving there in 0.3 s (the hint shadows grow meanwhile), and up.

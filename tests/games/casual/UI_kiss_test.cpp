@@ -15,6 +15,7 @@
 #include "state/GameData.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -69,11 +70,7 @@ protected:
         return waitUntil([this, before] { return warnings().size() > before; }, seconds);
     }
     size_t countStarting(const std::string& prefix) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed()) {
-            count += line.rfind(prefix, 0) == 0 ? 1 : 0;
-        }
-        return count;
+        return testsupport::countStarting(trace.untimed(), prefix);
     }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
     engine::Node* layoutNode(const std::string& owner, const std::string& name) const {

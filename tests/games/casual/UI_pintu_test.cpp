@@ -7,6 +7,7 @@
 #include "games/casual/UI_pintu.h"
 #include "state/GameData.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ protected:
         frames(1);
         wait(0.6);
     }
-    size_t played(const std::string& sound) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed()) {
-            count += line.rfind("effect play " + sound + " ", 0) == 0;
-        }
-        return count;
-    }
+    size_t played(const std::string& sound) const { return testsupport::plays(trace.untimed(), sound); }
 };
 
 TEST_F(SilhouetteTest, RatingsFollowTheMisses) {

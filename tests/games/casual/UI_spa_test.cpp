@@ -17,6 +17,7 @@
 #include "state/GameData.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -91,12 +92,8 @@ protected:
     }
     // How often a sound effect was started.
     size_t played(const std::string& sound) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed()) {
-            count +=
-                line.rfind("effect play " + sound + " ", 0) == 0 || line.rfind("effect loop " + sound + " ", 0) == 0;
-        }
-        return count;
+        const std::vector<std::string> lines = trace.untimed();
+        return testsupport::plays(lines, sound) + testsupport::loops(lines, sound);
     }
     static bool showsPicture(engine::Sprite* sprite, const std::string& picture) {
         const std::string& name = sprite->getTexture()->getName();

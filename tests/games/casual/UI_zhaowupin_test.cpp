@@ -10,6 +10,7 @@
 #include "games/casual/UI_zhaowupin.h"
 #include "mediators/UI_List.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -61,13 +62,7 @@ protected:
     }
     // A tap on the middle of a node, where it stands now.
     void tapOn(engine::Node* n) { tap(centreOf(n)); }
-    size_t played(const std::string& sound) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed()) {
-            count += line.rfind("effect play " + sound, 0) == 0;
-        }
-        return count;
-    }
+    size_t played(const std::string& sound) const { return testsupport::plays(trace.untimed(), sound); }
 };
 
 TEST_F(FindItemsTest, TheListAsksForEightDifferentThingsOfTheFourteen) {

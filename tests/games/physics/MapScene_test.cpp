@@ -21,6 +21,7 @@
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -95,13 +96,7 @@ protected:
     }
 
     // How many trace lines start with the text.
-    size_t countStarting(const std::string& text) const {
-        size_t n = 0;
-        for (const std::string& line : trace.untimed()) {
-            n += line.rfind(text, 0) == 0 ? 1 : 0;
-        }
-        return n;
-    }
+    size_t countStarting(const std::string& text) const { return testsupport::countStarting(trace.untimed(), text); }
 
     MapScene* maze = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "state/GameData.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -62,12 +63,7 @@ protected:
         tap(kShootTap);
         wait(3.5);
     }
-    size_t traced(const std::string& start) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed())
-            count += line.rfind(start, 0) == 0 ? 1 : 0;
-        return count;
-    }
+    size_t traced(const std::string& start) const { return testsupport::countStarting(trace.untimed(), start); }
     std::vector<int>& battle() const { return GameData::getInstance()->shootStateVector; }
 };
 

@@ -11,6 +11,7 @@
 #include "games/physics/UI_zhuangshishuyao.h"
 #include "state/GameData.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -70,11 +71,9 @@ protected:
         if (game()->getLacedCount() < UI_shuyao::kLacesToFinish)
             waitUntilReady();
     }
+    // Plays of the sounds whose names start so ("biaoyang" is any of the praises).
     size_t played(const std::string& sound) const {
-        size_t count = 0;
-        for (const std::string& line : trace.untimed())
-            count += line.find("effect play " + sound) != std::string::npos ? 1 : 0;
-        return count;
+        return testsupport::countStarting(trace.untimed(), "effect play " + sound);
     }
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "HostRun.h"
+#include "support/HostRun.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "HostRun.h"
+#include "support/HostRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,20 +59,6 @@ HostRun runHostScript(const std::string& script, const std::string& extraArgs) {
     HostRun run = runHost("--headless --script '" + scriptPath + "' " + extraArgs);
     std::remove(scriptPath.c_str());
     return run;
-}
-
-std::vector<std::string> untimed(const std::vector<std::string>& lines) {
-    std::vector<std::string> result;
-    for (const std::string& line : lines) {
-        bool stamped = !line.empty() && line[0] >= '0' && line[0] <= '9';
-        size_t space = line.find(' ');
-        result.push_back(stamped && space != std::string::npos ? line.substr(space + 1) : line);
-    }
-    return result;
-}
-
-bool containsLine(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 engine::RefPtr<engine::Image> readPicture(const std::string& file) {

@@ -18,6 +18,7 @@
 #include "games/physics/UI_qiesongzi.h"
 #include "games/physics/UI_shoot.h"
 #include "support/AppFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -86,12 +87,7 @@ protected:
     }
 
     // How often a sound was played since the trace was last cleared.
-    size_t plays(const std::string& sound) const {
-        const std::string text = " effect play " + sound + " ";
-        return static_cast<size_t>(std::count_if(trace.lines().begin(), trace.lines().end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
+    size_t plays(const std::string& sound) const { return testsupport::plays(trace.untimed(), sound); }
 
     // Opens the menu bar and closes it again once its buttons have flown out.
     void toggleMenuTwice() {
@@ -433,36 +429,6 @@ TEST_F(SlicingGame, TheResultShowsOnceAndOkLeadsThroughTheInterstitialToArchery)
     wait(3);
     EXPECT_EQ(GameScene::_houseIndex, houseArchery);
     EXPECT_EQ(FruitLayer::world, nullptr) << "the world went with the house";
-}
-
-TEST(FruitLayerPlan, ThrowsRiseFromTheMiddleTowardsTheOtherSide) {
-    for (int i = 0; i < 3000; ++i) {
-        const FruitLayer::Throw t = FruitLayer::planThrow(1024, 1);
-        ASSERT_GE(t.x, 300);
-        ASSERT_LE(t.x, 724);
-        if (t.x < 512) {
-            ASSERT_GE(t.vx, 100);
-            ASSERT_LE(t.vx, 305);
-        } else {
-            ASSERT_GE(t.vx, -300);
-            ASSERT_LE(t.vx, -105);
-        }
-        ASSERT_GE(t.vy, 400);
-        ASSERT_LE(t.vy, 452);
-    }
-}
-
-TEST(FruitLayerPlan, AWaveHoldsOneToThreeDifferentKindsAndNoClock) {
-    for (int i = 0; i < 2000; ++i) {
-        const std::vector<int> wave = FruitLayer::planWave();
-        ASSERT_GE(wave.size(), 1u);
-        ASSERT_LE(wave.size(), 3u);
-        EXPECT_EQ(std::set<int>(wave.begin(), wave.end()).size(), wave.size());
-        for (int type : wave) {
-            ASSERT_GE(type, 0);
-            ASSERT_LE(type, 3);
-        }
-    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
 
 namespace {

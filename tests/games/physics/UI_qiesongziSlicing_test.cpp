@@ -1,5 +1,6 @@
-// Ten thousand seeded random cuts across every kind and their pieces: nothing aborts, every body stays a
-// Box2D polygon of 3 to 8 points.
+// The cuts of the slicing game: a cut piece's outline is arranged and judged before it becomes a body, and
+// ten thousand seeded random cuts across every kind and their pieces never abort and keep every body a Box2D
+// polygon of 3 to 8 points.
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,32 @@ TEST_F(SliceFuzz, TenThousandRandomCutsNeverAbortAndKeepEveryBodyAPolygon) {
     EXPECT_LT(splits, cuts) << "and some are rejected";
     for (int i = 0; i < 10; ++i) {
         FruitLayer::world->Step(0.03f, 8, 1);
+    }
+}
+
+TEST(SliceVertices, ArrangedCounterClockwiseAndJudgedAcceptable) {
+    const std::vector<b2Vec2> scattered = {{1, 1}, {0, 0}, {1, 0}, {0, 1}};
+    const std::vector<b2Vec2> arranged = UI_qiesongzi::arrangeVertices(scattered.data(), 4);
+    float area = 0;
+    for (size_t i = 0; i < arranged.size(); ++i) {
+        area += b2Cross(arranged[i], arranged[(i + 1) % arranged.size()]);
+    }
+    EXPECT_GT(area, 0) << "counter-clockwise";
+    EXPECT_TRUE(UI_qiesongzi::areVerticesAcceptable(arranged.data(), 4));
+
+    const struct {
+        const char* what;
+        std::vector<b2Vec2> points;
+    } refused[] = {
+        {"two points", {{0, 0}, {1, 0}}},
+        {"nine points", std::vector<b2Vec2>(9, b2Vec2(0, 0))},
+        {"a zero edge", {{0, 0}, {0, 0}, {1, 0}, {0, 1}}},
+        {"clockwise", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+        {"concave", {{0, 0}, {2, 0}, {2, 2}, {1, 0.5f}, {0, 2}}},
+        {"tiny", {{0, 0}, {0.001f, 0}, {0, 0.001f}}},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(UI_qiesongzi::areVerticesAcceptable(c.points.data(), static_cast<int>(c.points.size()))) << c.what;
     }
 }
 

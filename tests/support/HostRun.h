@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
+#include "support/TraceLines.h"
 
 namespace hosttest {
 
@@ -19,9 +20,9 @@ struct HostRun {
 HostRun runHost(const std::string& args, const std::string& workDir = "");
 // Writes the script to a temporary file and runs: tulagala --headless --script FILE extraArgs.
 HostRun runHostScript(const std::string& script, const std::string& extraArgs = "");
-// Output lines without their time stamp.
-std::vector<std::string> untimed(const std::vector<std::string>& lines);
-bool containsLine(const std::vector<std::string>& lines, const std::string& line);
+// The output's lines are asked with the trace helpers.
+using testsupport::containsLine;
+using testsupport::untimed;
 // A PNG the program wrote (a snapshot), decoded; null when it cannot be read.
 engine::RefPtr<engine::Image> readPicture(const std::string& file);
 

@@ -7,10 +7,10 @@
 #include <iterator>
 #include <string>
 
-#include "HostRun.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
 #include "host/DataDir.h"
+#include "support/HostRun.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <thread>
 
-#include "HostRun.h"
 #include "host/DataDir.h"
 #include "host/GameLink.h"
 #include "host/HostOptions.h"
 #include "host/Version.h"
+#include "support/HostRun.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "engine/platform/SettingsFile.h"
 #include "engine/render/Image.h"
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
 
 namespace {

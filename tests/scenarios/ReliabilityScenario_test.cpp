@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "host/HostRun.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
 
 namespace {

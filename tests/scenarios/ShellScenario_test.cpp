@@ -6,9 +6,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "HostRun.h"
 #include "engine/base/Vec2.h"
 #include "engine/render/Image.h"
+#include "support/HostRun.h"
 #include "support/TempDir.h"
 
 namespace {
