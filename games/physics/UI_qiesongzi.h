@@ -96,6 +96,7 @@ private:
     void shortenTrail(float dt);
     void syncSprites();
     void applyCutEffect(PolygonSprite* sprite);
+    void addNuts(int nuts);
     void splashMud();
     void flyClock(PolygonSprite* sprite);
     void addClockTime();
