@@ -16,6 +16,7 @@
 #include "engine/skeleton/Slot.h"
 #include "mediators/ListIconMediator.h"
 #include "mediators/UI_List.h"
+#include "state/DesignPoints.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
@@ -29,8 +30,7 @@ constexpr float kButtonPopTime = 0.5f;
 constexpr float kHairSparkleRise = 100;
 constexpr float kDressSparkleDrop = 200;
 constexpr int kTagResultButton = 2000;
-constexpr float kDesignWidth = 1024;
-const engine::Vec2 kGirlPosition(512, 384);
+const engine::Vec2 kGirlPosition = kDesignCentre;
 
 const bool kResetRegistered = [] {
     engine::ResetRegistry::add("DressUpMediator", [] { DressUpMediator::DressUpMediatorInstance = nullptr; });
@@ -95,7 +95,7 @@ void DressUpMediator::initData() {
     _listTypes = {listHair, listDress};
     if (engine::Node* clip = GameReaderManager::getNodeFromParent(_uiRoot, "jiazi_dressup")) {
         _clipHome = clip->getPosition();
-        clip->setPositionX(clip->getContentSize().width * 0.5f + kDesignWidth);
+        clip->setPositionX(clip->getContentSize().width * 0.5f + engine::kDesignSize.width);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/casual/UI_canzhuo.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -79,22 +80,22 @@ void UI_canzhuo::guideCanjin() {
     }
     const engine::Vec2 home = root->convertToNodeSpace(places->convertToWorldSpace(napkinPlace->getPosition()));
     const engine::Vec2 target = root->convertToNodeSpace(mouthOf(_rabbit));
-    engine::Sprite* hand = engine::Sprite::create("handClick_1.png");
+    engine::Sprite* hand = engine::Sprite::create(kOpenHandPicture);
     hand->setPosition(home);
     hand->setAnchorPoint(engine::Vec2(0.1f, 0.9f));
     hand->setOpacity(0);
     root->addChild(hand, 101, kTagGuideHand);
     auto press = [hand, root] {
-        hand->setTexture("handClick_2.png");
+        hand->setTexture(kPressedHandPicture);
         const engine::Vec2 at = hand->getPosition() - engine::Vec2(10, 15);
         if (engine::Node* ripple =
-                GameOther::create_particle(root, "shuibowen.plist", at, 1 / GameOther::getWindowSmallScale(), "")) {
+                GameOther::create_particle(root, kHandRipple, at, 1 / GameOther::getWindowSmallScale(), "")) {
             ripple->setTag(kTagGuideRipple);
         }
     };
     hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::FadeIn::create(0.2f), engine::CallFunc::create(press), engine::DelayTime::create(0.2f),
-        engine::MoveTo::create(0.5f, target), engine::CallFunc::create([hand] { hand->setTexture("handClick_1.png"); }),
+        engine::MoveTo::create(0.5f, target), engine::CallFunc::create([hand] { hand->setTexture(kOpenHandPicture); }),
         engine::FadeOut::create(0.2f), engine::Place::create(home), engine::DelayTime::create(2))));
 }
 

@@ -5,12 +5,13 @@
 #include "engine/base/Random.h"
 #include "games/casual/KissCreatures.h"
 #include "games/casual/UI_kiss.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
 namespace {
 
-const engine::Vec2 kCreaturePosition(512, 384);
+const engine::Vec2 kCreaturePosition = kDesignCentre;
 constexpr float kPlanDelay = 2.0f;
 constexpr float kSignBlinkTime = 2.0f;
 constexpr int kSignBlinks = 3;

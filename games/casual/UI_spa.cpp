@@ -13,6 +13,7 @@
 #include "engine/layout/DesignSize.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Slot.h"
+#include "state/DesignPoints.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
@@ -69,7 +70,7 @@ void UI_spa::onRun() {
     }
 
     engine::Node* root = getReaderUINode();
-    _princess = GameOther::create_skeleton(root, "SPA", "daiji", engine::Vec2(512, 384), true);
+    _princess = GameOther::create_skeleton(root, "SPA", "daiji", kDesignCentre, true);
     _princess->setSkin("pifu1");
     _princess->setSlotsToSetupPose();
     _princess->setLocalZOrder(-1);

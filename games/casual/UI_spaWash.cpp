@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/casual/UI_spa.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -82,15 +83,15 @@ void UI_spa::startRubbingGuide() {
     if (!root || !shampoo) {
         return;
     }
-    engine::Sprite* hand = engine::Sprite::create("handClick_1.png");
+    engine::Sprite* hand = engine::Sprite::create(kOpenHandPicture);
     const float width = hand->getContentSize().width;
     const engine::Vec2 at(shampoo->getPositionX() - width / 2, shampoo->getPositionY());
     root->addChild(hand, 1);
     hand->setPosition(at);
     hand->setOpacity(0);
     auto press = engine::CallFunc::create([hand, root, at] {
-        hand->setTexture("handClick_2.png");
-        engine::Node* ripple = GameOther::create_particle(root, "shuibowen.plist", at + engine::Vec2(-44, 15),
+        hand->setTexture(kPressedHandPicture);
+        engine::Node* ripple = GameOther::create_particle(root, kHandRipple, at + engine::Vec2(-44, 15),
                                                           1 / GameOther::getWindowSmallScale(), "");
         ripple->setTag(kTagGuideRipple);
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(ripple)) {

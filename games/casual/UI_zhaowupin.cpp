@@ -6,6 +6,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/UI_List.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 
 namespace {
@@ -51,7 +52,7 @@ void UI_zhaowupin::onRun() {
     clearFlags(getReaderUINode());
     clearFlags(layoutChild("hide"));
     clearFlags(layoutChild("click"));
-    GameOther::create_skeleton(layoutChild("chuangliandonghua"), "chaunglian", "daiji2", engine::Vec2(512, 384), true);
+    GameOther::create_skeleton(layoutChild("chuangliandonghua"), "chaunglian", "daiji2", kDesignCentre, true);
     if (engine::Node* paper = layoutChild(kPaper)) {
         _paperHome = paper->getPosition();
         _paperRotation = paper->getRotation();

@@ -13,6 +13,7 @@
 #include "engine/skeleton/Bone.h"
 #include "engine/skeleton/Slot.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -182,7 +183,7 @@ void UI_zhuangban::randomPosition(int kind) {
     root->addChild(piece);
 
     const int a = static_cast<int>(piece->getContentSize().width * kDecorationScale);
-    const engine::Vec2 centre = _frameNode ? _frameNode->getPosition() : engine::Vec2(512, 384);
+    const engine::Vec2 centre = _frameNode ? _frameNode->getPosition() : kDesignCentre;
     const engine::Size size = _frameNode ? _frameNode->getContentSize() : engine::Size();
     const engine::Vec2 spot = findSpot(centre, size, [this, root, a](const engine::Vec2& at) {
         const engine::Vec2 world = root->convertToWorldSpace(at);

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "games/physics/MapScene.h"
 #include "games/physics/MazeRules.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -14,7 +15,7 @@ constexpr float kDoorSeconds = 0.5f;
 constexpr float kShrinkSeconds = 1;
 constexpr float kWalkInSeconds = 2;
 constexpr float kFireworkInterval = 0.5f;
-const engine::Vec2 kFireworks[] = {{512, 384}, {258, 561}, {794.21f, 152}, {284.82f, 169}, {792.8f, 568}};
+const engine::Vec2 kFireworks[] = {kDesignCentre, {258, 561}, {794.21f, 152}, {284.82f, 169}, {792.8f, 568}};
 }  // namespace
 
 void MapScene::checkDoor() {

@@ -17,6 +17,7 @@
 #include "games/physics/RaycastCallback.h"
 #include "games/physics/SliceDigits.h"
 #include "games/physics/UI_shoot.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -174,7 +175,7 @@ void UI_qiesongzi::daojishi() {
     for (const char* file :
          {"daojishi3_pingbi_zhizuo.png", "daojishi2_pingbi_zhizuo.png", "daojishi1_pingbi_zhizuo.png"}) {
         engine::Sprite* digit = engine::Sprite::create(file);
-        digit->setPosition(engine::Vec2(512, 384));
+        digit->setPosition(kDesignCentre);
         digit->setVisible(false);
         root->addChild(digit);
         digits.push_back(digit);
@@ -247,7 +248,7 @@ void UI_qiesongzi::showResult() {
     if (!dialog || dialog->isVisible()) {
         return;
     }
-    GameOther::create_particle(readerUINode, "firespread.plist", engine::Vec2(512, 384), 1, "");
+    GameOther::create_particle(readerUINode, "firespread.plist", kDesignCentre, 1, "");
     GameSoundManager::playEffect("praise2.mp3");
     UI_shoot::songguoCount = songziCount;
     const int shown = shownValue(songziCount);

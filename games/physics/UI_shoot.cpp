@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 
 int UI_shoot::songguoCount = 8;
 bool UI_shoot::isGuide = false;
@@ -20,8 +21,6 @@ int UI_shoot::failedCount = 0;
 namespace {
 
 constexpr int kTagResultButton = 2000;
-constexpr int kTagOpenHand = 1003;
-constexpr int kTagPressedHand = 1004;
 constexpr float kSetUpDelay = 1.5f;
 constexpr float kDialogLoadingDelay = 0.8f;
 constexpr float kResultLoadingDelay = 1.0f;

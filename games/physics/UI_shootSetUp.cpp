@@ -7,13 +7,14 @@
 #include "engine/scene/LoadingBar.h"
 #include "engine/scheduler/Scheduler.h"
 #include "games/physics/UI_shoot.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
 namespace {
 
 constexpr int kShieldLayers = 4;
-const engine::Vec2 kWitchPosition(512, 384);
+const engine::Vec2 kWitchPosition = kDesignCentre;
 const engine::Vec2 kGhostPositions[] = {{780, 291}, {588, 381}, {614, 568}};
 // When each ghost starts to fade in.
 constexpr float kGhostDelays[] = {4, 3, 2};

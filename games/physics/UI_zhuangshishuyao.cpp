@@ -10,6 +10,7 @@
 #include "engine/base/ResetRegistry.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 
 int UI_zhuangshishuyao::shuyaoIndex = 1;
@@ -229,7 +230,7 @@ void UI_zhuangshishuyao::boxMoveInOrOut(bool in) {
 
 void UI_zhuangshishuyao::playFireworks() {
     static const engine::Vec2 kLater[] = {{258, 561}, {794.21f, 152}, {284.82f, 169}, {792.8f, 568}};
-    GameOther::create_particle(readerUINode, "firework.plist", engine::Vec2(512, 384), 1, "");
+    GameOther::create_particle(readerUINode, "firework.plist", kDesignCentre, 1, "");
     float delay = 0;
     for (const engine::Vec2& at : kLater) {
         delay += 0.5f;
