@@ -32,6 +32,8 @@ const bool kResetRegistered = [] {
 
 constexpr int kBladeZ = 100;
 constexpr int kLayoutZ = 2;
+// An untouched panel; any other opacity means its start button was pressed.
+constexpr int kOpaque = 255;
 }  // namespace
 
 UI_qiesongzi* UI_qiesongzi::create() { return engine::createAutoreleased<UI_qiesongzi>(); }
@@ -128,10 +130,10 @@ void UI_qiesongzi::pressButton(engine::Node* button) {
 bool UI_qiesongzi::pressStart(const engine::Vec2& l) {
     engine::Node* panel = layoutNode("shuomingkuang");
     engine::Node* button = panel ? panel->findDescendantByName("start_qiesongzi") : nullptr;
-    if (!button || panel->getOpacity() != 255 || !GameOther::getIsClickNode(button, l, false, false)) {
+    if (!button || panel->getOpacity() != kOpaque || !GameOther::getIsClickNode(button, l, false, false)) {
         return false;
     }
-    panel->setOpacity(254);
+    panel->setOpacity(kStartPressedOpacity);
     pressButton(button);
     for (auto [name, delay] : {std::pair<const char*, float>{"daojishizhong", 0.5f}, {"songzikuang", 0.8f}}) {
         engine::Node* box = layoutNode(name);
