@@ -384,7 +384,7 @@ void UI_airen::takePhoto() {
     PrintScreen::openForAlbum();
     popNextButton();
     if (GameScene::gameScene && GameScene::gameScene->_menuLayer) {
-        GameScene::gameScene->_menuLayer->_isLocked = false;
+        GameScene::gameScene->_menuLayer->unlock();
     }
 }
 

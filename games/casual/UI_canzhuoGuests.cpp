@@ -146,20 +146,10 @@ void UI_canzhuo::dressBoth() {
     }
 }
 
-// The menu's next button pops in again, as the menu's own reveal does but keeping its picture.
+// The menu's next button pops in again, keeping its picture, and the menu takes touches.
 void UI_canzhuo::revealNextButton() {
     if (GameScene::gameScene && GameScene::gameScene->_menuLayer) {
-        GameScene::gameScene->_menuLayer->_isLocked = false;
+        GameScene::gameScene->_menuLayer->unlock();
     }
-    engine::Sprite* next = MenuLayer::_backMenuSprite;
-    const float scale = next->getScaleX();
-    next->setScale(0);
-    next->setVisible(true);
-    next->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::CallFunc::create([next] {
-                                                 const engine::Size size = next->getContentSize();
-                                                 GameOther::create_particle(
-                                                     next, "button.plist", engine::Vec2(size.width, size.height * 0.5f),
-                                                     GameOther::getWindowSmallScale() * 0.5f, "");
-                                             }),
-                                             engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, scale))));
+    MenuLayer::popInNextButton();
 }
