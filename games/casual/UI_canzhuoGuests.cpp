@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kBellCame = -1;
-
 void playHappyThenIdle(SpineNode* animal) {
     animal->setAnimation(0, "gaoxing", false);
     animal->addAnimation(0, "daiji", true);
@@ -114,7 +112,7 @@ void UI_canzhuo::feed(SpineNode* animal) {
     if (_feedCount > 2 && MenuLayer::_backMenuSprite && !MenuLayer::_backMenuSprite->isVisible()) {
         revealNextButton();
     }
-    engine::Node* food = _dragFood;
+    engine::Node* food = _drag.food;
     if (auto* sprite = dynamic_cast<engine::Sprite*>(food)) {
         engine::Sprite* clone = GameOther::cloneSprite(sprite);
         addChild(clone);
