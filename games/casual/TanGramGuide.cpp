@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "games/casual/TanGramScene.h"
+#include "state/CommonAssets.h"
 #include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/GuideHand.h"
@@ -115,14 +116,14 @@ void TanGramScene::startMoveHint(const engine::Vec2& from, const engine::Vec2& t
 
 void TanGramScene::celebrate() {
     engine::Node* root = getReaderUINode();
-    GameOther::create_particle(root, "firework.plist", kDesignCentre, 1, "");
+    GameOther::create_particle(root, kFireworkEffect, kDesignCentre, 1, "");
     std::vector<engine::Action*> steps;
     for (const engine::Vec2& at : kFireworks) {
         steps.push_back(engine::DelayTime::create(0.5f));
         steps.push_back(
-            engine::CallFunc::create([root, at] { GameOther::create_particle(root, "firework.plist", at, 1, ""); }));
+            engine::CallFunc::create([root, at] { GameOther::create_particle(root, kFireworkEffect, at, 1, ""); }));
     }
     runAction(engine::Sequence::create(steps));
-    GameSoundManager::playEffect("praise3.mp3");
+    GameSoundManager::playEffect(kPraise3Sound);
     GameScene::setLoading(GameScene::gameScene, houseSilhouette, kSilhouetteDelay, false);
 }

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "games/casual/UI_canzhuo.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 #include "state/GuideHand.h"
 #include "state/SpineNode.h"
@@ -49,7 +50,7 @@ void UI_canzhuo::animalIn() {
     _rabbit->setAnimation(0, "tiao", true);
     _hedgehog = GameOther::create_skeleton(stage, "ciwei", "xingzou", engine::Vec2(1224, 21), false);
     _hedgehog->setAnimation(0, "xingzou", true);
-    GameSoundManager::playLoopEffect("animalwalk.mp3");
+    GameSoundManager::playLoopEffect(kAnimalwalkSound);
 
     SpineNode* rabbit = _rabbit;
     _rabbit->runAction(engine::Sequence::create(engine::MoveTo::create(2, engine::Vec2(75, 21)),
@@ -62,7 +63,7 @@ void UI_canzhuo::animalIn() {
     _hedgehog->runAction(engine::Sequence::create(engine::MoveTo::create(3, engine::Vec2(600, 51)),
                                                   engine::JumpBy::create(0.5f, engine::Vec2::ZERO, 200, 1),
                                                   engine::CallFunc::create([hedgehog] {
-                                                      GameSoundManager::stopLoopEffect("animalwalk.mp3");
+                                                      GameSoundManager::stopLoopEffect(kAnimalwalkSound);
                                                       hedgehog->setAnimation(0, "daiji", true);
                                                   })));
 }

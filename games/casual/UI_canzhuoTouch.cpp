@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/casual/TableCategories.h"
 #include "games/casual/UI_canzhuo.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -94,7 +95,7 @@ bool UI_canzhuo::pickPiece(const engine::Vec2& point) {
         if (!piece) {
             return false;
         }
-        GameSoundManager::playEffect("naqiwupin.mp3");
+        GameSoundManager::playEffect(kNaqiwupinSound);
         _pickCategory = category;
         _pickVariant = variant;
         if (_itemOrigin[category] == kNotRecorded) {
@@ -147,7 +148,7 @@ bool UI_canzhuo::pickPlateFood(const engine::Vec2& point) {
         if (!food || food->getNumberOfRunningActions() > 0 || !GameOther::getIsClickNode(food, point, false, false)) {
             continue;
         }
-        GameSoundManager::playEffect("naqiwupin.mp3");
+        GameSoundManager::playEffect(kNaqiwupinSound);
         _drag.origin = food->getPosition();
         _drag.food = food;
         food->setUserDataInt(kDragged);
@@ -166,7 +167,7 @@ bool UI_canzhuo::pickNapkin(const engine::Vec2& point) {
         !GameOther::getIsClickNode(napkin, point, false, false)) {
         return false;
     }
-    GameSoundManager::playEffect("naqiwupin.mp3");
+    GameSoundManager::playEffect(kNaqiwupinSound);
     if (readerUINode && readerUINode->getChildByTag(kTagGuideHand)) {
         readerUINode->removeChildByTag(kTagGuideHand);
         while (readerUINode->getChildByTag(kTagGuideRipple)) {
@@ -302,7 +303,7 @@ bool UI_canzhuo::layOnTable(engine::Node* piece) {
         engine::Node* target = placeOfShadow(readerUINode, shadow->getName());
         if (!placed && target && GameOther::getIsClickRectNode(shadow, world, 30, false)) {
             praise();
-            GameSoundManager::playEffect("tiedongxi.mp3");
+            GameSoundManager::playEffect(kTiedongxiSound);
             _trayPlaced[_pickCategory] = true;
             if (_pickCategory == tablecategory::kNapkin) {
                 _napkinSkin = _pickVariant + 1;
@@ -460,7 +461,7 @@ void UI_canzhuo::dropNapkin(const engine::Vec2& point) {
         _drag.napkin = nullptr;
         return;
     }
-    GameSoundManager::playEffect("tiedongxi.mp3");
+    GameSoundManager::playEffect(kTiedongxiSound);
     _canFeed = true;
     _canTakeNapkin = false;
     const std::string slot = animal == _hedgehog ? "ciweicanjin1" : "tuzicanjin1";

@@ -2,6 +2,7 @@
 #include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "games/casual/KissAssets.h"
 #include "games/casual/UI_kiss.h"
 #include "state/DesignPoints.h"
 #include "state/GameOther.h"
@@ -87,11 +88,11 @@ void UI_kiss::guideBushStarted(const std::string& animation) {
             pressGuideHand(true);
         });
     } else if (animation == "ganrao_chenggongtuzi") {
-        playLater("kissdongwu2.mp3", 1.2f);
+        playLater(kKissdongwu2Sound, 1.2f);
         removeHands();
         shineAndRestart();
     } else if (animation == "ganrao_shibaituzi") {
-        playLater("kissdongwu3.mp3", 1.7f);
+        playLater(kKissdongwu3Sound, 1.7f);
     } else if (animation == "daiji" && _guideStep == 2) {
         endGuide();
     }

@@ -8,7 +8,9 @@
 #include "engine/layout/DesignSize.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "games/casual/SpaAssets.h"
 #include "games/casual/UI_spa.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 #include "state/GuideHand.h"
 #include "state/SpineNode.h"
@@ -113,7 +115,7 @@ void UI_spa::rub(const engine::Vec2& p) {
     }
     engine::TrackEntry* current = _princess->getCurrent(0);
     if (current && current->getAnimationName() == "daiji") {
-        GameSoundManager::playLoopEffect("spaxitou.mp3");
+        GameSoundManager::playLoopEffect(kSpaxitouSound);
         _princess->setAnimation(0, "donghua1", false);
     }
     _foamLevel += kFoamStep;
@@ -160,7 +162,7 @@ void UI_spa::paopaoEffectFunc(engine::Vec2 p) {
     auto bobBy = [](int dy) { return engine::MoveBy::create(kBubbleBob, engine::Vec2(0, static_cast<float>(dy))); };
     auto pop = engine::CallFunc::create([this, bubble] {
         if (engine::Node* parent = bubble->getParent()) {
-            GameOther::create_particle(parent, "paopaobaozha1.plist", bubble->getPosition(), 1, "buttonclothes.mp3");
+            GameOther::create_particle(parent, kPaopaobaozha1Effect, bubble->getPosition(), 1, kButtonclothesSound);
         }
         forgetBubble(bubble);
     });
@@ -186,7 +188,7 @@ bool UI_spa::popTouchedBubble(const engine::Vec2& p) {
         return false;
     }
     setClickTargetNode(nullptr);
-    GameOther::create_particle(root, "paopaobaozha1.plist", hit->getPosition(), 1, "spapaopao.mp3");
+    GameOther::create_particle(root, kPaopaobaozha1Effect, hit->getPosition(), 1, "spapaopao.mp3");
     popBubble(hit);
     return true;
 }

@@ -22,12 +22,14 @@ struct SliceKindRow {
     CutEffect effect;
 };
 
+inline constexpr const char* kConeCutSound = "cutcone.mp3";
+
 // In throw order; a wave draws from the first kWaveKinds rows, so clocks never come in a wave.
 inline constexpr std::array<SliceKindRow, 5> kSliceKinds{{
     {SliceKind::mud, "niba_qiesongzi", "cutmud.mp3", 0, CutEffect::mudSplash},
-    {SliceKind::emptyCone, "songguo1_qiesongzi", "cutcone.mp3", 0, CutEffect::nuts},
-    {SliceKind::oneNutCone, "songguo2_qiesongzi", "cutcone.mp3", 1, CutEffect::nuts},
-    {SliceKind::twoNutCone, "songguo3_qiesongzi", "cutcone.mp3", 2, CutEffect::nuts},
+    {SliceKind::emptyCone, "songguo1_qiesongzi", kConeCutSound, 0, CutEffect::nuts},
+    {SliceKind::oneNutCone, "songguo2_qiesongzi", kConeCutSound, 1, CutEffect::nuts},
+    {SliceKind::twoNutCone, "songguo3_qiesongzi", kConeCutSound, 2, CutEffect::nuts},
     {SliceKind::clock, "naozhong_qiesongzi", "cutclock.mp3", 0, CutEffect::extraTime},
 }};
 inline constexpr int kWaveKinds = 4;

@@ -17,6 +17,7 @@
 #include "games/physics/RaycastCallback.h"
 #include "games/physics/SliceDigits.h"
 #include "games/physics/UI_shoot.h"
+#include "state/CommonAssets.h"
 #include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
@@ -123,7 +124,7 @@ void UI_qiesongzi::initUI() {
 
 // The button's own click and the press effect, which clicks as well.
 void UI_qiesongzi::pressButton(engine::Node* button) {
-    GameSoundManager::playEffect("buttonup1.mp3");
+    GameSoundManager::playEffect(kButtonup1Sound);
     GameOther::anniuEffect1(button);
 }
 
@@ -250,8 +251,8 @@ void UI_qiesongzi::showResult() {
     if (!dialog || dialog->isVisible()) {
         return;
     }
-    GameOther::create_particle(readerUINode, "firespread.plist", kDesignCentre, 1, "");
-    GameSoundManager::playEffect("praise2.mp3");
+    GameOther::create_particle(readerUINode, kFirespreadEffect, kDesignCentre, 1, "");
+    GameSoundManager::playEffect(kPraise2Sound);
     UI_shoot::songguoCount = songziCount;
     const int shown = shownValue(songziCount);
     if (engine::Node* tens = dialog->getChildByName("shiweishuzi")) {

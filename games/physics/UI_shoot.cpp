@@ -10,6 +10,8 @@
 #include "engine/events/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "games/physics/ArcheryAssets.h"
+#include "state/CommonAssets.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 #include "state/GuideHand.h"
@@ -162,13 +164,13 @@ bool UI_shoot::tapDialog(const engine::Vec2& p) {
     engine::Node* no = layoutNode("no_qiesongzi");
     engine::Node* ok = layoutNode("ok_qiesongzi");
     if (GameOther::getIsClickNode(no, p)) {
-        GameSoundManager::playEffect("buttonup1.mp3");
+        GameSoundManager::playEffect(kButtonup1Sound);
         GameOther::anniuEffect1(no);
         GameScene::setLoading(GameScene::gameScene, houseStreetReturn, kDialogLoadingDelay, false);
         return true;
     }
     if (GameOther::getIsClickNode(ok, p)) {
-        GameSoundManager::playEffect("buttonup1.mp3");
+        GameSoundManager::playEffect(kButtonup1Sound);
         GameOther::anniuEffect1(ok);
         GameScene::setLoading(GameScene::gameScene, houseSlicing, kDialogLoadingDelay, false);
         ready = false;
@@ -205,7 +207,7 @@ void UI_shoot::shoot() {
     loadedArrow->setVisible(false);
     launchPoint = readerUINode->convertToNodeSpace(loadedArrow->getWorldPosition());
     auto* arrow = dynamic_cast<engine::ParticleSystem*>(
-        GameOther::create_particle(readerUINode, "photoTail.plist", launchPoint, 0.5f, ""));
+        GameOther::create_particle(readerUINode, kPhotoTailEffect, launchPoint, 0.5f, ""));
     if (!arrow) {
         return;
     }

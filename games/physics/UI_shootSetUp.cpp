@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/LoadingBar.h"
 #include "engine/scheduler/Scheduler.h"
+#include "games/physics/ArcheryAssets.h"
 #include "games/physics/UI_shoot.h"
 #include "state/DesignPoints.h"
 #include "state/GameOther.h"
@@ -58,7 +59,7 @@ void UI_shoot::createAnimation() {
         return;
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create([] {
-                                           GameSoundManager::playEffect("witchlaugh.mp3");
+                                           GameSoundManager::playEffect(kWitchlaughSound);
                                        })));
     const int hits = battle()[0];
     if (hits > 3) {
@@ -181,8 +182,8 @@ void UI_shoot::armBow() {
     }
     engine::Node* marker = arrowPicture->getChildByName("lizi");
     const engine::Vec2 at = marker ? marker->getPosition() : engine::Vec2::ZERO;
-    loadedArrow = dynamic_cast<engine::ParticleSystem*>(
-        GameOther::create_particle(arrowPicture, "photoTail.plist", at, 0.5f, ""));
+    loadedArrow =
+        dynamic_cast<engine::ParticleSystem*>(GameOther::create_particle(arrowPicture, kPhotoTailEffect, at, 0.5f, ""));
 }
 
 // The guided aim line draws itself, stays a moment and starts again.
