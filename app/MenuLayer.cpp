@@ -339,7 +339,7 @@ void MenuLayer::leadToWhenDone(const HouseChange& change) {
         GameScene::setLoading(GameScene::gameScene, change.to, change.delay, false);
         return;
     }
-    _isLocked = false;
+    unlock();
     if (activity) {
         activity->onNextButton();
     }
@@ -351,6 +351,14 @@ void MenuLayer::setBackMenuShowOrHide(bool show) {
         return;
     }
     next->setTexture("anniu2.png");
+    popInNextButton();
+}
+
+void MenuLayer::popInNextButton() {
+    engine::Sprite* next = _backMenuSprite;
+    if (!next) {
+        return;
+    }
     const float scale = next->getScaleX();
     next->setScale(0);
     next->setVisible(true);

@@ -34,6 +34,10 @@ public:
     bool menuButton(engine::Touch* touch, bool close, bool nextButton, bool backButton);
     void closeMenu();
     void setBackMenuShowOrHide(bool show);
+    // The next button pops in as it is: shown at scale 0, it sparkles 2 s later and grows back.
+    static void popInNextButton();
+    // The menu takes touches again.
+    void unlock() { _isLocked = false; }
     void _backMenuFunc(engine::Node* button);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
 

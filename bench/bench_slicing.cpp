@@ -17,6 +17,7 @@
 #include "games/physics/FruitLayer.h"
 #include "games/physics/PolygonSprite.h"
 #include "games/physics/RaycastCallback.h"
+#include "games/physics/SliceKinds.h"
 #include "games/physics/Triangulate.h"
 #include "games/physics/UI_qiesongzi.h"
 
@@ -53,7 +54,7 @@ struct SlicingWorld {
     // count objects of every kind spread over the screen, drifting slowly.
     void throwObjects(int count) {
         for (int i = 0; i < count; ++i) {
-            PolygonSprite* sprite = FruitLayer::instance->addSprite(i % 5);
+            PolygonSprite* sprite = FruitLayer::instance->addSprite(kSliceKinds[static_cast<size_t>(i % 5)].kind);
             sprite->setPosition(Vec2(static_cast<float>(40 + (i % 10) * 95), static_cast<float>(40 + (i / 10) * 110)));
             sprite->body->SetLinearVelocity(b2Vec2(0.01f * static_cast<float>(i % 3), 0));
         }
@@ -75,7 +76,8 @@ void BM_TwoRayCastsThrough60Bodies(benchmark::State& state) {
     SlicingWorld world;
     // The worst case: 60 objects overlapping in one row, every one across the swipe.
     for (int i = 0; i < 60; ++i) {
-        FruitLayer::instance->addSprite(i % 5)->setPosition(Vec2(static_cast<float>(i * 15), 150));
+        FruitLayer::instance->addSprite(kSliceKinds[static_cast<size_t>(i % 5)].kind)
+            ->setPosition(Vec2(static_cast<float>(i * 15), 150));
     }
     AutoreleasePool::getInstance().clear();
     FruitLayer::world->Step(0.03f, 8, 1);
@@ -107,8 +109,8 @@ void BM_SplitAnOctagon(benchmark::State& state) {
         while (!FruitLayer::_cache.empty()) {
             FruitLayer::removeSprite(FruitLayer::_cache.back().get());
         }
-        PolygonSprite* mud = FruitLayer::instance->addSprite(FruitLayer::kMud);
-        mud->type = 0;
+        PolygonSprite* mud = FruitLayer::instance->addSprite(SliceKind::mud);
+        mud->type = SliceKind::piece;
         mud->entryPoint = b2Vec2(0, 60.0f / 32);
         mud->exitPoint = b2Vec2(128.0f / 32, 62.0f / 32);
         mud->sliceEntered = true;

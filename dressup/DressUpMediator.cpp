@@ -16,6 +16,8 @@
 #include "engine/skeleton/Slot.h"
 #include "mediators/ListIconMediator.h"
 #include "mediators/UI_List.h"
+#include "state/CommonAssets.h"
+#include "state/DesignPoints.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
@@ -23,14 +25,15 @@
 DressUpMediator* DressUpMediator::DressUpMediatorInstance = nullptr;
 
 namespace {
+// The rack of the hair and dress lists.
+constexpr const char* kRackLayout = "dressup_jiazi.csb";
 
 constexpr float kClipMoveTime = 0.2f;
 constexpr float kButtonPopTime = 0.5f;
 constexpr float kHairSparkleRise = 100;
 constexpr float kDressSparkleDrop = 200;
 constexpr int kTagResultButton = 2000;
-constexpr float kDesignWidth = 1024;
-const engine::Vec2 kGirlPosition(512, 384);
+const engine::Vec2 kGirlPosition = kDesignCentre;
 
 const bool kResetRegistered = [] {
     engine::ResetRegistry::add("DressUpMediator", [] { DressUpMediator::DressUpMediatorInstance = nullptr; });
@@ -95,7 +98,7 @@ void DressUpMediator::initData() {
     _listTypes = {listHair, listDress};
     if (engine::Node* clip = GameReaderManager::getNodeFromParent(_uiRoot, "jiazi_dressup")) {
         _clipHome = clip->getPosition();
-        clip->setPositionX(clip->getContentSize().width * 0.5f + kDesignWidth);
+        clip->setPositionX(clip->getContentSize().width * 0.5f + engine::kDesignSize.width);
     }
 }
 
@@ -115,8 +118,8 @@ void DressUpMediator::initUpdate(float) {
         toggle->setVisible(true);
         toggle->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(kButtonPopTime, scale)));
     }
-    _hairList = UI_List::create("dressup_jiazi.csb", "right_center", 0);
-    _dressList = UI_List::create("dressup_jiazi.csb", "right_center", 0);
+    _hairList = UI_List::create(kRackLayout, "right_center", 0);
+    _dressList = UI_List::create(kRackLayout, "right_center", 0);
     for (UI_List* list : {_hairList, _dressList}) {
         list->setOwner(this);
         list->setPanelMover([this] { jiaziMoveIn(); });
@@ -159,7 +162,7 @@ void DressUpMediator::listClick(ButtonMediator* list, engine::Sprite* icon, int 
     if (!_girl || !itemList || (cell && cell->hasLock())) {
         return;
     }
-    GameSoundManager::playEffect("liftbutton.mp3");
+    GameSoundManager::playEffect(kLiftbuttonSound);
     const listType1 type = static_cast<listType1>(itemList->getListType());
     const int skin = position + 2;
     GameData* data = GameData::getInstance();
@@ -204,7 +207,7 @@ engine::Vec2 DressUpMediator::sparklePosition(listType1 type) const {
 }
 
 void DressUpMediator::sparkleAndGrey(listType1 type) {
-    GameOther::create_particle(this, "correct01.plist", sparklePosition(type), 1, "buttonclothes.mp3");
+    GameOther::create_particle(this, kCorrect01Effect, sparklePosition(type), 1, kButtonclothesSound);
     for (const std::string& name : slotsOf(type)) {
         if (engine::Slot* slot = _girl->findSlot(name)) {
             slot->color.r = slot->color.g = slot->color.b = kFlashGrey;
@@ -322,7 +325,7 @@ bool DressUpMediator::touchCamera(engine::Touch* touch) {
         !GameOther::getIsClickNode(camera, touch->getLocation())) {
         return false;
     }
-    GameSoundManager::playEffect("camera.mp3");
+    GameSoundManager::playEffect(kCameraSound);
     // The album picture panel (tag 1115) on the running scene; a second tap while it is up opens no other.
     PrintScreen::openForAlbum();
     engine::Sprite* next = MenuLayer::_backMenuSprite;

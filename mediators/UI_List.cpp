@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/ResetRegistry.h"
+#include "engine/layout/DesignSize.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/GameListIconMediator.h"
 #include "mediators/ListMediator.h"
@@ -27,7 +28,6 @@ constexpr float kScrollOnWait = 0.5f;
 constexpr int kAutoSlideAbove = 4;
 constexpr float kClearDrop = 158;
 constexpr float kClearTime = 0.2f;
-constexpr float kDesignWidth = 1024;
 
 const bool kResetRegistered = [] {
     engine::ResetRegistry::add("UI_List", [] {
@@ -67,7 +67,7 @@ bool UI_List::init(const std::string& file, LayoutAlign align, ScaleRule rule) {
     }
     if (inDressUp()) {
         const float scale = listRoot->getScaleX();
-        listRoot->setPositionX(scale * kDesignWidth + listRoot->getContentSize().width * scale);
+        listRoot->setPositionX(scale * engine::kDesignSize.width + listRoot->getContentSize().width * scale);
         isListIn = false;
     }
     return true;
@@ -316,7 +316,7 @@ void UI_List::jiaziMoveIn() {
 }
 
 float UI_List::panelOutX() const {
-    const float width = listRoot->getContentSize().width + kDesignWidth;
+    const float width = listRoot->getContentSize().width + engine::kDesignSize.width;
     return inDressUp() ? width : width * listRoot->getScaleX();
 }
 

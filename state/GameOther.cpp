@@ -4,6 +4,7 @@
 #include "engine/base/ResetRegistry.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
+#include "state/GuideHand.h"
 #include "state/HostCall.h"
 
 float GameOther::bgVolume = 0.7f;
@@ -29,12 +30,12 @@ void GameOther::arrowRemoveFunc() {
 }
 
 void GameOther::removeClickHandFunc(engine::Node* parent) {
-    if (!parent || !parent->getChildByTag(1003)) {
+    if (!parent || !parent->getChildByTag(kTagOpenHand)) {
         return;
     }
-    parent->removeChildByTag(1003);
-    parent->removeChildByTag(1004);
-    parent->removeChildByTag(1005);
+    parent->removeChildByTag(kTagOpenHand);
+    parent->removeChildByTag(kTagPressedHand);
+    parent->removeChildByTag(kTagRipple);
 }
 
 void GameOther::reset() {

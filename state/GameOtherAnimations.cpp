@@ -1,6 +1,7 @@
 // The table of frame animations the activities play.
 #include "engine/actions/Animation.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ const std::vector<FrameAnimation>& frameAnimations() {
         {{"_niezi_guanka4.png", "niezi_guanka4.png"}, 0.1f, 1, false},
         {{"yanwu3_game.png", "yanwu2_game.png", "yanwu1_game.png"}, 0.1f, 1, false},
         {{"yanwu1_game.png", "yanwu2_game.png", "yanwu3_game.png"}, 0.13f, 1, false},
-        {{"handClick_1.png", "handClick_2.png"}, 0.3f, 2, false},
+        {{kOpenHandPicture, kPressedHandPicture}, 0.3f, 2, false},
         {{"huomiao1_lazhu.png", "huomiao2_lazhu.png", "huomiao3_lazhu.png", "huomiao4_lazhu.png"}, 0.3f, 1, false},
         {{"yanwu1.png", "yanwu2.png", "yanwu3.png", "yanwu4.png", "yanwu5.png", "yanwu6.png"}, 0.2f, 1, true},
         {{"watu1_migong.png", "watu2_migong.png", "watu3_migong.png"}, 0.5f, 1, false},

@@ -4,22 +4,21 @@
 #include "engine/layout/DesignSize.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "state/DesignPoints.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 #include "state/ShellCalls.h"
 #include "state/SpineNode.h"
 
 namespace {
 
-constexpr int kTagOpenHand = 1003;
-constexpr int kTagPressedHand = 1004;
-constexpr int kTagRipple = 1005;
 constexpr int kTagParticle = 3789;
 constexpr int kTagResultButton = 2000;
 
 engine::Sprite* makeHand(engine::Node* parent, const char* image, int tag) {
     engine::Sprite* hand = engine::Sprite::create(image);
-    hand->setName("handClick_1");
+    hand->setName(kGuideHandName);
     hand->setTag(tag);
     hand->setScale(GameOther::getWindowSmallScale());
     parent->addChild(hand, 101);
@@ -33,8 +32,8 @@ void GameOther::clickHandFunc(engine::Node* parent, engine::Node* target, float 
         return;
     }
     const engine::Vec2 world = target->getWorldPosition();
-    engine::Sprite* open = makeHand(parent, "handClick_1.png", kTagOpenHand);
-    engine::Sprite* pressed = makeHand(parent, "handClick_2.png", kTagPressedHand);
+    engine::Sprite* open = makeHand(parent, kOpenHandPicture, kTagOpenHand);
+    engine::Sprite* pressed = makeHand(parent, kPressedHandPicture, kTagPressedHand);
     const engine::Size size = open->getContentSize();
     const engine::Vec2 position(world.x + fx * size.width * 0.5f, world.y - fy * size.height * 0.5f);
     open->setPosition(position);
@@ -43,8 +42,7 @@ void GameOther::clickHandFunc(engine::Node* parent, engine::Node* target, float 
     auto press = engine::CallFunc::create([parent, open, pressed] {
         pressed->setVisible(true);
         open->setVisible(false);
-        engine::Node* ripple =
-            create_particle(parent, "shuibowen.plist", open->getPosition() + engine::Vec2(-88, 30), 1, "");
+        engine::Node* ripple = create_particle(parent, kHandRipple, open->getPosition() + engine::Vec2(-88, 30), 1, "");
         ripple->setTag(kTagRipple);
         // A new ripple comes every second; the spent ones go, so they do not pile up under the hand.
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(ripple)) {
@@ -119,7 +117,7 @@ void GameOther::show_result(engine::Node* parent, int result) {
     }
     GameData::getInstance()->expAdd = experience;
     tula::ShellCalls::darkenHouse(parent);
-    SpineNode* panel = create_skeleton(parent, "nvwumianban", "", engine::Vec2(512, 384), false);
+    SpineNode* panel = create_skeleton(parent, "nvwumianban", "", kDesignCentre, false);
     panel->setAnimation(0, opening, false);
     panel->addAnimation(0, idle, true);
     panel->update(0);

@@ -1,5 +1,7 @@
 #include "games/casual/KissCreatures.h"
 
+#include "games/casual/KissAssets.h"
+
 namespace kiss {
 
 const std::array<KissCreature, kCreatureCount>& creatures() {
@@ -22,7 +24,7 @@ const std::array<KissCreature, kCreatureCount>& creatures() {
 const std::array<KissDisturber, kDisturberCount>& disturbers() {
     static const std::array<KissDisturber, kDisturberCount> table = {{
         {0, "airentanhao", "kissairen2.mp3", 1.0f, nullptr, 0},
-        {1, "tuzitanhao", "kissdongwu2.mp3", 1.2f, "kissdongwu3.mp3", 1.7f},
+        {1, "tuzitanhao", kKissdongwu2Sound, 1.2f, kKissdongwu3Sound, 1.7f},
         {2, "goutanhao", "kissdog2.mp3", 1.0f, nullptr, 0},
         {5, "niaotanhao", "kissbird2.mp3", 1.8f, "kissbird3.mp3", 1.8f},
         {7, "yanshutanhao", "kissdishu2.mp3", 1.2f, nullptr, 0},

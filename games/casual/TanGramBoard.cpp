@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/casual/TanGramScene.h"
 #include "games/casual/TanGramShapes.h"
+#include "state/CommonAssets.h"
 
 engine::Vec2 TanGramScene::cellCentre(int k) const { return _gridCells[static_cast<size_t>(k)]->getPosition(); }
 
@@ -75,7 +76,7 @@ bool TanGramScene::trySnap(engine::Sprite* firstPiece) {
 }
 
 void TanGramScene::snap(engine::Sprite* firstPiece, int k) {
-    GameSoundManager::playEffect("tiedongxi.mp3");
+    GameSoundManager::playEffect(kTiedongxiSound);
     engine::Node* pivot = firstPiece->getParent();
     pivot->setLocalZOrder(0);
     if (_offeredPiece == firstPiece) {

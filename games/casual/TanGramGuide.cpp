@@ -7,7 +7,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "games/casual/TanGramScene.h"
+#include "state/CommonAssets.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ engine::Action* doublePulse() {
 // A ripple that removes itself once its particles are spent.
 void addRipple(engine::Node* parent, const engine::Vec2& at, int tag) {
     engine::Node* ripple =
-        GameOther::create_particle(parent, "shuibowen.plist", at, 1 / GameOther::getWindowSmallScale(), "");
+        GameOther::create_particle(parent, kHandRipple, at, 1 / GameOther::getWindowSmallScale(), "");
     ripple->setTag(tag);
     if (auto* particles = dynamic_cast<engine::ParticleSystem*>(ripple)) {
         particles->setAutoRemoveOnFinish(true);
@@ -95,7 +98,7 @@ void TanGramScene::startMoveHint(const engine::Vec2& from, const engine::Vec2& t
     engine::Node* root = getReaderUINode();
     root->removeChildByTag(kTagGuideHand);
     _guideTarget = to;
-    engine::Sprite* hand = engine::Sprite::create("handClick_1.png");
+    engine::Sprite* hand = engine::Sprite::create(kOpenHandPicture);
     hand->setTag(kTagGuideHand);
     hand->setAnchorPoint(engine::Vec2(0.1f, 0.9f));
     hand->setOpacity(0);
@@ -103,24 +106,24 @@ void TanGramScene::startMoveHint(const engine::Vec2& from, const engine::Vec2& t
     root->addChild(hand, kHandZ);
     hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::FadeIn::create(0.2f), engine::CallFunc::create([hand] {
-            hand->setTexture("handClick_2.png");
+            hand->setTexture(kPressedHandPicture);
             addRipple(hand->getParent(), hand->getPosition() + engine::Vec2(-10, -15), kTagGuideRipple);
         }),
         engine::DelayTime::create(0.2f), engine::MoveTo::create(0.5f, to),
-        engine::CallFunc::create([hand] { hand->setTexture("handClick_1.png"); }), engine::FadeOut::create(0.2f),
+        engine::CallFunc::create([hand] { hand->setTexture(kOpenHandPicture); }), engine::FadeOut::create(0.2f),
         engine::Place::create(from), engine::DelayTime::create(2))));
 }
 
 void TanGramScene::celebrate() {
     engine::Node* root = getReaderUINode();
-    GameOther::create_particle(root, "firework.plist", engine::Vec2(512, 384), 1, "");
+    GameOther::create_particle(root, kFireworkEffect, kDesignCentre, 1, "");
     std::vector<engine::Action*> steps;
     for (const engine::Vec2& at : kFireworks) {
         steps.push_back(engine::DelayTime::create(0.5f));
         steps.push_back(
-            engine::CallFunc::create([root, at] { GameOther::create_particle(root, "firework.plist", at, 1, ""); }));
+            engine::CallFunc::create([root, at] { GameOther::create_particle(root, kFireworkEffect, at, 1, ""); }));
     }
     runAction(engine::Sequence::create(steps));
-    GameSoundManager::playEffect("praise3.mp3");
+    GameSoundManager::playEffect(kPraise3Sound);
     GameScene::setLoading(GameScene::gameScene, houseSilhouette, kSilhouetteDelay, false);
 }

@@ -7,6 +7,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "games/casual/TanGramShapes.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 
 namespace {
@@ -146,7 +147,7 @@ void TanGramScene::rotateLastPiece() {
 
 bool TanGramScene::touchButtons(const engine::Vec2& p, bool firstGuideStep) {
     if (GameOther::getIsClickNode(layoutChild(kChangeButton), p, false, false)) {
-        GameSoundManager::playEffect("buttonup1.mp3");
+        GameSoundManager::playEffect(kButtonup1Sound);
         showNextCube();
         return true;
     }
@@ -160,7 +161,7 @@ bool TanGramScene::touchButtons(const engine::Vec2& p, bool firstGuideStep) {
             guide();
         }
     }
-    GameSoundManager::playEffect("buttonup1.mp3");
+    GameSoundManager::playEffect(kButtonup1Sound);
     rotateLastPiece();
     return true;
 }
@@ -196,7 +197,7 @@ void TanGramScene::pickUp(engine::Sprite* firstPiece, const engine::Vec2& p) {
         root->removeChildByTag(kTagGuideRipple);
     }
     showCarriedLook(firstPiece, true);
-    GameSoundManager::playEffect("naqiwupin.mp3");
+    GameSoundManager::playEffect(kNaqiwupinSound);
     engine::Node* pivot = firstPiece->getParent();
     _dragPiece = firstPiece;
     _dragStart = pivot->getPosition();
@@ -238,7 +239,7 @@ void TanGramScene::fadeCoverOut() {
 }
 
 void TanGramScene::throwOut(engine::Sprite* firstPiece) {
-    GameSoundManager::playEffect("tiedongxi.mp3");
+    GameSoundManager::playEffect(kTiedongxiSound);
     engine::Node* pivot = firstPiece->getParent();
     pivot->setLocalZOrder(0);
     pivot->setPosition(_homes[static_cast<size_t>(shapeIndex(firstPiece))] + pivotOffset(firstPiece) * _cellSize);

@@ -14,10 +14,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Slot.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "games/casual/DwarfAssets.h"
 #include "games/casual/UI_zhuangban.h"
 #include "mediators/ListMediator.h"
 #include "mediators/ListTables.h"
 #include "mediators/UI_List.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -128,7 +130,7 @@ void UI_airen::getRandomClothes() {
 }
 
 void UI_airen::initData() {
-    _finishVoices = {"airenfinish1.mp3", "airenfinish2.mp3", "airenfinish3.mp3"};
+    _finishVoices = {kAirenfinish1Sound, kAirenfinish2Sound, kAirenfinish3Sound};
     _coatSlotFormats = {"r%d_shangyi1", "r%d_shangyi2", "r%d_shangyi", "r%d_zuoxiu", "r%d_youxiu", "r%d_weijin"};
     _decorSlots.clear();
     _dwarfVoices.clear();
@@ -313,7 +315,7 @@ void UI_airen::listEnded(engine::Vec2 point, engine::Sprite* icon, int index) {
 }
 
 void UI_airen::dress(int dwarf, engine::Sprite* icon, int index) {
-    GameSoundManager::playEffect("tiedongxi.mp3");
+    GameSoundManager::playEffect(kTiedongxiSound);
     GameSoundManager::playEffect(_finishVoices[static_cast<size_t>(_voiceIndex)]);
     _voiceIndex = (_voiceIndex + 1) % 3;
     if (_list) {
@@ -340,8 +342,8 @@ void UI_airen::removeListIndex(int index) {
         return;
     }
     popNextButton();
-    GameOther::create_particle(readerUINode, "fallingscrap.plist", engine::Vec2(512, 768), 1, "");
-    GameSoundManager::playEffect("praise1.mp3");
+    GameOther::create_particle(readerUINode, kFallingscrapEffect, engine::Vec2(512, 768), 1, "");
+    GameSoundManager::playEffect(kPraise1Sound);
     if (engine::Node* panel = _list->getListRoot()) {
         panel->runAction(engine::MoveBy::create(0.5f, engine::Vec2(0, 300 * GameOther::getWindwoHeightScale())));
     }
@@ -380,11 +382,11 @@ bool UI_airen::touchResultButton(const engine::Vec2& p) {
 }
 
 void UI_airen::takePhoto() {
-    GameSoundManager::playEffect("camera.mp3");
+    GameSoundManager::playEffect(kCameraSound);
     PrintScreen::openForAlbum();
     popNextButton();
     if (GameScene::gameScene && GameScene::gameScene->_menuLayer) {
-        GameScene::gameScene->_menuLayer->_isLocked = false;
+        GameScene::gameScene->_menuLayer->unlock();
     }
 }
 

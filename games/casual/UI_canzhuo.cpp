@@ -59,7 +59,7 @@ void UI_canzhuo::onEnter() {
 void UI_canzhuo::onRun() {
     ButtonMediator::instance = this;
     _foodPhase = _canFeed = _canTakeNapkin = false;
-    _dragItem = _dragFood = nullptr;
+    _drag.piece = _drag.food = nullptr;
     _bell = nullptr;
     _praiseCount = 0;
 

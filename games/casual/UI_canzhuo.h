@@ -16,6 +16,9 @@ public:
     // Tags of the napkin guide's hand and of its ripple, on the layout root.
     static constexpr int kTagGuideHand = 300;
     static constexpr int kTagGuideRipple = 301;
+    // The bell's user value: it has come onto the table, or it has been rung.
+    static constexpr int kBellCame = -1;
+    static constexpr int kBellRung = 1;
 
     static UI_canzhuo* create();
     void onEnter() override;
@@ -98,10 +101,18 @@ private:
     int _feedCount = 0;
     int _napkinSkin = 0;
     int _praiseCount = 0;
-    engine::Vec2 _pickOrigin;
-    engine::Node* _dragItem = nullptr;
-    engine::Node* _dragFood = nullptr;
-    engine::Node* _dragNapkin = nullptr;
+    // The one drag in progress; a node held is flagged 1 in its user value while it is dragged.
+    struct Drag {
+        // A tray or desk piece.
+        engine::Node* piece = nullptr;
+        // Food taken from a plate.
+        engine::Node* food = nullptr;
+        // The napkin's place, which carries the napkin picture.
+        engine::Node* napkin = nullptr;
+        // Where plate food or the napkin glides back to.
+        engine::Vec2 origin;
+    };
+    Drag _drag;
     engine::Node* _bottom = nullptr;
     engine::Node* _tray = nullptr;
     engine::Node* _trayShadow = nullptr;
@@ -114,6 +125,7 @@ private:
     std::vector<std::string> _trayNames;
     std::vector<std::string> _foodNames;
     std::vector<bool> _trayPlaced;
+    // Filled at least once, for the bell; unlike a place's occupied flag, a new round keeps it.
     std::vector<bool> _plateFilled;
     bool _foodPhase = false;
 };

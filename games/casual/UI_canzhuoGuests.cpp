@@ -5,12 +5,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "games/casual/UI_canzhuo.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 #include "state/SpineNode.h"
 
 namespace {
-
-constexpr int kBellCame = -1;
 
 void playHappyThenIdle(SpineNode* animal) {
     animal->setAnimation(0, "gaoxing", false);
@@ -50,7 +50,7 @@ void UI_canzhuo::animalIn() {
     _rabbit->setAnimation(0, "tiao", true);
     _hedgehog = GameOther::create_skeleton(stage, "ciwei", "xingzou", engine::Vec2(1224, 21), false);
     _hedgehog->setAnimation(0, "xingzou", true);
-    GameSoundManager::playLoopEffect("animalwalk.mp3");
+    GameSoundManager::playLoopEffect(kAnimalwalkSound);
 
     SpineNode* rabbit = _rabbit;
     _rabbit->runAction(engine::Sequence::create(engine::MoveTo::create(2, engine::Vec2(75, 21)),
@@ -63,7 +63,7 @@ void UI_canzhuo::animalIn() {
     _hedgehog->runAction(engine::Sequence::create(engine::MoveTo::create(3, engine::Vec2(600, 51)),
                                                   engine::JumpBy::create(0.5f, engine::Vec2::ZERO, 200, 1),
                                                   engine::CallFunc::create([hedgehog] {
-                                                      GameSoundManager::stopLoopEffect("animalwalk.mp3");
+                                                      GameSoundManager::stopLoopEffect(kAnimalwalkSound);
                                                       hedgehog->setAnimation(0, "daiji", true);
                                                   })));
 }
@@ -79,22 +79,22 @@ void UI_canzhuo::guideCanjin() {
     }
     const engine::Vec2 home = root->convertToNodeSpace(places->convertToWorldSpace(napkinPlace->getPosition()));
     const engine::Vec2 target = root->convertToNodeSpace(mouthOf(_rabbit));
-    engine::Sprite* hand = engine::Sprite::create("handClick_1.png");
+    engine::Sprite* hand = engine::Sprite::create(kOpenHandPicture);
     hand->setPosition(home);
     hand->setAnchorPoint(engine::Vec2(0.1f, 0.9f));
     hand->setOpacity(0);
     root->addChild(hand, 101, kTagGuideHand);
     auto press = [hand, root] {
-        hand->setTexture("handClick_2.png");
+        hand->setTexture(kPressedHandPicture);
         const engine::Vec2 at = hand->getPosition() - engine::Vec2(10, 15);
         if (engine::Node* ripple =
-                GameOther::create_particle(root, "shuibowen.plist", at, 1 / GameOther::getWindowSmallScale(), "")) {
+                GameOther::create_particle(root, kHandRipple, at, 1 / GameOther::getWindowSmallScale(), "")) {
             ripple->setTag(kTagGuideRipple);
         }
     };
     hand->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::FadeIn::create(0.2f), engine::CallFunc::create(press), engine::DelayTime::create(0.2f),
-        engine::MoveTo::create(0.5f, target), engine::CallFunc::create([hand] { hand->setTexture("handClick_1.png"); }),
+        engine::MoveTo::create(0.5f, target), engine::CallFunc::create([hand] { hand->setTexture(kOpenHandPicture); }),
         engine::FadeOut::create(0.2f), engine::Place::create(home), engine::DelayTime::create(2))));
 }
 
@@ -113,7 +113,7 @@ void UI_canzhuo::feed(SpineNode* animal) {
     if (_feedCount > 2 && MenuLayer::_backMenuSprite && !MenuLayer::_backMenuSprite->isVisible()) {
         revealNextButton();
     }
-    engine::Node* food = _dragFood;
+    engine::Node* food = _drag.food;
     if (auto* sprite = dynamic_cast<engine::Sprite*>(food)) {
         engine::Sprite* clone = GameOther::cloneSprite(sprite);
         addChild(clone);
@@ -145,20 +145,10 @@ void UI_canzhuo::dressBoth() {
     }
 }
 
-// The menu's next button pops in again, as the menu's own reveal does but keeping its picture.
+// The menu's next button pops in again, keeping its picture, and the menu takes touches.
 void UI_canzhuo::revealNextButton() {
     if (GameScene::gameScene && GameScene::gameScene->_menuLayer) {
-        GameScene::gameScene->_menuLayer->_isLocked = false;
+        GameScene::gameScene->_menuLayer->unlock();
     }
-    engine::Sprite* next = MenuLayer::_backMenuSprite;
-    const float scale = next->getScaleX();
-    next->setScale(0);
-    next->setVisible(true);
-    next->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::CallFunc::create([next] {
-                                                 const engine::Size size = next->getContentSize();
-                                                 GameOther::create_particle(
-                                                     next, "button.plist", engine::Vec2(size.width, size.height * 0.5f),
-                                                     GameOther::getWindowSmallScale() * 0.5f, "");
-                                             }),
-                                             engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, scale))));
+    MenuLayer::popInNextButton();
 }

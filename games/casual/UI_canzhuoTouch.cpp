@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/casual/TableCategories.h"
 #include "games/casual/UI_canzhuo.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -15,7 +16,8 @@ namespace {
 const engine::Vec2 kNotRecorded(-1, -1);
 const engine::Vec2 kAboveFinger(0, 80);
 constexpr int kDragged = 1;
-constexpr int kBellRung = 1;
+// A plate place whose food occupies it in this round; a full group starts a new round.
+constexpr int kPlateOccupied = 1;
 
 engine::Node* childAt(engine::Node* parent, int index) {
     if (!parent || index < 0 || static_cast<size_t>(index) >= parent->getChildren().size()) {
@@ -93,7 +95,7 @@ bool UI_canzhuo::pickPiece(const engine::Vec2& point) {
         if (!piece) {
             return false;
         }
-        GameSoundManager::playEffect("naqiwupin.mp3");
+        GameSoundManager::playEffect(kNaqiwupinSound);
         _pickCategory = category;
         _pickVariant = variant;
         if (_itemOrigin[category] == kNotRecorded) {
@@ -108,7 +110,7 @@ bool UI_canzhuo::pickPiece(const engine::Vec2& point) {
         const engine::Vec2 target = piece->getParent()->convertToNodeSpace(point) + kAboveFinger;
         piece->runAction(engine::MoveTo::create(0.2f, target));
         piece->setUserDataInt(kDragged);
-        _dragItem = piece;
+        _drag.piece = piece;
         return true;
     }
     return false;
@@ -146,9 +148,9 @@ bool UI_canzhuo::pickPlateFood(const engine::Vec2& point) {
         if (!food || food->getNumberOfRunningActions() > 0 || !GameOther::getIsClickNode(food, point, false, false)) {
             continue;
         }
-        GameSoundManager::playEffect("naqiwupin.mp3");
-        _pickOrigin = food->getPosition();
-        _dragFood = food;
+        GameSoundManager::playEffect(kNaqiwupinSound);
+        _drag.origin = food->getPosition();
+        _drag.food = food;
         food->setUserDataInt(kDragged);
         followFinger(food, point);
         return true;
@@ -165,15 +167,15 @@ bool UI_canzhuo::pickNapkin(const engine::Vec2& point) {
         !GameOther::getIsClickNode(napkin, point, false, false)) {
         return false;
     }
-    GameSoundManager::playEffect("naqiwupin.mp3");
+    GameSoundManager::playEffect(kNaqiwupinSound);
     if (readerUINode && readerUINode->getChildByTag(kTagGuideHand)) {
         readerUINode->removeChildByTag(kTagGuideHand);
         while (readerUINode->getChildByTag(kTagGuideRipple)) {
             readerUINode->removeChildByTag(kTagGuideRipple);
         }
     }
-    _pickOrigin = napkinPlace->getPosition();
-    _dragNapkin = napkinPlace;
+    _drag.origin = napkinPlace->getPosition();
+    _drag.napkin = napkinPlace;
     napkinPlace->setUserDataInt(kDragged);
     followFinger(napkinPlace, point);
     return true;
@@ -185,17 +187,17 @@ void UI_canzhuo::followFinger(engine::Node* item, const engine::Vec2& point) con
 
 void UI_canzhuo::onTouchMovedVirtual(engine::Touch* touch) {
     const engine::Vec2 point = touch->getLocation();
-    if (_dragItem && _dragItem->isVisible() && isDragged(_dragItem)) {
-        _dragItem->stopAllActions();
-        followFinger(_dragItem, point);
+    if (_drag.piece && _drag.piece->isVisible() && isDragged(_drag.piece)) {
+        _drag.piece->stopAllActions();
+        followFinger(_drag.piece, point);
         lightShadows();
-    } else if (isDragged(_dragFood)) {
-        followFinger(_dragFood, point);
+    } else if (isDragged(_drag.food)) {
+        followFinger(_drag.food, point);
         if (engine::Node* shadows = layoutChild("shiwuyinying")) {
             shadows->setVisible(true);
         }
-    } else if (isDragged(_dragNapkin)) {
-        followFinger(_dragNapkin, point);
+    } else if (isDragged(_drag.napkin)) {
+        followFinger(_drag.napkin, point);
     }
 }
 
@@ -222,11 +224,11 @@ void UI_canzhuo::lightShadows() {
 
 void UI_canzhuo::onTouchEndedVirtual(engine::Touch* touch) {
     const engine::Vec2 point = touch->getLocation();
-    if (_dragItem && _dragItem->isVisible() && isDragged(_dragItem)) {
+    if (_drag.piece && _drag.piece->isVisible() && isDragged(_drag.piece)) {
         dropPiece();
-    } else if (isDragged(_dragFood)) {
+    } else if (isDragged(_drag.food)) {
         dropPlateFood(point);
-    } else if (isDragged(_dragNapkin)) {
+    } else if (isDragged(_drag.napkin)) {
         dropNapkin(point);
     }
 }
@@ -238,26 +240,26 @@ void UI_canzhuo::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
 
 // The piece falls off and goes home, plate food and the napkin glide back; the hint shadows go out.
 void UI_canzhuo::letGoAway() {
-    if (_dragItem && _dragItem->isVisible() && isDragged(_dragItem)) {
+    if (_drag.piece && _drag.piece->isVisible() && isDragged(_drag.piece)) {
         if (engine::Node* shadows = layoutChild(_foodPhase ? "shiwuyinying" : "zhuomianyinying")) {
             for (engine::Node* shadow : shadows->getChildren()) {
                 hideShadow(shadow);
             }
         }
-        showNextVariant(_dragItem, false);
-    } else if (isDragged(_dragFood)) {
-        _dragFood->setUserDataInt(0);
-        _dragFood->runAction(engine::MoveTo::create(0.3f, _pickOrigin));
-        _dragFood = nullptr;
-    } else if (isDragged(_dragNapkin)) {
-        _dragNapkin->setUserDataInt(0);
-        _dragNapkin->runAction(engine::MoveTo::create(0.3f, _pickOrigin));
-        _dragNapkin = nullptr;
+        showNextVariant(_drag.piece, false);
+    } else if (isDragged(_drag.food)) {
+        _drag.food->setUserDataInt(0);
+        _drag.food->runAction(engine::MoveTo::create(0.3f, _drag.origin));
+        _drag.food = nullptr;
+    } else if (isDragged(_drag.napkin)) {
+        _drag.napkin->setUserDataInt(0);
+        _drag.napkin->runAction(engine::MoveTo::create(0.3f, _drag.origin));
+        _drag.napkin = nullptr;
     }
 }
 
 void UI_canzhuo::dropPiece() {
-    engine::Node* piece = _dragItem;
+    engine::Node* piece = _drag.piece;
     const bool placed = _foodPhase ? serveOnPlate(piece) : layOnTable(piece);
     showNextVariant(piece, placed);
 }
@@ -301,7 +303,7 @@ bool UI_canzhuo::layOnTable(engine::Node* piece) {
         engine::Node* target = placeOfShadow(readerUINode, shadow->getName());
         if (!placed && target && GameOther::getIsClickRectNode(shadow, world, 30, false)) {
             praise();
-            GameSoundManager::playEffect("tiedongxi.mp3");
+            GameSoundManager::playEffect(kTiedongxiSound);
             _trayPlaced[_pickCategory] = true;
             if (_pickCategory == tablecategory::kNapkin) {
                 _napkinSkin = _pickVariant + 1;
@@ -310,7 +312,7 @@ bool UI_canzhuo::layOnTable(engine::Node* piece) {
             piece->stopAllActions();
             piece->setVisible(false);
             piece->setPosition(_itemOrigin[_pickCategory]);
-            _dragItem = nullptr;
+            _drag.piece = nullptr;
             placed = true;
         }
         hideShadow(shadow);
@@ -337,23 +339,23 @@ bool UI_canzhuo::serveOnPlate(engine::Node* piece) {
             const int last = j == 0 ? count / 2 - 1 : count - 1;
             for (int p = first; p <= last; ++p) {
                 engine::Node* place = childAt(plates, p);
-                if (place->getUserDataInt() == 1) {
+                if (place->getUserDataInt() == kPlateOccupied) {
                     continue;
                 }
                 _plateFilled[p] = true;
                 checkShiwuDone();
-                place->setUserDataInt(1);
+                place->setUserDataInt(kPlateOccupied);
                 flyClone(piece, place, tablecategory::foodPicture(_pickCategory, _pickVariant), true);
                 break;
             }
             piece->stopAllActions();
             piece->setVisible(false);
             piece->setPosition(_itemOrigin[_pickCategory]);
-            _dragItem = nullptr;
+            _drag.piece = nullptr;
             placed = true;
             bool full = true;
             for (int p = first; p <= last; ++p) {
-                full = full && childAt(plates, p)->getUserDataInt() == 1;
+                full = full && childAt(plates, p)->getUserDataInt() == kPlateOccupied;
             }
             for (int p = first; full && p <= last; ++p) {
                 childAt(plates, p)->setUserDataInt(0);
@@ -386,8 +388,8 @@ void UI_canzhuo::flyClone(engine::Node* piece, engine::Node* target, const std::
     }
     auto land = [this, target, picture, toPlate, juice] {
         // The food a finger holds may be the one replaced here: the drag ends with it.
-        if (_dragFood && _dragFood->getParent() == target) {
-            _dragFood = nullptr;
+        if (_drag.food && _drag.food->getParent() == target) {
+            _drag.food = nullptr;
         }
         target->removeAllChildren();
         engine::Sprite* laid = engine::Sprite::create(picture);
@@ -428,7 +430,7 @@ void UI_canzhuo::showNextVariant(engine::Node* dropped, bool placed) {
     dropped->runAction(engine::Sequence::create(engine::JumpTo::create(0.5f, away, 200, 1), engine::Hide::create()));
     dropped->runAction(
         engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Place::create(_itemOrigin[category])));
-    _dragItem = nullptr;
+    _drag.piece = nullptr;
 }
 
 SpineNode* UI_canzhuo::animalAt(const engine::Vec2& point) const {
@@ -442,32 +444,32 @@ SpineNode* UI_canzhuo::animalAt(const engine::Vec2& point) const {
 }
 
 void UI_canzhuo::dropPlateFood(const engine::Vec2& point) {
-    _dragFood->setUserDataInt(0);
+    _drag.food->setUserDataInt(0);
     if (SpineNode* animal = animalAt(point)) {
         feed(animal);
     } else {
-        _dragFood->runAction(engine::MoveTo::create(0.3f, _pickOrigin));
+        _drag.food->runAction(engine::MoveTo::create(0.3f, _drag.origin));
     }
-    _dragFood = nullptr;
+    _drag.food = nullptr;
 }
 
 void UI_canzhuo::dropNapkin(const engine::Vec2& point) {
-    _dragNapkin->setUserDataInt(0);
+    _drag.napkin->setUserDataInt(0);
     SpineNode* animal = animalAt(point);
     if (!animal) {
-        _dragNapkin->runAction(engine::MoveTo::create(0.3f, _pickOrigin));
-        _dragNapkin = nullptr;
+        _drag.napkin->runAction(engine::MoveTo::create(0.3f, _drag.origin));
+        _drag.napkin = nullptr;
         return;
     }
-    GameSoundManager::playEffect("tiedongxi.mp3");
+    GameSoundManager::playEffect(kTiedongxiSound);
     _canFeed = true;
     _canTakeNapkin = false;
     const std::string slot = animal == _hedgehog ? "ciweicanjin1" : "tuzicanjin1";
-    engine::Vec2 end = worldPositionOf(_dragNapkin);
+    engine::Vec2 end = worldPositionOf(_drag.napkin);
     if (engine::Slot* found = animal->findSlot(slot)) {
         end = animal->convertToWorldSpace(found->getBone().getWorldPosition());
     }
-    auto* napkin = dynamic_cast<engine::Sprite*>(firstChild(_dragNapkin));
+    auto* napkin = dynamic_cast<engine::Sprite*>(firstChild(_drag.napkin));
     if (engine::Sprite* clone = napkin ? GameOther::cloneSprite(napkin) : nullptr) {
         addChild(clone);
         clone->setScale(GameOther::getWindowSmallScale());
@@ -479,6 +481,6 @@ void UI_canzhuo::dropNapkin(const engine::Vec2& point) {
     } else {
         dressBoth();
     }
-    _dragNapkin->setVisible(false);
-    _dragNapkin = nullptr;
+    _drag.napkin->setVisible(false);
+    _drag.napkin = nullptr;
 }

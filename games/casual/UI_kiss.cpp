@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/LoadingBar.h"
+#include "games/casual/KissAssets.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -175,8 +176,8 @@ void UI_kiss::kissState(bool kiss, bool caught) {
     engine::Node* kissingPrince = layoutChild("wangziqinwen");
     engine::Node* kissingPrincess = layoutChild("gongzhu2_kiss");
     if (kiss) {
-        GameSoundManager::playLoopEffect("kissing.mp3");
-        GameSoundManager::playLoopEffect("heartfill.mp3");
+        GameSoundManager::playLoopEffect(kKissingSound);
+        GameSoundManager::playLoopEffect(kHeartfillSound);
         _isKissing = true;
         setShown(prince, false);
         setShown(princess, false);
@@ -187,8 +188,8 @@ void UI_kiss::kissState(bool kiss, bool caught) {
         setShown(layoutChild("wangziqinwen", "face"), true);
         return;
     }
-    GameSoundManager::stopLoopEffect("kissing.mp3");
-    GameSoundManager::stopLoopEffect("heartfill.mp3");
+    GameSoundManager::stopLoopEffect(kKissingSound);
+    GameSoundManager::stopLoopEffect(kHeartfillSound);
     _isKissing = false;
     setShown(prince, true);
     setShown(princess, true);

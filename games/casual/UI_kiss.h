@@ -19,8 +19,6 @@ class UI_kiss : public ButtonMediator, public HouseActivity {
 public:
     // The result screen's OK button, made by the result panel.
     static constexpr int kTagResultButton = 2000;
-    static constexpr int kTagHandOpen = 1003;
-    static constexpr int kTagHandPressed = 1004;
 
     static UI_kiss* create();
     void onEnter() override;

@@ -3,14 +3,16 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "games/casual/KissAssets.h"
 #include "games/casual/KissCreatures.h"
 #include "games/casual/UI_kiss.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
 namespace {
 
-const engine::Vec2 kCreaturePosition(512, 384);
+const engine::Vec2 kCreaturePosition = kDesignCentre;
 constexpr float kPlanDelay = 2.0f;
 constexpr float kSignBlinkTime = 2.0f;
 constexpr int kSignBlinks = 3;
@@ -83,12 +85,12 @@ void UI_kiss::listenAsDisturber(SpineNode* creature, int d) {
         if (entry->getAnimationName() != kOmen) {
             creature->setAnimation(0, kIdle, true);
             if (dog) {
-                GameSoundManager::playLoopEffect("kissdog1.mp3");
+                GameSoundManager::playLoopEffect(kKissdog1Sound);
             }
             return;
         }
         if (dog) {
-            GameSoundManager::stopLoopEffect("kissdog1.mp3");
+            GameSoundManager::stopLoopEffect(kKissdog1Sound);
         }
         disturberOutcome(creature, d, _isKissing);
     });

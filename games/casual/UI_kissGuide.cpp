@@ -2,13 +2,15 @@
 #include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "games/casual/KissAssets.h"
 #include "games/casual/UI_kiss.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 #include "state/SpineNode.h"
 
 namespace {
 
-const engine::Vec2 kCentre(512, 384);
 constexpr int kHandZ = 101;
 constexpr float kCoverFade = 0.5f;
 constexpr float kHandDelay = 1.0f;
@@ -28,18 +30,18 @@ void UI_kiss::guide() {
             const char* picture;
             int tag;
             bool shown;
-        } hands[] = {{"handClick_1.png", kTagHandOpen, true}, {"handClick_2.png", kTagHandPressed, false}};
+        } hands[] = {{kOpenHandPicture, kTagOpenHand, true}, {kPressedHandPicture, kTagPressedHand, false}};
         for (const auto& hand : hands) {
             engine::Sprite* sprite = engine::Sprite::create(hand.picture);
-            sprite->setName("handClick_1");
-            sprite->setPosition(kCentre);
+            sprite->setName(kGuideHandName);
+            sprite->setPosition(kDesignCentre);
             sprite->setVisible(hand.shown);
             readerUINode->addChild(sprite, kHandZ, hand.tag);
         }
     }
     engine::Node* bushParent = layoutChild("donghua1");
     _guideBush =
-        GameOther::create_skeleton(bushParent ? bushParent : readerUINode, "qinwen_caocong", "", kCentre, false);
+        GameOther::create_skeleton(bushParent ? bushParent : readerUINode, "qinwen_caocong", "", kDesignCentre, false);
     for (const char* animation : kGuideQueue) {
         _guideBush->addAnimation(0, animation, false);
     }
@@ -55,12 +57,12 @@ void UI_kiss::guide() {
 }
 
 void UI_kiss::pressGuideHand(bool pressed) {
-    engine::Node* open = readerUINode ? readerUINode->getChildByTag(kTagHandOpen) : nullptr;
-    engine::Node* down = readerUINode ? readerUINode->getChildByTag(kTagHandPressed) : nullptr;
+    engine::Node* open = readerUINode ? readerUINode->getChildByTag(kTagOpenHand) : nullptr;
+    engine::Node* down = readerUINode ? readerUINode->getChildByTag(kTagPressedHand) : nullptr;
     setShown(down, pressed);
     setShown(open, !pressed);
     if (pressed && down) {
-        GameOther::create_particle(readerUINode, "shuibowen.plist", down->getPosition() + kRippleOffset,
+        GameOther::create_particle(readerUINode, kHandRipple, down->getPosition() + kRippleOffset,
                                    1 / GameOther::getWindowSmallScale(), "");
     }
 }
@@ -86,11 +88,11 @@ void UI_kiss::guideBushStarted(const std::string& animation) {
             pressGuideHand(true);
         });
     } else if (animation == "ganrao_chenggongtuzi") {
-        playLater("kissdongwu2.mp3", 1.2f);
+        playLater(kKissdongwu2Sound, 1.2f);
         removeHands();
         shineAndRestart();
     } else if (animation == "ganrao_shibaituzi") {
-        playLater("kissdongwu3.mp3", 1.7f);
+        playLater(kKissdongwu3Sound, 1.7f);
     } else if (animation == "daiji" && _guideStep == 2) {
         endGuide();
     }
@@ -98,8 +100,8 @@ void UI_kiss::guideBushStarted(const std::string& animation) {
 
 void UI_kiss::removeHands() {
     if (readerUINode) {
-        setShown(readerUINode->getChildByTag(kTagHandOpen), false);
-        setShown(readerUINode->getChildByTag(kTagHandPressed), false);
+        setShown(readerUINode->getChildByTag(kTagOpenHand), false);
+        setShown(readerUINode->getChildByTag(kTagPressedHand), false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 
 namespace {
@@ -72,7 +73,7 @@ bool UI_pintu::pickPicture(engine::Touch* touch, const engine::Vec2& p) {
             !GameOther::getIsClickNode(picture, p, false, false)) {
             continue;
         }
-        GameSoundManager::playEffect("naqiwupin.mp3");
+        GameSoundManager::playEffect(kNaqiwupinSound);
         _pickIndex = static_cast<int>(i);
         setTouchNode(touch, picture);
         return true;
@@ -114,7 +115,7 @@ bool UI_pintu::placeOnSilhouette(engine::Touch* touch) {
         if (!GameOther::getIsClickRectNode(targets[j], test, kDropSquare, false)) {
             continue;
         }
-        GameSoundManager::playEffect("tiedongxi.mp3");
+        GameSoundManager::playEffect(kTiedongxiSound);
         if (static_cast<int>(j) == _pickIndex && j < pictures->getChildren().size()) {
             place(pictures->getChildren()[j], targets[j]);
             return true;

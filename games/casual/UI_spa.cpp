@@ -13,6 +13,9 @@
 #include "engine/layout/DesignSize.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Slot.h"
+#include "games/casual/SpaAssets.h"
+#include "state/CommonAssets.h"
+#include "state/DesignPoints.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
@@ -69,7 +72,7 @@ void UI_spa::onRun() {
     }
 
     engine::Node* root = getReaderUINode();
-    _princess = GameOther::create_skeleton(root, "SPA", "daiji", engine::Vec2(512, 384), true);
+    _princess = GameOther::create_skeleton(root, "SPA", "daiji", kDesignCentre, true);
     _princess->setSkin("pifu1");
     _princess->setSlotsToSetupPose();
     _princess->setLocalZOrder(-1);
@@ -260,7 +263,7 @@ void UI_spa::applyHairStyle(int index) {
     _princess->replacementParts(skin, "chushihair_spa");
     _princess->replacementParts(skin, "_chushihair_spa");
     if (engine::Node* foam = layoutChild("paomo_spa")) {
-        GameOther::create_particle(this, "correct01.plist", inActivity(foam), 1, "buttonclothes.mp3");
+        GameOther::create_particle(this, kCorrect01Effect, inActivity(foam), 1, kButtonclothesSound);
     }
     showNextButton();
 }
@@ -292,9 +295,9 @@ void UI_spa::onTouchMovedVirtual(engine::Touch* touch) {
 }
 
 void UI_spa::onTouchEndedVirtual(engine::Touch*) {
-    GameSoundManager::stopLoopEffect("spaxitou.mp3");
-    GameSoundManager::stopLoopEffect("penshui.mp3");
-    GameSoundManager::stopLoopEffect("chuifengji.mp3");
+    GameSoundManager::stopLoopEffect(kSpaxitouSound);
+    GameSoundManager::stopLoopEffect(kPenshuiSound);
+    GameSoundManager::stopLoopEffect(kChuifengjiSound);
     if (clickTargetNode && GameOther::isRewardLock(clickTargetNode)) {
         unlockTouchedItem(clickTargetNode);
     }

@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Slot.h"
+#include "games/casual/SpaAssets.h"
 #include "games/casual/UI_spa.h"
 #include "state/GameOther.h"
 
@@ -46,7 +47,7 @@ void UI_spa::onVirtualDropBegin(engine::Touch* touch) {
     if ((!shower && !isDryerDrag()) || !effects()) {
         return;
     }
-    GameSoundManager::playLoopEffect(shower ? "penshui.mp3" : "chuifengji.mp3");
+    GameSoundManager::playLoopEffect(shower ? kPenshuiSound : kChuifengjiSound);
     const std::string file = shower ? "penshui.plist" : GameOther::getPlatformPlist("chunfengji");
     engine::ParticleSystem* spray =
         effects()->addParticleSystemQuad(file, _dropIcon, touch->getLocation() + nozzleOffset(), nullptr, 10, false, 0);

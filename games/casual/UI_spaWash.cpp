@@ -8,8 +8,11 @@
 #include "engine/layout/DesignSize.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "games/casual/SpaAssets.h"
 #include "games/casual/UI_spa.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -82,15 +85,15 @@ void UI_spa::startRubbingGuide() {
     if (!root || !shampoo) {
         return;
     }
-    engine::Sprite* hand = engine::Sprite::create("handClick_1.png");
+    engine::Sprite* hand = engine::Sprite::create(kOpenHandPicture);
     const float width = hand->getContentSize().width;
     const engine::Vec2 at(shampoo->getPositionX() - width / 2, shampoo->getPositionY());
     root->addChild(hand, 1);
     hand->setPosition(at);
     hand->setOpacity(0);
     auto press = engine::CallFunc::create([hand, root, at] {
-        hand->setTexture("handClick_2.png");
-        engine::Node* ripple = GameOther::create_particle(root, "shuibowen.plist", at + engine::Vec2(-44, 15),
+        hand->setTexture(kPressedHandPicture);
+        engine::Node* ripple = GameOther::create_particle(root, kHandRipple, at + engine::Vec2(-44, 15),
                                                           1 / GameOther::getWindowSmallScale(), "");
         ripple->setTag(kTagGuideRipple);
         if (auto* particles = dynamic_cast<engine::ParticleSystem*>(ripple)) {
@@ -112,7 +115,7 @@ void UI_spa::rub(const engine::Vec2& p) {
     }
     engine::TrackEntry* current = _princess->getCurrent(0);
     if (current && current->getAnimationName() == "daiji") {
-        GameSoundManager::playLoopEffect("spaxitou.mp3");
+        GameSoundManager::playLoopEffect(kSpaxitouSound);
         _princess->setAnimation(0, "donghua1", false);
     }
     _foamLevel += kFoamStep;
@@ -159,7 +162,7 @@ void UI_spa::paopaoEffectFunc(engine::Vec2 p) {
     auto bobBy = [](int dy) { return engine::MoveBy::create(kBubbleBob, engine::Vec2(0, static_cast<float>(dy))); };
     auto pop = engine::CallFunc::create([this, bubble] {
         if (engine::Node* parent = bubble->getParent()) {
-            GameOther::create_particle(parent, "paopaobaozha1.plist", bubble->getPosition(), 1, "buttonclothes.mp3");
+            GameOther::create_particle(parent, kPaopaobaozha1Effect, bubble->getPosition(), 1, kButtonclothesSound);
         }
         forgetBubble(bubble);
     });
@@ -185,7 +188,7 @@ bool UI_spa::popTouchedBubble(const engine::Vec2& p) {
         return false;
     }
     setClickTargetNode(nullptr);
-    GameOther::create_particle(root, "paopaobaozha1.plist", hit->getPosition(), 1, "spapaopao.mp3");
+    GameOther::create_particle(root, kPaopaobaozha1Effect, hit->getPosition(), 1, "spapaopao.mp3");
     popBubble(hit);
     return true;
 }

@@ -7,10 +7,13 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/NodeGrid.h"
 #include "engine/scene/Sprite.h"
+#include "state/CommonAssets.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 
 namespace {
+// The blank page the first turn shows.
+constexpr const char* kFirstBlankPage = "kongbai1_xiangce.png";
 
 // Tag of the delayed steps of the page shown now; a page change stops them.
 constexpr int kTagPageStep = 7901;
@@ -89,7 +92,7 @@ void UI_xiangce::onRun() {
         _pageBox = _pictureBox;
     }
 
-    _turningPage = engine::Sprite::create("kongbai1_xiangce.png");
+    _turningPage = engine::Sprite::create(kFirstBlankPage);
     _turningPage->setVisible(false);
     _turningPage->setPosition(inGrid(_pageGrid, "kongbai2_xiangce"));
     _pageGrid->addChild(_turningPage);
@@ -142,7 +145,7 @@ bool UI_xiangce::pageTouch(engine::Touch* touch) {
     } else {
         return false;
     }
-    GameSoundManager::playEffect("buttonup.mp3");
+    GameSoundManager::playEffect(kButtonupSound);
     return true;
 }
 
@@ -162,7 +165,7 @@ void UI_xiangce::showEntry(engine::Node* target, int entry, const engine::Size& 
         sprite->setTextureRect(engine::Rect(engine::Vec2(), texture->getContentSize()));
     } else {
         const bool first = entry < static_cast<int>(data->albumOldVector.size()) && data->albumOldVector[entry] != 0;
-        sprite->setTexture(first ? "kongbai1_xiangce.png" : "kongbai2_xiangce.png");
+        sprite->setTexture(first ? kFirstBlankPage : "kongbai2_xiangce.png");
     }
     const engine::Size size = sprite->getContentSize();
     if (size.width > 0 && size.height > 0 && box.width > 0 && box.height > 0) {

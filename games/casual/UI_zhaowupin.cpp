@@ -6,6 +6,8 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/UI_List.h"
+#include "state/CommonAssets.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 
 namespace {
@@ -43,7 +45,7 @@ void UI_zhaowupin::onRun() {
     ButtonMediator::instance = this;
     _canTouch = true;
     _praiseCount = 0;
-    _list = UI_List::create("zhaowupin_ui.csb", "bottom", 2);
+    _list = UI_List::create(kZhaowupinUiLayout, "bottom", 2);
     addChild(_list);
     _list->setOwner(this);
     _list->initListContent(listFindItems, true, nullptr);
@@ -51,7 +53,7 @@ void UI_zhaowupin::onRun() {
     clearFlags(getReaderUINode());
     clearFlags(layoutChild("hide"));
     clearFlags(layoutChild("click"));
-    GameOther::create_skeleton(layoutChild("chuangliandonghua"), "chaunglian", "daiji2", engine::Vec2(512, 384), true);
+    GameOther::create_skeleton(layoutChild("chuangliandonghua"), "chaunglian", "daiji2", kDesignCentre, true);
     if (engine::Node* paper = layoutChild(kPaper)) {
         _paperHome = paper->getPosition();
         _paperRotation = paper->getRotation();
@@ -108,7 +110,7 @@ bool UI_zhaowupin::moveCoverAside(engine::Node* cover, engine::Node* aside, cons
     if (!aside) {
         return false;
     }
-    GameSoundManager::playEffect("correct.mp3");
+    GameSoundManager::playEffect(kCorrectSound);
     cover->setUserDataInt(1);
     cover->runAction(engine::Sequence::create(
         poseChange(aside->getPosition(), aside->getRotation()), engine::DelayTime::create(kAsideTime),
@@ -159,9 +161,9 @@ bool UI_zhaowupin::find(engine::Node* item, bool normal) {
     if (entry < 0) {
         return false;
     }
-    GameSoundManager::playEffect("liftbutton.mp3");
+    GameSoundManager::playEffect(kLiftbuttonSound);
     if (!normal) {
-        GameSoundManager::playEffect("tiedongxi.mp3");
+        GameSoundManager::playEffect(kTiedongxiSound);
     }
     if (++_praiseCount % kPraiseEvery == 0) {
         GameScene::playBiaoYangMp3();
@@ -178,7 +180,7 @@ void UI_zhaowupin::flyIntoList(engine::Node* item, int entry, bool normal) {
     const std::string name = item->getName();
     auto land = engine::CallFunc::create([this, name, normal] {
         if (normal) {
-            GameSoundManager::playEffect("tiedongxi.mp3");
+            GameSoundManager::playEffect(kTiedongxiSound);
         }
         removeListIndex(name);
     });
@@ -213,8 +215,8 @@ void UI_zhaowupin::finish() {
         const float height = panel->getContentSize().height * panel->getScaleY();
         panel->runAction(engine::MoveBy::create(kPoseMove, engine::Vec2(0, -2 * height)));
     }
-    GameOther::create_particle(getReaderUINode(), "risingheart.plist", engine::Vec2(512, 0), 1, "");
-    GameSoundManager::playEffect("praise4.mp3");
+    GameOther::create_particle(getReaderUINode(), kRisingheartEffect, engine::Vec2(512, 0), 1, "");
+    GameSoundManager::playEffect(kPraise4Sound);
     GameScene::setLoading(GameScene::gameScene, houseTangram, kTangramDelay, false);
 }
 

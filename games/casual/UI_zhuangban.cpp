@@ -13,6 +13,9 @@
 #include "engine/skeleton/Bone.h"
 #include "engine/skeleton/Slot.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "games/casual/DwarfAssets.h"
+#include "state/CommonAssets.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -70,7 +73,7 @@ void UI_zhuangban::onRun() {
 
     _headPool = kHeadPool;
     _otherPool = kOtherPool;
-    _finishVoices = {"airenfinish1.mp3", "airenfinish2.mp3", "airenfinish3.mp3"};
+    _finishVoices = {kAirenfinish1Sound, kAirenfinish2Sound, kAirenfinish3Sound};
     _decorImages.clear();
     _decorSlots.clear();
     for (int k = 0; k < kDecorationCount; ++k) {
@@ -182,7 +185,7 @@ void UI_zhuangban::randomPosition(int kind) {
     root->addChild(piece);
 
     const int a = static_cast<int>(piece->getContentSize().width * kDecorationScale);
-    const engine::Vec2 centre = _frameNode ? _frameNode->getPosition() : engine::Vec2(512, 384);
+    const engine::Vec2 centre = _frameNode ? _frameNode->getPosition() : kDesignCentre;
     const engine::Size size = _frameNode ? _frameNode->getContentSize() : engine::Size();
     const engine::Vec2 spot = findSpot(centre, size, [this, root, a](const engine::Vec2& at) {
         const engine::Vec2 world = root->convertToWorldSpace(at);
@@ -291,7 +294,7 @@ bool UI_zhuangban::fitDrop(engine::Node* piece, const engine::Vec2& p) {
     if (!mark) {
         return false;
     }
-    GameSoundManager::playEffect("tiedongxi.mp3");
+    GameSoundManager::playEffect(kTiedongxiSound);
     if (engine::Sprite* copy = GameOther::cloneSprite(_dropIcon)) {
         addChild(copy);
         copy->setPosition(convertToNodeSpace(_dropIcon->getWorldPosition()));
@@ -334,9 +337,9 @@ void UI_zhuangban::dwarfDone() {
     if (_dwarfNumber > kDwarfCount) {
         if (MenuLayer::_backMenuSprite && !MenuLayer::_backMenuSprite->isVisible()) {
             showNextButton();
-            GameOther::create_particle(getReaderUINode(), "firespread.plist",
+            GameOther::create_particle(getReaderUINode(), kFirespreadEffect,
                                        dwarf->getPosition() + engine::Vec2(box.width / 2, 50), 1, "");
-            GameSoundManager::playEffect("praise2.mp3");
+            GameSoundManager::playEffect(kPraise2Sound);
         }
         // The pieces still fading out are no longer pickable.
         clearTurn();

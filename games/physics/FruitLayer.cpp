@@ -78,31 +78,31 @@ void FruitLayer::spriteLogic() {
     }
     const int clocks = engine::randomInt(1, 2);
     runAction(engine::Sequence::create(engine::DelayTime::create(engine::randomInt(10, 20)),
-                                       engine::CallFunc::create([this] { addSprite(kClock); })));
+                                       engine::CallFunc::create([this] { addSprite(SliceKind::clock); })));
     if (clocks == 2) {
         runAction(engine::Sequence::create(engine::DelayTime::create(engine::randomInt(20, 30)),
-                                           engine::CallFunc::create([this] { addSprite(kClock); })));
+                                           engine::CallFunc::create([this] { addSprite(SliceKind::clock); })));
     }
 }
 
-std::vector<int> FruitLayer::planWave() {
+std::vector<SliceKind> FruitLayer::planWave() {
     const int n = engine::randomInt(1, 3);
-    std::vector<int> types;
-    while (static_cast<int>(types.size()) < n) {
-        const int type = engine::randomInt(0, 3);
-        if (std::find(types.begin(), types.end(), type) == types.end()) {
-            types.push_back(type);
+    std::vector<SliceKind> kinds;
+    while (static_cast<int>(kinds.size()) < n) {
+        const SliceKind kind = kSliceKinds[static_cast<size_t>(engine::randomInt(0, kWaveKinds - 1))].kind;
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+            kinds.push_back(kind);
         }
     }
-    return types;
+    return kinds;
 }
 
 void FruitLayer::randomSprite() {
     double d = 0;
-    for (int type : planWave()) {
+    for (SliceKind kind : planWave()) {
         d += engine::randomReal(0.5, 1.5);
         runAction(engine::Sequence::create(engine::DelayTime::create(d),
-                                           engine::CallFunc::create([this, type] { addSprite(type); })));
+                                           engine::CallFunc::create([this, kind] { addSprite(kind); })));
     }
 }
 
@@ -114,33 +114,14 @@ FruitLayer::Throw FruitLayer::planThrow(int windowWidth, float bigScale) {
     return t;
 }
 
-PolygonSprite* FruitLayer::addSprite(int type) {
+PolygonSprite* FruitLayer::addSprite(SliceKind kind) {
     if (!world) {
         return nullptr;
     }
     const int w = static_cast<int>(engine::Director::getInstance()->getWinSize().width);
     const Throw t = planThrow(w, GameOther::getWindowBigScale());
     const float scale = GameOther::getWindowSmallScale();
-    PolygonSprite* sprite = nullptr;
-    switch (type) {
-        case kMud:
-            sprite = Niba::initWithWorld(world, scale);
-            break;
-        case kCone0:
-            sprite = Songguo1::initWithWorld(world, scale);
-            break;
-        case kCone1:
-            sprite = Songguo2::initWithWorld(world, scale);
-            break;
-        case kCone2:
-            sprite = Songguo3::initWithWorld(world, scale);
-            break;
-        case kClock:
-            sprite = Naozhong::initWithWorld(world, scale);
-            break;
-        default:
-            break;
-    }
+    PolygonSprite* sprite = loadSliceKind(world, scale, kind);
     if (!sprite) {
         return nullptr;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "games/physics/SliceKind.h"
 
 class b2World;
 class PolygonSprite;
@@ -16,8 +17,6 @@ class Touch;
 
 class FruitLayer : public engine::Layer {
 public:
-    // What addSprite throws.
-    enum fruitType { kMud = 0, kCone0 = 1, kCone1 = 2, kCone2 = 3, kClock = 4 };
     static constexpr int kWaves = 15;
 
     static FruitLayer* instance;
@@ -33,7 +32,7 @@ public:
     void spriteLogic();
     void randomSprite();
     // Null when the kind's files make no sprite.
-    PolygonSprite* addSprite(int type);
+    PolygonSprite* addSprite(SliceKind kind);
 
     bool onTouchBeganVirtual(engine::Touch* touch);
     void onTouchMovedVirtual(engine::Touch* touch);
@@ -49,8 +48,8 @@ public:
         int vy;
     };
     static Throw planThrow(int windowWidth, float bigScale);
-    // The types of one wave: 1 to 3 different ones of 0 to 3, in the order drawn.
-    static std::vector<int> planWave();
+    // The kinds of one wave: 1 to 3 different ones of the wave kinds, in the order drawn.
+    static std::vector<SliceKind> planWave();
 
     const char* getKindName() const override { return "FruitLayer"; }
 

@@ -20,6 +20,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "games/physics/MazeRules.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -112,7 +113,7 @@ void MapScene::onRun() {
     initMap();
     initSprite();
 
-    addChild(GameReaderManager::getNodeReaderFile("null.csb", "center", 0));
+    addChild(GameReaderManager::getNodeReaderFile(kEmptyLayout, "center", 0));
     SpineNode* foreground =
         GameOther::create_skeleton(this, "huijia_qianjing", "daiji", engine::Vec2(win.width / 2, win.height / 2), true);
     foreground->setScale(small);
@@ -121,7 +122,7 @@ void MapScene::onRun() {
     if (MenuLayer::_backMenuSprite) {
         MenuLayer::_backMenuSprite->setVisible(false);
     }
-    resultLayer = GameReaderManager::getNodeReaderFile("null.csb", "center", 0);
+    resultLayer = GameReaderManager::getNodeReaderFile(kEmptyLayout, "center", 0);
     addChild(resultLayer);
 }
 
@@ -175,7 +176,7 @@ void MapScene::steerTowards(const engine::Vec2& finger) {
 
 void MapScene::stopAnimal() {
     animalBody->SetLinearVelocity(b2Vec2(0, 0));
-    GameSoundManager::stopLoopEffect("animalwalk.mp3");
+    GameSoundManager::stopLoopEffect(kAnimalwalkSound);
 }
 
 void MapScene::playAnimal(const char* animation, bool loop) { animal->setAnimation(0, animation, loop); }
@@ -194,7 +195,7 @@ bool MapScene::onTouchBeganVirtual(engine::Touch* touch) {
     touchVector = maze::clampSteer(l - animal->getPosition());
     playAnimal("xingzou", true);
     steerTowards(l);
-    GameSoundManager::playLoopEffect("animalwalk.mp3");
+    GameSoundManager::playLoopEffect(kAnimalwalkSound);
     return true;
 }
 
@@ -217,7 +218,7 @@ void MapScene::onTouchMovedVirtual(engine::Touch* touch) {
 }
 
 void MapScene::onTouchEndedVirtual(engine::Touch*) {
-    GameSoundManager::stopLoopEffect("animalwalk.mp3");
+    GameSoundManager::stopLoopEffect(kAnimalwalkSound);
     if (!canTouch) {
         return;
     }

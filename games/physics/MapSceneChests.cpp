@@ -10,7 +10,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "games/physics/MapScene.h"
+#include "games/physics/MazeAssets.h"
 #include "games/physics/MazeRules.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -78,7 +80,7 @@ void MapScene::showTool(engine::Node* chest) {
     const engine::Vec2 from = worldPosition(chest);
     const engine::Vec2 onto(animal->getPositionX(), animal->getPositionY() + animal->getBoundingBox().size.height);
     const float carried = (2 / small + 0.5f) * animal->getScale();
-    for (const char* picture : {"biaopan_zhinanzhen.png", "zhen_zhinanzhen.png"}) {
+    for (const char* picture : {kBiaopanZhinanzhenPicture, kZhenZhinanzhenPicture}) {
         engine::Sprite* part = engine::Sprite::create(picture);
         part->setPosition(from);
         part->setScale(0);
@@ -87,7 +89,7 @@ void MapScene::showTool(engine::Node* chest) {
             engine::EaseBackOut::create(engine::ScaleTo::create(0.5, rootScale)), engine::DelayTime::create(1),
             engine::Spawn::create(engine::MoveTo::create(0.3, onto), engine::ScaleTo::create(0.3, carried)),
             engine::Hide::create()};
-        if (std::string(picture) == "zhen_zhinanzhen.png") {
+        if (std::string(picture) == kZhenZhinanzhenPicture) {
             steps.push_back(engine::CallFunc::create([this] { carryTool(); }));
         }
         part->runAction(engine::Sequence::create(steps));
@@ -98,11 +100,11 @@ void MapScene::showTool(engine::Node* chest) {
 void MapScene::carryTool() {
     const float scale = 2 / GameOther::getWindowSmallScale() + 0.5f;
     const engine::Vec2 spot(0, animal->getBoundingBox().size.height / animal->getScale());
-    engine::Sprite* dial = engine::Sprite::create("biaopan_zhinanzhen.png");
+    engine::Sprite* dial = engine::Sprite::create(kBiaopanZhinanzhenPicture);
     dial->setTag(kTagDial);
-    engine::Sprite* needle = engine::Sprite::create("zhen_zhinanzhen.png");
+    engine::Sprite* needle = engine::Sprite::create(kZhenZhinanzhenPicture);
     needle->setTag(kTagNeedle);
-    radar = engine::Sprite::create("guang1_leida.png");
+    radar = engine::Sprite::create(kGuang1LeidaPicture);
     for (engine::Sprite* part : {dial, needle, radar}) {
         part->setScale(scale);
         part->setPosition(spot);
@@ -112,7 +114,7 @@ void MapScene::carryTool() {
 }
 
 void MapScene::kongxiangzi() {
-    engine::Node* alert = GameReaderManager::getNodeReaderFile("alert.csb", "center", 0);
+    engine::Node* alert = GameReaderManager::getNodeReaderFile(kAlertLayout, "center", 0);
     addChild(alert);
     if (engine::Node* panel = GameReaderManager::getNodeFromParent(alert, "baoxiangkong")) {
         panel->setScale(0);

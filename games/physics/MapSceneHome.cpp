@@ -6,6 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "games/physics/MapScene.h"
 #include "games/physics/MazeRules.h"
+#include "state/CommonAssets.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -14,7 +16,7 @@ constexpr float kDoorSeconds = 0.5f;
 constexpr float kShrinkSeconds = 1;
 constexpr float kWalkInSeconds = 2;
 constexpr float kFireworkInterval = 0.5f;
-const engine::Vec2 kFireworks[] = {{512, 384}, {258, 561}, {794.21f, 152}, {284.82f, 169}, {792.8f, 568}};
+const engine::Vec2 kFireworks[] = {kDesignCentre, {258, 561}, {794.21f, 152}, {284.82f, 169}, {792.8f, 568}};
 }  // namespace
 
 void MapScene::checkDoor() {
@@ -60,14 +62,14 @@ void MapScene::goHome() {
 }
 
 void MapScene::showResult() {
-    GameSoundManager::playEffect("praise3.mp3");
+    GameSoundManager::playEffect(kPraise3Sound);
     std::vector<engine::Action*> steps;
     for (const engine::Vec2& spot : kFireworks) {
         if (!steps.empty()) {
             steps.push_back(engine::DelayTime::create(kFireworkInterval));
         }
         steps.push_back(engine::CallFunc::create(
-            [this, spot] { GameOther::create_particle(resultLayer, "firework.plist", spot, 1, ""); }));
+            [this, spot] { GameOther::create_particle(resultLayer, kFireworkEffect, spot, 1, ""); }));
     }
     steps.push_back(engine::DelayTime::create(kFireworkInterval));
     // Rated by the time it took to get home, not counting the fireworks.

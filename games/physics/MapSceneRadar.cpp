@@ -8,6 +8,7 @@
 #include "engine/actions/Animate.h"
 #include "engine/scene/Sprite.h"
 #include "games/physics/MapScene.h"
+#include "games/physics/MazeAssets.h"
 #include "games/physics/MazeRules.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
@@ -71,7 +72,7 @@ void MapScene::blinkRadar(float distance) {
     const maze::RadarLevel level = maze::radarLevel(distance);
     const bool near = distance < maze::kFindDistance;
     if (!near) {
-        GameSoundManager::stopLoopEffect("radar.mp3");
+        GameSoundManager::stopLoopEffect(kRadarSound);
     }
     if (radar->getActionByTag(level.tag)) {
         return;
@@ -83,13 +84,13 @@ void MapScene::blinkRadar(float distance) {
     blink->setTag(level.tag);
     radar->runAction(blink);
     if (near) {
-        GameSoundManager::playLoopEffect("radar.mp3");
+        GameSoundManager::playLoopEffect(kRadarSound);
     }
 }
 
 void MapScene::findFruit(engine::Node* target) {
     GameSoundManager::playEffect("findfruit.mp3");
-    GameSoundManager::stopLoopEffect("radar.mp3");
+    GameSoundManager::stopLoopEffect(kRadarSound);
     if (engine::Node* needle = animal->getChildByTag(kTagNeedle)) {
         needle->runAction(
             engine::Sequence::create(engine::Hide::create(), engine::DelayTime::create(2), engine::Show::create()));

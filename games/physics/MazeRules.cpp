@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
+#include "games/physics/MazeAssets.h"
 
 namespace maze {
 
@@ -29,7 +30,7 @@ RadarLevel radarLevel(float distance) {
     if (distance < 600) {
         return {"guang2_leida.png", 1.2f, 3};
     }
-    return {"guang1_leida.png", 1.6f, 4};
+    return {kGuang1LeidaPicture, 1.6f, 4};
 }
 
 int nextChestResult(int last) { return last < 0 ? engine::randomInt(0, 1) : 1 - last; }

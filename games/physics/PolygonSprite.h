@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/physics/PRFilledPolygon.h"
+#include "games/physics/SliceKind.h"
 
 class PolygonSprite : public PRFilledPolygon {
 public:
@@ -37,7 +38,7 @@ public:
     b2Vec2 entryPoint{0, 0};
     b2Vec2 exitPoint{0, 0};
     double sliceEntryTime = 0;
-    int type = 0;
+    SliceKind type = SliceKind::piece;
 
 private:
     void setCollisionBits(uint16_t bits);

@@ -15,7 +15,21 @@ constexpr float kFriction = 1.0f;
 constexpr float kRestitution = 0.2f;
 }  // namespace
 
-PolygonSprite* loadSliceKind(b2World* world, float scale, const char* stem, int type) {
+const SliceKindRow* sliceKindRow(SliceKind kind) {
+    for (const SliceKindRow& row : kSliceKinds) {
+        if (row.kind == kind) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+PolygonSprite* loadSliceKind(b2World* world, float scale, SliceKind kind) {
+    const SliceKindRow* row = sliceKindRow(kind);
+    if (!row) {
+        return nullptr;
+    }
+    const char* stem = row->stem;
     std::vector<Vector2d> pixels;
     std::string error;
     if (!readBodyOutline(stem, pixels, error)) {
@@ -42,6 +56,6 @@ PolygonSprite* loadSliceKind(b2World* world, float scale, const char* stem, int 
         world->DestroyBody(body);
         return nullptr;
     }
-    sprite->type = type;
+    sprite->type = kind;
     return sprite;
 }

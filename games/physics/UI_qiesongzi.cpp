@@ -17,6 +17,8 @@
 #include "games/physics/RaycastCallback.h"
 #include "games/physics/SliceDigits.h"
 #include "games/physics/UI_shoot.h"
+#include "state/CommonAssets.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -31,6 +33,8 @@ const bool kResetRegistered = [] {
 
 constexpr int kBladeZ = 100;
 constexpr int kLayoutZ = 2;
+// An untouched panel; any other opacity means its start button was pressed.
+constexpr int kOpaque = 255;
 }  // namespace
 
 UI_qiesongzi* UI_qiesongzi::create() { return engine::createAutoreleased<UI_qiesongzi>(); }
@@ -120,17 +124,17 @@ void UI_qiesongzi::initUI() {
 
 // The button's own click and the press effect, which clicks as well.
 void UI_qiesongzi::pressButton(engine::Node* button) {
-    GameSoundManager::playEffect("buttonup1.mp3");
+    GameSoundManager::playEffect(kButtonup1Sound);
     GameOther::anniuEffect1(button);
 }
 
 bool UI_qiesongzi::pressStart(const engine::Vec2& l) {
     engine::Node* panel = layoutNode("shuomingkuang");
     engine::Node* button = panel ? panel->findDescendantByName("start_qiesongzi") : nullptr;
-    if (!button || panel->getOpacity() != 255 || !GameOther::getIsClickNode(button, l, false, false)) {
+    if (!button || panel->getOpacity() != kOpaque || !GameOther::getIsClickNode(button, l, false, false)) {
         return false;
     }
-    panel->setOpacity(254);
+    panel->setOpacity(kStartPressedOpacity);
     pressButton(button);
     for (auto [name, delay] : {std::pair<const char*, float>{"daojishizhong", 0.5f}, {"songzikuang", 0.8f}}) {
         engine::Node* box = layoutNode(name);
@@ -174,7 +178,7 @@ void UI_qiesongzi::daojishi() {
     for (const char* file :
          {"daojishi3_pingbi_zhizuo.png", "daojishi2_pingbi_zhizuo.png", "daojishi1_pingbi_zhizuo.png"}) {
         engine::Sprite* digit = engine::Sprite::create(file);
-        digit->setPosition(engine::Vec2(512, 384));
+        digit->setPosition(kDesignCentre);
         digit->setVisible(false);
         root->addChild(digit);
         digits.push_back(digit);
@@ -247,8 +251,8 @@ void UI_qiesongzi::showResult() {
     if (!dialog || dialog->isVisible()) {
         return;
     }
-    GameOther::create_particle(readerUINode, "firespread.plist", engine::Vec2(512, 384), 1, "");
-    GameSoundManager::playEffect("praise2.mp3");
+    GameOther::create_particle(readerUINode, kFirespreadEffect, kDesignCentre, 1, "");
+    GameSoundManager::playEffect(kPraise2Sound);
     UI_shoot::songguoCount = songziCount;
     const int shown = shownValue(songziCount);
     if (engine::Node* tens = dialog->getChildByName("shiweishuzi")) {

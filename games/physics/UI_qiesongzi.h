@@ -31,6 +31,9 @@ public:
     static constexpr float kStepSeconds = 0.03f;
     static constexpr float kBottomLimit = -100.0f;
     static constexpr const char* kTickKey = "setDaojishi";
+    // The instruction panel's opacity once its start button was pressed: one step below opaque, so
+    // the panel looks the same and the button works once.
+    static constexpr int kStartPressedOpacity = 254;
 
     static UI_qiesongzi* cutInstance;
 
@@ -96,6 +99,7 @@ private:
     void shortenTrail(float dt);
     void syncSprites();
     void applyCutEffect(PolygonSprite* sprite);
+    void addNuts(int nuts);
     void splashMud();
     void flyClock(PolygonSprite* sprite);
     void addClockTime();

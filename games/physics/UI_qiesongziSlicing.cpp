@@ -13,6 +13,7 @@
 #include "games/physics/PolygonSprite.h"
 #include "games/physics/RaycastCallback.h"
 #include "games/physics/SafePolygon.h"
+#include "games/physics/SliceKinds.h"
 #include "games/physics/UI_qiesongzi.h"
 #include "state/GameOther.h"
 
@@ -250,29 +251,34 @@ b2Body* UI_qiesongzi::createBodyWithPosition(const b2Vec2& position, float angle
 // Effects -------------------------------------------------------------------------------------------
 
 void UI_qiesongzi::applyCutEffect(PolygonSprite* sprite) {
-    switch (sprite->type) {
-        case 1:
+    const SliceKindRow* row = sliceKindRow(sprite->type);
+    if (!row) {
+        return;
+    }
+    GameSoundManager::playEffect(row->cutSound);
+    switch (row->effect) {
+        case CutEffect::mudSplash:
             splashMud();
             break;
-        case 2:
-            GameSoundManager::playEffect("cutcone.mp3");
+        case CutEffect::nuts:
+            addNuts(row->nuts);
             break;
-        case 3:
-        case 4:
-            songziCount += sprite->type - 2;
-            GameSoundManager::playEffect("cutcone.mp3");
-            setSongziCount(static_cast<float>(songziCount));
-            break;
-        case 5:
+        case CutEffect::extraTime:
             flyClock(sprite);
-            break;
-        default:
             break;
     }
 }
 
+// A cone without nuts leaves the counter as it is.
+void UI_qiesongzi::addNuts(int nuts) {
+    if (nuts == 0) {
+        return;
+    }
+    songziCount += nuts;
+    setSongziCount(static_cast<float>(songziCount));
+}
+
 void UI_qiesongzi::splashMud() {
-    GameSoundManager::playEffect("cutmud.mp3");
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float scale = GameOther::getWindowSmallScale();
     engine::Sprite* splash = engine::Sprite::create("_niba_qiesongzi.png");
@@ -291,7 +297,6 @@ void UI_qiesongzi::splashMud() {
 }
 
 void UI_qiesongzi::flyClock(PolygonSprite* sprite) {
-    GameSoundManager::playEffect("cutclock.mp3");
     engine::Node* root = readerUINode ? readerUINode : this;
     engine::Node* icon = findDescendantByName("daojishizhong_qiesongzi");
     engine::Sprite* clock = engine::Sprite::create("naozhong_qiesongzi.png");

@@ -10,8 +10,11 @@
 #include "engine/events/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "games/physics/ArcheryAssets.h"
+#include "state/CommonAssets.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/GuideHand.h"
 
 int UI_shoot::songguoCount = 8;
 bool UI_shoot::isGuide = false;
@@ -20,8 +23,6 @@ int UI_shoot::failedCount = 0;
 namespace {
 
 constexpr int kTagResultButton = 2000;
-constexpr int kTagOpenHand = 1003;
-constexpr int kTagPressedHand = 1004;
 constexpr float kSetUpDelay = 1.5f;
 constexpr float kDialogLoadingDelay = 0.8f;
 constexpr float kResultLoadingDelay = 1.0f;
@@ -163,13 +164,13 @@ bool UI_shoot::tapDialog(const engine::Vec2& p) {
     engine::Node* no = layoutNode("no_qiesongzi");
     engine::Node* ok = layoutNode("ok_qiesongzi");
     if (GameOther::getIsClickNode(no, p)) {
-        GameSoundManager::playEffect("buttonup1.mp3");
+        GameSoundManager::playEffect(kButtonup1Sound);
         GameOther::anniuEffect1(no);
         GameScene::setLoading(GameScene::gameScene, houseStreetReturn, kDialogLoadingDelay, false);
         return true;
     }
     if (GameOther::getIsClickNode(ok, p)) {
-        GameSoundManager::playEffect("buttonup1.mp3");
+        GameSoundManager::playEffect(kButtonup1Sound);
         GameOther::anniuEffect1(ok);
         GameScene::setLoading(GameScene::gameScene, houseSlicing, kDialogLoadingDelay, false);
         ready = false;
@@ -206,7 +207,7 @@ void UI_shoot::shoot() {
     loadedArrow->setVisible(false);
     launchPoint = readerUINode->convertToNodeSpace(loadedArrow->getWorldPosition());
     auto* arrow = dynamic_cast<engine::ParticleSystem*>(
-        GameOther::create_particle(readerUINode, "photoTail.plist", launchPoint, 0.5f, ""));
+        GameOther::create_particle(readerUINode, kPhotoTailEffect, launchPoint, 0.5f, ""));
     if (!arrow) {
         return;
     }

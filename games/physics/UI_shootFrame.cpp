@@ -8,7 +8,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "games/physics/ArcheryAssets.h"
 #include "games/physics/UI_shoot.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -65,7 +67,7 @@ bool UI_shoot::stepArrow(size_t index, float wobble) {
         moveOnto(layoutNode("lizi_danvwu"), arrow);
     }
     if (arrow->getPositionX() > kMissX) {
-        GameSoundManager::playEffect("witchlaugh.mp3");
+        GameSoundManager::playEffect(kWitchlaughSound);
         if (loadedArrow) {
             loadedArrow->setVisible(true);
         }
@@ -137,7 +139,7 @@ bool UI_shoot::testWitchArea(engine::ParticleSystem* arrow, const engine::Vec2& 
     if (engine::Node* cover = layoutNode("danvwucover")) {
         cover->runAction(engine::FadeOut::create(0.5));
     }
-    GameSoundManager::playEffect("witchhit.mp3");
+    GameSoundManager::playEffect(kWitchhitSound);
     spendArrow(arrow);
     auto reload = [] {
         isGuide = false;
@@ -186,7 +188,7 @@ void UI_shoot::hitShield() {
         GameSoundManager::playEffect("witchdie.mp3");
         engine::Node* spot = place->getChildByName("nvwudonghua");
         const engine::Vec2 at = readerUINode->convertToNodeSpace((spot ? spot : place)->getWorldPosition());
-        engine::Sprite* smoke = engine::Sprite::create("touming.png");
+        engine::Sprite* smoke = engine::Sprite::create(kClearPicture);
         smoke->setPosition(at - engine::Vec2(50, 30));
         readerUINode->addChild(smoke);
         smoke->runAction(engine::Animate::create(GameOther::createAnimation(kWitchDeathAnimation)));
@@ -194,7 +196,7 @@ void UI_shoot::hitShield() {
         witch->setAnimation(0, "siwang", false);
         witch->runAction(fadeAway(engine::Hide::create()));
     } else {
-        GameSoundManager::playEffect("witchhit.mp3");
+        GameSoundManager::playEffect(kWitchhitSound);
         showDuihuakuang();
         witch->setAnimation(0, "shoushang", false);
     }

@@ -6,14 +6,16 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/LoadingBar.h"
 #include "engine/scheduler/Scheduler.h"
+#include "games/physics/ArcheryAssets.h"
 #include "games/physics/UI_shoot.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
 namespace {
 
 constexpr int kShieldLayers = 4;
-const engine::Vec2 kWitchPosition(512, 384);
+const engine::Vec2 kWitchPosition = kDesignCentre;
 const engine::Vec2 kGhostPositions[] = {{780, 291}, {588, 381}, {614, 568}};
 // When each ghost starts to fade in.
 constexpr float kGhostDelays[] = {4, 3, 2};
@@ -57,7 +59,7 @@ void UI_shoot::createAnimation() {
         return;
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create([] {
-                                           GameSoundManager::playEffect("witchlaugh.mp3");
+                                           GameSoundManager::playEffect(kWitchlaughSound);
                                        })));
     const int hits = battle()[0];
     if (hits > 3) {
@@ -180,8 +182,8 @@ void UI_shoot::armBow() {
     }
     engine::Node* marker = arrowPicture->getChildByName("lizi");
     const engine::Vec2 at = marker ? marker->getPosition() : engine::Vec2::ZERO;
-    loadedArrow = dynamic_cast<engine::ParticleSystem*>(
-        GameOther::create_particle(arrowPicture, "photoTail.plist", at, 0.5f, ""));
+    loadedArrow =
+        dynamic_cast<engine::ParticleSystem*>(GameOther::create_particle(arrowPicture, kPhotoTailEffect, at, 0.5f, ""));
 }
 
 // The guided aim line draws itself, stays a moment and starts again.

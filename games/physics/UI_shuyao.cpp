@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/physics/JointSprite.h"
 #include "games/physics/UI_zhuangshishuyao.h"
+#include "state/CommonAssets.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 
@@ -138,7 +139,7 @@ void UI_shuyao::chooseIcon(int i) {
     ropesReady = false;
     showShuyao();
     UI_zhuangshishuyao::shuyaoIndex = i;
-    GameSoundManager::playEffect("liftbutton.mp3");
+    GameSoundManager::playEffect(kLiftbuttonSound);
 }
 
 void UI_shuyao::showShuyao() {

@@ -6,9 +6,11 @@
 #include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
+#include "games/physics/CorsetAssets.h"
 #include "games/physics/JointSprite.h"
 #include "games/physics/UI_shuyao.h"
 #include "games/physics/UI_zhuangshishuyao.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 
 namespace {
@@ -94,13 +96,13 @@ void UI_shuyao::createRopeDone(const engine::Vec2& a, const engine::Vec2& b, flo
     if (!readerUINode) {
         return;
     }
-    auto* probe = engine::Sprite::create("dai_duan_shuyao.png");
+    auto* probe = engine::Sprite::create(kDaiDuanShuyaoPicture);
     const float step = probe ? probe->getContentSize().width * 0.25f : 0;
     // Close eyelets still get one link: the piece always has a first link to place at b.
     const int count = step > 0 ? std::max(1, static_cast<int>((a - b).length() / step)) : 1;
     std::vector<JointSprite*> piece;
     for (int i = 0; i < count; ++i) {
-        JointSprite* link = JointSprite::create("dai_duan_shuyao.png");
+        JointSprite* link = JointSprite::create(kDaiDuanShuyaoPicture);
         readerUINode->addChild(link);
         piece.push_back(link);
     }
@@ -175,7 +177,7 @@ bool UI_shuyao::grab(bool rope1, const engine::Vec2& l) {
     (rope1 ? draggingRope1 : draggingRope2) = true;
     grabOffset = handle->getPosition() - readerUINode->convertToNodeSpace(l);
     (rope1 ? fixedAngle1 : fixedAngle2) = 0;
-    GameSoundManager::playEffect("naqiwupin.mp3");
+    GameSoundManager::playEffect(kNaqiwupinSound);
     return true;
 }
 
@@ -270,7 +272,7 @@ void UI_shuyao::markEyelet(engine::Node* e, const char* picture) {
 }
 
 void UI_shuyao::correctLace(bool rope1, engine::Node* e, int k) {
-    GameSoundManager::playEffect("correct.mp3");
+    GameSoundManager::playEffect(kCorrectSound);
     markEyelet(e, "o_shuyao.png");
     lacedCount += 1;
     ropesReady = false;
@@ -352,7 +354,7 @@ void UI_shuyao::bravo() {
                                                    }),
                                                    engine::RemoveSelf::create()));
     }
-    GameOther::create_particle(readerUINode, "risingheart.plist", engine::Vec2(512, 0), 1, "");
-    GameSoundManager::playEffect("praise4.mp3");
+    GameOther::create_particle(readerUINode, kRisingheartEffect, engine::Vec2(512, 0), 1, "");
+    GameSoundManager::playEffect(kPraise4Sound);
     GameScene::setLoading(GameScene::gameScene, houseCorsetDecor, kNextHouseDelay, false);
 }

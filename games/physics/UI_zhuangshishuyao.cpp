@@ -10,6 +10,9 @@
 #include "engine/base/ResetRegistry.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
+#include "games/physics/CorsetAssets.h"
+#include "state/CommonAssets.h"
+#include "state/DesignPoints.h"
 #include "state/GameOther.h"
 
 int UI_zhuangshishuyao::shuyaoIndex = 1;
@@ -52,14 +55,14 @@ std::string UI_zhuangshishuyao::appliedPicture(int b, int v, int i) {
     const std::string corsetNumber = std::to_string(i);
     switch (b) {
         case 0:
-            return "diwen" + number + "_shuyao.png";
+            return "diwen" + number + kCorsetPictureEnding;
         case 1:
-            return "shuyao" + corsetNumber + "_" + number + "_shuyao.png";
+            return "shuyao" + corsetNumber + "_" + number + kCorsetPictureEnding;
         case 2:
-            return "dai" + corsetNumber + "_" + number + "_zhuangshi_shudai.png";
+            return "dai" + corsetNumber + "_" + number + kLacePictureEnding;
         default:
-            return v < kFirstCorsetJewel ? "shipin" + number + "_shuyao.png"
-                                         : "shipin" + number + "_" + corsetNumber + "_shuyao.png";
+            return v < kFirstCorsetJewel ? "shipin" + number + kCorsetPictureEnding
+                                         : "shipin" + number + "_" + corsetNumber + kCorsetPictureEnding;
     }
 }
 
@@ -111,7 +114,7 @@ void UI_zhuangshishuyao::onRun() {
         chosen->setVisible(true);
     }
     if (auto* lace = dynamic_cast<engine::Sprite*>(corsetChild("shudai" + std::to_string(shuyaoIndex) + "_shudai"))) {
-        lace->setTexture("chushidai" + std::to_string(shuyaoIndex) + "_zhuangshi_shudai.png");
+        lace->setTexture("chushidai" + std::to_string(shuyaoIndex) + kLacePictureEnding);
     }
     boxMoveInOrOut(true);
     hideNextButton();
@@ -214,7 +217,7 @@ void UI_zhuangshishuyao::boxMoveInOrOut(bool in) {
     GameScene::setMenuButtonMoveInOrOut(false);
     GameOther::nodeEaseMoveInOrOut(layoutChild("cam_shuyao"), false, true, 1, 0);
     playFireworks();
-    GameSoundManager::playEffect("praise3.mp3");
+    GameSoundManager::playEffect(kPraise3Sound);
     engine::Node* princess = layoutChild("princess_shuyao");
     engine::Node* pose = layoutChild("princess_shuyao_0");
     if (princess && pose) {
@@ -229,12 +232,12 @@ void UI_zhuangshishuyao::boxMoveInOrOut(bool in) {
 
 void UI_zhuangshishuyao::playFireworks() {
     static const engine::Vec2 kLater[] = {{258, 561}, {794.21f, 152}, {284.82f, 169}, {792.8f, 568}};
-    GameOther::create_particle(readerUINode, "firework.plist", engine::Vec2(512, 384), 1, "");
+    GameOther::create_particle(readerUINode, kFireworkEffect, kDesignCentre, 1, "");
     float delay = 0;
     for (const engine::Vec2& at : kLater) {
         delay += 0.5f;
         runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, at] {
-                                               GameOther::create_particle(readerUINode, "firework.plist", at, 1, "");
+                                               GameOther::create_particle(readerUINode, kFireworkEffect, at, 1, "");
                                            })));
     }
 }

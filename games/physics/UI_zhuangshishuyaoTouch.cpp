@@ -9,6 +9,7 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "games/physics/UI_zhuangshishuyao.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 
 namespace {
@@ -26,7 +27,7 @@ bool UI_zhuangshishuyao::onTouchBeganVirtual(engine::Touch* touch) {
     engine::Node* camera = layoutChild("cam_shuyao");
     if (camera && camera->isVisible()) {
         if (GameOther::getIsClickNode(camera, l, false, false)) {
-            GameSoundManager::playEffect("camera.mp3");
+            GameSoundManager::playEffect(kCameraSound);
             PrintScreen::openForAlbum();
         }
         return false;
@@ -66,7 +67,7 @@ bool UI_zhuangshishuyao::pickUp(const engine::Vec2& l) {
         if (v >= static_cast<int>(items->getChildren().size())) {
             return false;
         }
-        GameSoundManager::playEffect("naqiwupin.mp3");
+        GameSoundManager::playEffect(kNaqiwupinSound);
         heldBox = b;
         heldVariant = v;
         heldItem = items->getChildren().at(static_cast<size_t>(v));
@@ -118,7 +119,7 @@ void UI_zhuangshishuyao::apply() {
             engine::MoveTo::create(0.5f, target), engine::CallFunc::create([this, b, v, target] {
                 applyPicture(b, v);
                 showNextItem(b);
-                GameOther::create_particle(readerUINode, "correct01.plist", target, 0.5f, "buttonclothes.mp3");
+                GameOther::create_particle(readerUINode, kCorrect01Effect, target, 0.5f, kButtonclothesSound);
             }),
             engine::RemoveSelf::create()));
     } else {

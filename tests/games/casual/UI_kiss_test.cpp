@@ -13,6 +13,7 @@
 #include "games/casual/KissCreatures.h"
 #include "games/casual/UI_kiss.h"
 #include "state/GameData.h"
+#include "state/GuideHand.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
 #include "support/TraceLines.h"
@@ -426,7 +427,7 @@ TEST_F(KissTest, TheTutorialKissesLetsGoAndStagesOneCatchWhileTouchesWait) {
     EXPECT_FALSE(shown(game->getDisturber(1))) << "the game's bush hides behind the staged one";
     wait(1.1);
     EXPECT_TRUE(game->getIsKissing()) << "the hand kisses after 1 s";
-    EXPECT_TRUE(shown(game->getReaderUINode()->getChildByTag(UI_kiss::kTagHandPressed)));
+    EXPECT_TRUE(shown(game->getReaderUINode()->getChildByTag(kTagPressedHand)));
     down();
     up();
     EXPECT_TRUE(game->getIsKissing()) << "the player's touches wait for the tutorial";

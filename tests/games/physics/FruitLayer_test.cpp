@@ -27,13 +27,13 @@ TEST(FruitLayerPlan, ThrowsRiseFromTheMiddleTowardsTheOtherSide) {
 
 TEST(FruitLayerPlan, AWaveHoldsOneToThreeDifferentKindsAndNoClock) {
     for (int i = 0; i < 2000; ++i) {
-        const std::vector<int> wave = FruitLayer::planWave();
+        const std::vector<SliceKind> wave = FruitLayer::planWave();
         ASSERT_GE(wave.size(), 1u);
         ASSERT_LE(wave.size(), 3u);
-        EXPECT_EQ(std::set<int>(wave.begin(), wave.end()).size(), wave.size());
-        for (int type : wave) {
-            ASSERT_GE(type, 0);
-            ASSERT_LE(type, 3);
+        EXPECT_EQ(std::set<SliceKind>(wave.begin(), wave.end()).size(), wave.size());
+        for (SliceKind kind : wave) {
+            ASSERT_NE(kind, SliceKind::clock);
+            ASSERT_NE(kind, SliceKind::piece);
         }
     }
 }

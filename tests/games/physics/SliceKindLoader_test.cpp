@@ -47,7 +47,7 @@ TEST_F(SliceKindsTest, EveryKindOfThePackLoadsAsASensorCollidingWithNothingUntil
     for (int i = 0; i < 5; ++i) {
         PolygonSprite* sprite = kinds[i];
         ASSERT_NE(sprite, nullptr) << i;
-        EXPECT_EQ(sprite->type, i + 1);
+        EXPECT_EQ(sprite->type, kSliceKinds[static_cast<size_t>(i)].kind);
         b2Fixture* fixture = sprite->body->GetFixtureList();
         EXPECT_TRUE(fixture->IsSensor());
         EXPECT_EQ(fixture->GetFilterData().categoryBits, 0);

@@ -8,6 +8,7 @@
 
 #include "games/physics/FruitLayer.h"
 #include "games/physics/PolygonSprite.h"
+#include "games/physics/SliceKinds.h"
 #include "games/physics/UI_qiesongzi.h"
 #include "support/AppFixture.h"
 
@@ -48,8 +49,8 @@ TEST_F(SliceFuzz, TenThousandRandomCutsNeverAbortAndKeepEveryBodyAPolygon) {
             while (!FruitLayer::_cache.empty()) {
                 FruitLayer::removeSprite(FruitLayer::_cache.back().get());
             }
-            for (int type = 0; type <= FruitLayer::kClock; ++type) {
-                ASSERT_NE(FruitLayer::instance->addSprite(type), nullptr) << type;
+            for (const SliceKindRow& row : kSliceKinds) {
+                ASSERT_NE(FruitLayer::instance->addSprite(row.kind), nullptr) << row.stem;
             }
         }
         const size_t index = std::uniform_int_distribution<size_t>(0, FruitLayer::_cache.size() - 1)(random);

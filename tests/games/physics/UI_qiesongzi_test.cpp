@@ -41,8 +41,8 @@ protected:
     }
 
     // A thrown object held still with its picture's lower-left corner at the point.
-    PolygonSprite* placeStill(int fruitType, const engine::Vec2& corner) {
-        PolygonSprite* sprite = FruitLayer::instance->addSprite(fruitType);
+    PolygonSprite* placeStill(SliceKind kind, const engine::Vec2& corner) {
+        PolygonSprite* sprite = FruitLayer::instance->addSprite(kind);
         EXPECT_NE(sprite, nullptr);
         sprite->setPosition(corner);
         sprite->body->SetLinearVelocity(b2Vec2(0, 0));
@@ -135,7 +135,7 @@ TEST_F(SlicingGame, TheStartLeadsThroughThreeTwoOneToPlayAtItsTimes) {
 TEST_F(SlicingGame, ASwipeAcrossABodySplitsItIntoTwoPiecesFlyingApart) {
     startPlaying();
     const engine::Vec2 corner(400, 300);
-    PolygonSprite* cone = placeStill(FruitLayer::kCone0, corner);
+    PolygonSprite* cone = placeStill(SliceKind::emptyCone, corner);
     trace.clear();
     swipeAcross(corner, 64);
     EXPECT_FALSE(inCache(cone));
@@ -143,7 +143,7 @@ TEST_F(SlicingGame, ASwipeAcrossABodySplitsItIntoTwoPiecesFlyingApart) {
     b2Vec2 velocity[2];
     for (int i = 0; i < 2; ++i) {
         PolygonSprite* piece = FruitLayer::_cache[static_cast<size_t>(i)].get();
-        EXPECT_EQ(piece->type, 0);
+        EXPECT_EQ(piece->type, SliceKind::piece);
         const auto* shape = static_cast<const b2PolygonShape*>(piece->body->GetFixtureList()->GetShape());
         EXPECT_GE(shape->m_count, 3);
         EXPECT_LE(shape->m_count, 8);
@@ -179,7 +179,7 @@ TEST_F(SlicingGame, MovesOfFivePointsOrLessWaitUntilTheSegmentIsLonger) {
 TEST_F(SlicingGame, ASwipeThatDipsInAndOutOfOneEdgeStaysPendingFromItsSecondPoint) {
     startPlaying();
     const engine::Vec2 corner(400, 300);
-    PolygonSprite* mud = placeStill(FruitLayer::kMud, corner);
+    PolygonSprite* mud = placeStill(SliceKind::mud, corner);
     // The mud's bottom edge runs at y 13.8 from x 41 to 87; the dip stays left of its centre.
     director->queueTouch(Code::BEGAN, corner + engine::Vec2(45, 5));
     frames(1);
@@ -200,7 +200,7 @@ TEST_F(SlicingGame, ASwipeThatDipsInAndOutOfOneEdgeStaysPendingFromItsSecondPoin
 
 TEST_F(SlicingGame, ExpiryClearsBothFlagsAndTheEndOfASwipeLeavesNothingPending) {
     startPlaying();
-    PolygonSprite* cone = placeStill(FruitLayer::kCone0, engine::Vec2(400, 300));
+    PolygonSprite* cone = placeStill(SliceKind::emptyCone, engine::Vec2(400, 300));
     cone->sliceEntered = true;
     cone->sliceExited = true;
     cone->sliceEntryTime = RaycastCallback::now() - 0.1;
@@ -217,7 +217,7 @@ TEST_F(SlicingGame, ExpiryClearsBothFlagsAndTheEndOfASwipeLeavesNothingPending) 
 TEST_F(SlicingGame, ACornerCutIsRejectedAndTheConeCanBeCutLater) {
     startPlaying();
     const engine::Vec2 corner(400, 300);
-    PolygonSprite* cone = placeStill(FruitLayer::kCone0, corner);
+    PolygonSprite* cone = placeStill(SliceKind::emptyCone, corner);
     // Across the tip at (64, 124) only: one vertex on one side.
     swipe({corner + engine::Vec2(40, 122), corner + engine::Vec2(64, 122), corner + engine::Vec2(90, 122)});
     EXPECT_TRUE(inCache(cone));
@@ -228,30 +228,30 @@ TEST_F(SlicingGame, ACornerCutIsRejectedAndTheConeCanBeCutLater) {
 
 TEST_F(SlicingGame, ConesAddTheirNutsOnceAndPiecesAddNothing) {
     const struct {
-        int fruitType;
+        SliceKind kind;
         int nuts;
-    } cases[] = {{FruitLayer::kCone2, 2}, {FruitLayer::kCone1, 1}, {FruitLayer::kCone0, 0}};
+    } cases[] = {{SliceKind::twoNutCone, 2}, {SliceKind::oneNutCone, 1}, {SliceKind::emptyCone, 0}};
     for (const auto& c : cases) {
         director->reset();
         startPlaying();
         const engine::Vec2 corner(400, 300);
-        placeStill(c.fruitType, corner);
+        placeStill(c.kind, corner);
         swipeAcross(corner, 64);
-        EXPECT_EQ(game->songziCount, c.nuts) << c.fruitType;
+        EXPECT_EQ(game->songziCount, c.nuts) << static_cast<int>(c.kind);
         for (const auto& piece : FruitLayer::_cache) {
             piece->body->SetLinearVelocity(b2Vec2(0, 0));
         }
         swipeAcross(corner, 30);
         swipeAcross(corner, 100);
         EXPECT_GT(FruitLayer::_cache.size(), 2u) << "the pieces were cut again";
-        EXPECT_EQ(game->songziCount, c.nuts) << c.fruitType;
+        EXPECT_EQ(game->songziCount, c.nuts) << static_cast<int>(c.kind);
     }
 }
 
 TEST_F(SlicingGame, AClockCutAtTwelveCountsUpFiveStepsThenRunsOn) {
     startPlaying();
     const engine::Vec2 corner(400, 300);
-    placeStill(FruitLayer::kClock, corner);
+    placeStill(SliceKind::clock, corner);
     // Just after a regular tick, so the next one is a second away.
     for (int seen = game->remainingSeconds; seen == game->remainingSeconds;) {
         frames(1);
@@ -284,7 +284,7 @@ TEST_F(SlicingGame, AClockCutAtTwelveCountsUpFiveStepsThenRunsOn) {
 TEST_F(SlicingGame, TheFlyingClockIsGoneWhenItsPathEnds) {
     startPlaying();
     const engine::Vec2 corner(400, 300);
-    placeStill(FruitLayer::kClock, corner);
+    placeStill(SliceKind::clock, corner);
     engine::Node* root = game->getReaderUINode();
     auto flyingClock = [root]() -> engine::Node* {
         for (engine::Node* child : root->getChildren()) {
@@ -342,7 +342,7 @@ TEST_F(SlicingGame, TheCounterShowsThirtyForEveryTensThreeAndTheResultItsOwnDigi
 TEST_F(SlicingGame, MudStopsPlayForItsSplashAndASwipeThroughItStillEndsItsTrail) {
     startPlaying();
     const engine::Vec2 corner(400, 300);
-    placeStill(FruitLayer::kMud, corner);
+    placeStill(SliceKind::mud, corner);
     director->queueTouch(Code::BEGAN, corner + engine::Vec2(-40, 60));
     frames(1);
     for (float x = -10; x <= 170; x += 30) {
@@ -368,7 +368,7 @@ TEST_F(SlicingGame, ATouchWhilePlayIsOffPlaysNoMissAndTheNextSwipeStillMisses) {
     swipe({{100, 600}, {200, 600}, {300, 600}});
     ASSERT_NE(game->currentBlade, nullptr);
     const engine::Vec2 corner(400, 300);
-    placeStill(FruitLayer::kMud, corner);
+    placeStill(SliceKind::mud, corner);
     swipeAcross(corner, 60);
     ASSERT_FALSE(game->playing);
     trace.clear();
@@ -390,7 +390,7 @@ TEST_F(SlicingGame, ATouchWhilePlayIsOffPlaysNoMissAndTheNextSwipeStillMisses) {
 TEST_F(SlicingGame, MudEndingAfterTheClockRanOutLeavesPlayOff) {
     startPlaying();
     const engine::Vec2 corner(400, 300);
-    placeStill(FruitLayer::kMud, corner);
+    placeStill(SliceKind::mud, corner);
     swipeAcross(corner, 60);
     ASSERT_FALSE(game->playing);
     game->remainingSeconds = -1;
