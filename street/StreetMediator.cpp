@@ -6,7 +6,6 @@
 #include "app/GameReaderManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
-#include "app/HouseHooks.h"
 #include "app/MenuLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 #include "street/LevelBar.h"
 #include "street/StreetTables.h"
@@ -95,7 +95,7 @@ LoadingBar* StreetMediator::levelBar() const { return dynamic_cast<LoadingBar*>(
 
 void StreetMediator::run() {
     log("%d:getWinSizex, %d:getWinSizey", static_cast<int>(winSize().width), static_cast<int>(winSize().height));
-    tula::HouseHooks::resetArcheryBattle();
+    startNewArcheryBattle();
     _isLevelCarry = false;
     loadLayouts();
     measureStreet();

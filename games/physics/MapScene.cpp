@@ -14,20 +14,16 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/ResetRegistry.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/tilemap/TMXTiledMap.h"
 #include "games/physics/MazeRules.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
-bool MapScene::canTouch = true;
-
 namespace {
-const bool registered = (engine::ResetRegistry::add("MapScene", [] { MapScene::canTouch = true; }), true);
-
 constexpr float kStepSeconds = 0.03f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 1;
@@ -65,7 +61,7 @@ void MapScene::onExit() {
 engine::Node* MapScene::layoutRoot() const { return readerUINode; }
 
 void MapScene::onRun() {
-    canTouch = false;
+    handOvers().mazeTakesTouches = false;
     doorAlertShown = false;
     started = false;
     fruitsFound = 0;
@@ -135,7 +131,7 @@ void MapScene::update(float) {
         syncBodies();
         checkChests();
     }
-    if (started && canTouch) {
+    if (started && handOvers().mazeTakesTouches) {
         checkDoor();
     } else {
         doorAlertShown = false;
@@ -187,7 +183,7 @@ bool MapScene::onTouchBeganVirtual(engine::Touch* touch) {
         tapResultPanel(l);
         return false;
     }
-    if (!canTouch) {
+    if (!handOvers().mazeTakesTouches) {
         return false;
     }
     touching = true;
@@ -209,7 +205,7 @@ void MapScene::tapResultPanel(const engine::Vec2& p) {
 }
 
 void MapScene::onTouchMovedVirtual(engine::Touch* touch) {
-    if (!canTouch) {
+    if (!handOvers().mazeTakesTouches) {
         return;
     }
     touchVector = maze::clampSteer(touch->getLocation() - animal->getPosition());
@@ -218,7 +214,7 @@ void MapScene::onTouchMovedVirtual(engine::Touch* touch) {
 
 void MapScene::onTouchEndedVirtual(engine::Touch*) {
     GameSoundManager::stopLoopEffect("animalwalk.mp3");
-    if (!canTouch) {
+    if (!handOvers().mazeTakesTouches) {
         return;
     }
     playAnimal("daiji", true);

@@ -12,6 +12,7 @@
 #include "games/physics/MapScene.h"
 #include "games/physics/MazeRules.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -45,7 +46,7 @@ void MapScene::checkChests() {
 
 void MapScene::openChest(engine::Node* chest) {
     playAnimal("daiji", true);
-    canTouch = false;
+    handOvers().mazeTakesTouches = false;
     stopAnimal();
     chest->setUserDataInt(1);
     auto* pulse = engine::Sequence::create(engine::ScaleTo::create(0.3, 1.1f), engine::ScaleTo::create(0.3, 1));
@@ -126,7 +127,7 @@ void MapScene::kongxiangzi() {
                                                   })));
     }
     alert->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::ScaleTo::create(0.3, 0),
-                                              engine::CallFunc::create([] { canTouch = true; }),
+                                              engine::CallFunc::create([] { handOvers().mazeTakesTouches = true; }),
                                               engine::RemoveSelf::create()));
 }
 

@@ -7,6 +7,7 @@
 #include "games/physics/MapScene.h"
 #include "games/physics/MazeRules.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -35,7 +36,7 @@ void MapScene::checkDoor() {
 
 // The doors slide apart and the animal, no longer held by its body, walks in and shrinks away.
 void MapScene::goHome() {
-    canTouch = false;
+    handOvers().mazeTakesTouches = false;
     animalFollowsBody = false;
     stopAnimal();
     engine::Node* left = mazeNode->getChildByName("door_1");

@@ -16,8 +16,8 @@
 #include "games/physics/FruitLayer.h"
 #include "games/physics/RaycastCallback.h"
 #include "games/physics/SliceDigits.h"
-#include "games/physics/UI_shoot.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 UI_qiesongzi* UI_qiesongzi::cutInstance = nullptr;
@@ -158,7 +158,7 @@ bool UI_qiesongzi::pressOk(const engine::Vec2& l) {
         engine::CallFunc::create([] {
             const bool fromArchery = GameScene::gameScene && GameScene::gameScene->_lastHouseIndex == houseArchery;
             if (!fromArchery) {
-                UI_shoot::isGuide = true;
+                handOvers().archeryGuided = true;
             }
         }),
         engine::DelayTime::create(0.25), engine::CallFunc::create([] { ADManager::showCBInterstial(); }),
@@ -249,7 +249,7 @@ void UI_qiesongzi::showResult() {
     }
     GameOther::create_particle(readerUINode, "firespread.plist", engine::Vec2(512, 384), 1, "");
     GameSoundManager::playEffect("praise2.mp3");
-    UI_shoot::songguoCount = songziCount;
+    handOvers().archeryArrows = songziCount;
     const int shown = shownValue(songziCount);
     if (engine::Node* tens = dialog->getChildByName("shiweishuzi")) {
         tens->setVisible(shown / 10 != 0);

@@ -10,6 +10,7 @@
 #include "engine/skeleton/TrackEntry.h"
 #include "games/physics/UI_shoot.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -73,7 +74,7 @@ bool UI_shoot::stepArrow(size_t index, float wobble) {
         arrow->stopSystem();
         arrow->setAutoRemoveOnFinish(true);
         setGlowVisible(true);
-        failedCount += 1;
+        handOvers().archeryMisses += 1;
         showDuihuakuang();
         return true;
     }
@@ -81,10 +82,10 @@ bool UI_shoot::stepArrow(size_t index, float wobble) {
         return false;
     }
     const engine::Vec2 p = arrow->getWorldPosition();
-    if (!isGuide && testGhosts(arrow, p)) {
+    if (!handOvers().archeryGuided && testGhosts(arrow, p)) {
         return true;
     }
-    if (isGuide && testWitchArea(arrow, p)) {
+    if (handOvers().archeryGuided && testWitchArea(arrow, p)) {
         return true;
     }
     return testShield(arrow, p);
@@ -140,7 +141,7 @@ bool UI_shoot::testWitchArea(engine::ParticleSystem* arrow, const engine::Vec2& 
     GameSoundManager::playEffect("witchhit.mp3");
     spendArrow(arrow);
     auto reload = [] {
-        isGuide = false;
+        handOvers().archeryGuided = false;
         GameScene::setLoading(GameScene::gameScene, houseArchery, 0, true);
     };
     engine::TrackEntry* hurt = witch ? witch->setAnimation(2, "shoushang", false) : nullptr;
@@ -217,7 +218,7 @@ void UI_shoot::spendArrow(engine::ParticleSystem* arrow) {
 }
 
 void UI_shoot::rearmLater() {
-    if (songguoCount <= 0) {
+    if (handOvers().archeryArrows <= 0) {
         return;
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(kRearmDelay), engine::CallFunc::create([this] {

@@ -8,8 +8,8 @@
 #include "engine/events/Touch.h"
 #include "games/physics/JointSprite.h"
 #include "games/physics/UI_shuyao.h"
-#include "games/physics/UI_zhuangshishuyao.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 
 namespace {
 
@@ -249,7 +249,7 @@ void UI_shuyao::checkContact() {
             engine::Node* hole = eyelet(each, j);
             if (GameOther::getIsClickRectNode(hole, q, margin, false)) {
                 GameSoundManager::playEffect("wrong.mp3");
-                UI_zhuangshishuyao::failedCount += 1;
+                handOvers().corsetMisses += 1;
                 markEyelet(hole, "x_shuyao.png");
                 break;
             }

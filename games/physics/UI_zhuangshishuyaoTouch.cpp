@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/physics/UI_zhuangshishuyao.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void UI_zhuangshishuyao::apply() {
 }
 
 void UI_zhuangshishuyao::applyPicture(int b, int v) {
-    const std::string i = std::to_string(shuyaoIndex);
+    const std::string i = std::to_string(handOvers().chosenCorset);
     engine::Node* target = nullptr;
     switch (b) {
         case 0:
@@ -151,7 +152,7 @@ void UI_zhuangshishuyao::applyPicture(int b, int v) {
             break;
     }
     if (auto* sprite = dynamic_cast<engine::Sprite*>(target)) {
-        sprite->setTexture(appliedPicture(b, v, shuyaoIndex));
+        sprite->setTexture(appliedPicture(b, v, handOvers().chosenCorset));
         sprite->setVisible(true);
     }
 }
