@@ -32,10 +32,6 @@ engine::Node* createPrintScreen();
 void refreshListRewardIcons();
 // The running button mediator as a house activity, or null.
 HouseActivity* runningButtonActivity();
-// The maze takes touches again (after the exit dialog closes over it).
-void giveMazeTouchesBack();
-// The archery's battle starts afresh (its targets and misses), as the street asks on a new level.
-void resetArcheryBattle();
 
 }  // namespace HouseHooks
 }  // namespace tula

@@ -54,6 +54,26 @@ struct StoryCard {
     bool startsActivity = true;   // the card's leaving calls the activity's initUI
 };
 
+// The house's building on the street; a null skeleton means the house has none.
+struct StreetBuilding {
+    int order = 0;                     // its place among the street's buildings, left to right in the table
+    const char* layoutNode = nullptr;  // the child of the street layout that holds the skeleton
+    const char* skeleton = nullptr;
+    bool secondSkin = false;  // wears "pifu2"
+    bool firefly = false;     // hidden until the firefly gift, then flies its path
+    // A tap off this slot of the building opens `offSlotHouse` instead (the castle's spa); null: none.
+    const char* slot = nullptr;
+    houseType offSlotHouse = houseNone;
+};
+
+// Where the hearts of a visit to the house start on the street, in street-layout coordinates before
+// the opening offset; a house without a start says so.
+struct HeartStart {
+    bool known = false;
+    float x = 0;
+    float y = 0;
+};
+
 struct HouseRecord {
     houseType number = houseNone;
     const char* name = "";
@@ -73,6 +93,9 @@ struct HouseRecord {
     StoryCard storyCard;
     RewardReport rewardReady = RewardReport::ignored;
     HouseChange afterInterstitial;
+    StreetBuilding building;
+    HeartStart heartStart;
 
     bool hasStoryCard() const { return storyCard.voice != nullptr; }
+    bool hasBuilding() const { return building.skeleton != nullptr; }
 };

@@ -19,4 +19,10 @@ public:
         const HouseRecord* end() const { return last; }
     };
     static Records records();
+
+    // The game's own records.
+    static Records gameRecords();
+    // Puts another set of records in the game's place (a test's own table) and returns the set in use
+    // before; the records must outlive their use.
+    static Records use(Records records);
 };

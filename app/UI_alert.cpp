@@ -6,7 +6,6 @@
 #include "app/GameReaderManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
-#include "app/HouseHooks.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/events/EventDispatcher.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "state/CircleMoveAct.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 using namespace engine;
@@ -73,7 +73,7 @@ bool UI_alert::init() {
 }
 
 void UI_alert::onExit() {
-    tula::HouseHooks::giveMazeTouchesBack();
+    handOvers().mazeTakesTouches = true;
     Layer::onExit();
 }
 
@@ -262,7 +262,7 @@ void UI_alert::close() {
     _alertNode->stopAllActions();
     _alertNode->runAction(
         Sequence::create(EaseBackIn::create(ScaleTo::create(kPopDuration, 0)), CallFunc::create([this] {
-                             tula::HouseHooks::giveMazeTouchesBack();
+                             handOvers().mazeTakesTouches = true;
                              removeFromParent();
                          })));
     if (_type == kTreasure && GameScene::gameScene) {

@@ -5,8 +5,6 @@
 #include "app/HouseActivity.h"
 #include "app/PrintScreen.h"
 #include "app/UI_chahua.h"
-#include "games/physics/MapScene.h"
-#include "games/physics/UI_shoot.h"
 #include "mediators/ButtonMediator.h"
 #include "mediators/UI_List.h"
 #include "street/StreetMediator.h"
@@ -43,10 +41,6 @@ void refreshListRewardIcons() {
 }
 
 HouseActivity* runningButtonActivity() { return dynamic_cast<HouseActivity*>(ButtonMediator::instance); }
-
-void giveMazeTouchesBack() { MapScene::canTouch = true; }
-
-void resetArcheryBattle() { UI_shoot::resetBattle(); }
 
 }  // namespace HouseHooks
 }  // namespace tula

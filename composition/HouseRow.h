@@ -93,6 +93,36 @@ struct Row {
         c.r.afterInterstitial = {to, kUsualLoadingDelay};
         return c;
     }
+    // Its building on the street, at that place in the street's order.
+    constexpr Row building(int order, const char* layoutNode, const char* skeleton) const {
+        Row c = *this;
+        c.r.building.order = order;
+        c.r.building.layoutNode = layoutNode;
+        c.r.building.skeleton = skeleton;
+        return c;
+    }
+    constexpr Row secondSkin() const {
+        Row c = *this;
+        c.r.building.secondSkin = true;
+        return c;
+    }
+    constexpr Row firefly() const {
+        Row c = *this;
+        c.r.building.firefly = true;
+        return c;
+    }
+    // A tap on the building off that slot opens the other house.
+    constexpr Row offSlotOpens(const char* slot, houseType house) const {
+        Row c = *this;
+        c.r.building.slot = slot;
+        c.r.building.offSlotHouse = house;
+        return c;
+    }
+    constexpr Row heartsFrom(float x, float y) const {
+        Row c = *this;
+        c.r.heartStart = {true, x, y};
+        return c;
+    }
     constexpr operator HouseRecord() const { return r; }
 };
 

@@ -50,7 +50,11 @@ constexpr HouseRecord kHouses[] = {
         .ads(HouseAdAction::bannerThenInterstitial)
         .topBanner()
         .storyCard("dressup_juqingka.mp3", "adtop", 2)
-        .rewardReady(RewardReport::refreshDressUpLists),
+        .rewardReady(RewardReport::refreshDressUpLists)
+        .building(0, "castle", "jiejing_chengbao")
+        .secondSkin()
+        .offSlotOpens("dressup", houseSpa)
+        .heartsFrom(659, 579),
     shellHouse(houseStreet, "houseStreet", make<StreetMediator>)
         .layout("null.csb", Align::center, Rule::smallScale)
         .background("null.csb", Rule::widthScale)
@@ -65,7 +69,8 @@ constexpr HouseRecord kHouses[] = {
         .background("bg_jianying.csb", Rule::heightScale)
         .music("bgm_jianying.mp3")
         .menuLowered()
-        .topBanner(),
+        .topBanner()
+        .heartsFrom(1082, 176),
     activity(houseTangram, "houseTangram", make<TanGramScene>)
         .layout("pintu.csb", Align::center, Rule::smallScale)
         .background("bg_pintu.csb", Rule::heightScale)
@@ -78,29 +83,37 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_zhaowupin.mp3")
         .menuLowered()
         .topBanner()
-        .storyCardOnly("zhaowupin_juqingka.mp3", "adtop", 1),
+        .storyCardOnly("zhaowupin_juqingka.mp3", "adtop", 1)
+        .building(1, "room", "jiejing_fangzi")
+        .secondSkin()
+        .heartsFrom(1082, 176),
     activity(houseCorset, "houseCorset", make<UI_shuyao>)
         .layout("jishuyao.csb", Align::center, Rule::smallScale)
         .background("bg_shuyao.csb", Rule::heightScale)
         .music("bgm_shuyao.mp3")
         .storyCard("shuyao_juqingka.mp3", "adbottom", 3)
-        .rewardReady(RewardReport::addRewardIcons),
+        .rewardReady(RewardReport::addRewardIcons)
+        .building(2, "shuyaowu", "jiejing_shuyao"),
     activity(houseCorsetDecor, "houseCorsetDecor", make<UI_zhuangshishuyao>)
         .layout("zhuangshishuyao.csb", Align::center, Rule::smallScale)
         .background("bg_shuyao.csb", Rule::heightScale)
         .music("bgm_shuyao2.mp3")
-        .nextButton(Next::askActivity),
+        .nextButton(Next::askActivity)
+        .heartsFrom(723, 258),
     activity(houseSlicing, "houseSlicing", make<UI_qiesongzi>)
         .layout("null.csb", Align::center, Rule::smallScale)
         .background("bg_qiesongzi.csb", Rule::heightScale)
         .music("bgm_qiesongzi.mp3")
         .nextButton()
         .storyCard("qiesongzi_juqingka.mp3", "adbottom", 2)
-        .afterInterstitial(houseArchery),
+        .afterInterstitial(houseArchery)
+        .building(5, "witchcastle", "jiejing_nvwu")
+        .secondSkin(),
     activity(houseArchery, "houseArchery", make<UI_shoot>)
         .layout("danvwu.csb", Align::center, Rule::smallScale)
         .background("bg_danvwu.csb", Rule::heightScale)
-        .music("bgm_danvwu.mp3"),
+        .music("bgm_danvwu.mp3")
+        .heartsFrom(359, 339),
     activity(houseTable, "houseTable", make<UI_canzhuo>)
         .layout("canzhuo.csb", Align::center, Rule::smallScale)
         .background("bg_canzhuo.csb", Rule::heightScale)
@@ -108,13 +121,15 @@ constexpr HouseRecord kHouses[] = {
         .menuLowered()
         .nextButton(Next::leadToWhenDone, houseMaze, kTableToMazeDelay)
         .topBanner()
-        .storyCard("canzhuo_juqingka.mp3", "adtop", 0),
+        .storyCard("canzhuo_juqingka.mp3", "adtop", 0)
+        .building(4, "animal", "jiejing_mogu"),
     activity(houseMaze, "houseMaze", make<MapScene>)
         .layout("migong.csb", Align::center, Rule::smallScale)
         .background("bg_migong.csb", Rule::heightScale)
         .music("bgm_animal2.mp3")
         .nextButton()
-        .afterInterstitial(houseStreetReturn),
+        .afterInterstitial(houseStreetReturn)
+        .heartsFrom(933, 149),
     activity(houseSpa, "houseSpa", make<UI_spa>)
         .layout("spa.csb", Align::bottom, Rule::smallScale)
         .background("bg_spa.csb", Rule::heightScale)
@@ -123,14 +138,20 @@ constexpr HouseRecord kHouses[] = {
         .nextButton(Next::askActivity)
         .topBanner()
         .storyCard("spa_juqingka.mp3", "adtop", 3)
-        .rewardReady(RewardReport::addRewardIcons),
+        .rewardReady(RewardReport::addRewardIcons)
+        .building(8, "fireflydonghua", "jiejing_yinghuochong1")
+        .firefly()
+        .heartsFrom(650, 433),
     activity(houseDwarfs, "houseDwarfs", make<UI_airen>)
         .layout("airen1.csb", Align::bottom, Rule::smallScale)
         .background("bg1_airen.csb", Rule::heightScale)
         .music("bgm_airen.mp3")
         .menuLowered()
         .nextButton(Next::leadTo, houseDwarfDecor)
-        .storyCard("airen_juqingka.mp3", "adbottom", 0),
+        .storyCard("airen_juqingka.mp3", "adbottom", 0)
+        .building(6, "treehouse", "jiejing_shu")
+        .secondSkin()
+        .heartsFrom(866, 366),
     activity(houseDwarfDecor, "houseDwarfDecor", make<UI_zhuangban>)
         .layout("airen2.csb", Align::bottom, Rule::smallScale)
         .background("bg2_airen.csb", Rule::heightScale)
@@ -143,26 +164,36 @@ constexpr HouseRecord kHouses[] = {
         .background("bg_kiss.csb", Rule::heightScale)
         .music("bgm_kiss.mp3")
         .storyCard("kiss_juqingka.mp3", "adbottom", 1)
-        .afterInterstitial(houseStreetReturn),
+        .afterInterstitial(houseStreetReturn)
+        .building(3, "gongmen", "jiejing_gongmen")
+        .secondSkin()
+        .heartsFrom(592, 179),
     activity(houseAlbum, "houseAlbum", make<UI_xiangce>)
         .layout("xiangce.csb", Align::bottom, Rule::heightScale)
         .background("bg_xiangce.csb", Rule::heightScale)
         .music("bgm_xiangce.mp3")
         .nextButton(Next::interstitialAfter, houseNone, kAlbumInterstitialDelay)
-        .afterInterstitial(houseStreetReturn),
+        .afterInterstitial(houseStreetReturn)
+        .building(7, "xiangce", "jiejing_xiangce"),
     activity(houseDwarfsAgain, "houseDwarfsAgain", make<UI_airen>)
         .layout("airen1.csb", Align::bottom, Rule::smallScale)
         .background("bg1_airen.csb", Rule::heightScale)
         .music("bgm_airen3.mp3")
-        .nextButton(Next::askActivity),
+        .nextButton(Next::askActivity)
+        .heartsFrom(866, 366),
 };
 
 constexpr HouseRecord kNoHouse{};
 
+HouseTable::Records& inUse() {
+    static HouseTable::Records records = HouseTable::gameRecords();
+    return records;
+}
+
 }  // namespace
 
 const HouseRecord* HouseTable::find(int house) {
-    for (const HouseRecord& record : kHouses) {
+    for (const HouseRecord& record : records()) {
         if (record.number == house) {
             return &record;
         }
@@ -175,4 +206,12 @@ const HouseRecord& HouseTable::recordOf(int house) {
     return record ? *record : kNoHouse;
 }
 
-HouseTable::Records HouseTable::records() { return {std::begin(kHouses), std::end(kHouses)}; }
+HouseTable::Records HouseTable::records() { return inUse(); }
+
+HouseTable::Records HouseTable::gameRecords() { return {std::begin(kHouses), std::end(kHouses)}; }
+
+HouseTable::Records HouseTable::use(Records records) {
+    Records before = inUse();
+    inUse() = records;
+    return before;
+}

@@ -6,7 +6,6 @@
 #include "app/GameReaderManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
-#include "app/HouseHooks.h"
 #include "app/MenuLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/TableViewCell.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 #include "street/LevelBar.h"
 #include "street/StreetTables.h"
@@ -95,7 +95,7 @@ LoadingBar* StreetMediator::levelBar() const { return dynamic_cast<LoadingBar*>(
 
 void StreetMediator::run() {
     log("%d:getWinSizex, %d:getWinSizey", static_cast<int>(winSize().width), static_cast<int>(winSize().height));
-    tula::HouseHooks::resetArcheryBattle();
+    startNewArcheryBattle();
     _isLevelCarry = false;
     loadLayouts();
     measureStreet();
@@ -260,26 +260,34 @@ void StreetMediator::initSkeleton() {
     const Vec2 inside(-kOpeningOffset, 0);
     _buildings.clear();
     _heldBuildings.clear();
-    for (const street::Building& building : street::kBuildings) {
-        Node* parent = streetChild(building.layoutNode);
+    _fireflies.clear();
+    _buildingTable = street::buildings();
+    for (const street::Building& building : _buildingTable) {
+        const StreetBuilding& look = building.look;
+        Node* parent = streetChild(look.layoutNode);
         if (!parent) {
-            log("street: no node %s in the street layout for %s", building.layoutNode, building.skeleton);
+            log("street: no node %s in the street layout for %s", look.layoutNode, look.skeleton);
         }
-        SpineNode* skeleton = GameOther::create_skeleton(parent, building.skeleton, "daiji", inside, true);
+        SpineNode* skeleton = GameOther::create_skeleton(parent, look.skeleton, "daiji", inside, true);
         _buildings.push_back(skeleton);
         _heldBuildings.emplace_back(skeleton);
     }
-    for (int i = street::kFirstFirefly; i < street::kBuildingCount; ++i) {
-        _buildings[i]->setVisible(false);
+    for (size_t i = 0; i < _buildingTable.size(); ++i) {
+        if (_buildingTable[i].look.firefly) {
+            _buildings[i]->setVisible(false);
+            _fireflies.push_back(_buildings[i]);
+        }
     }
     GameOther::create_skeleton(streetChild("qianjingdonghua"), "jiejing_qianceng", "daiji", Vec2(512, 1152), true);
     SpineNode* title = GameOther::create_skeleton(uiChild("biaotidonghua"), "kaichang_timu", "donghua",
                                                   Vec2(437 + _startButtonOffsetX, 1202), false);
     title->setAnimation(0, "donghua", false);
     title->addAnimation(0, "daiji", true);
-    for (int index : street::kSecondSkinBuildings) {
-        _buildings[index]->setSkin("pifu2");
-        _buildings[index]->setSlotsToSetupPose();
+    for (size_t i = 0; i < _buildingTable.size(); ++i) {
+        if (_buildingTable[i].look.secondSkin) {
+            _buildings[i]->setSkin("pifu2");
+            _buildings[i]->setSlotsToSetupPose();
+        }
     }
     hideClosedDecorations();
 }
@@ -443,20 +451,22 @@ void StreetMediator::decodeEnd(Touch* touch) {
     }
 }
 
-int StreetMediator::houseForBuilding(int index, const Vec2& point) const {
-    if (index == street::kCastle && !GameOther::getIsSlotNode(_buildings[index], "dressup", point)) {
-        return houseSpa;
+houseType StreetMediator::houseForBuilding(int index, const Vec2& point) const {
+    const street::Building& building = _buildingTable[static_cast<size_t>(index)];
+    const StreetBuilding& look = building.look;
+    if (look.slot && !GameOther::getIsSlotNode(_buildings[index], look.slot, point)) {
+        return look.offSlotHouse;
     }
-    return street::kBuildings[index].house;
+    return building.opensHouse() ? building.house->number : houseNone;
 }
 
 void StreetMediator::enterBuilding(int index) {
     _isTouchEnabled = false;
     SpineNode* building = _buildings[index];
     GameSoundManager::playEffect("enter.mp3");
-    const int house = houseForBuilding(index, _touchBeganPoint);
-    if (house >= 0) {
-        GameScene::setLoading(GameScene::gameScene, static_cast<houseType>(house), kUsualLoadingDelay, false);
+    const houseType house = houseForBuilding(index, _touchBeganPoint);
+    if (house != houseNone) {
+        GameScene::setLoading(GameScene::gameScene, house, kUsualLoadingDelay, false);
     } else {
         // A firefly with no house: the street takes touches again once its animation has played.
         const SkeletonAnimation* animation = building->getSkeletonData().findAnimation("donghua");

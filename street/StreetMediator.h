@@ -10,6 +10,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewDataSource.h"
 #include "engine/ui/TableViewDelegate.h"
+#include "street/StreetTables.h"
 
 class SpineNode;
 
@@ -95,7 +96,8 @@ private:
     void hideClosedDecorations();
     void setDecorationAlpha(int building, const std::vector<std::string>& slots, float alpha);
     int buildingAt(const engine::Vec2& point) const;
-    int houseForBuilding(int index, const engine::Vec2& point) const;
+    // The house a tap at the point on the building opens; houseNone for none.
+    houseType houseForBuilding(int index, const engine::Vec2& point) const;
     void enterBuilding(int index);
     void panDownToStreet();
     void sendHeart(int index, const engine::Vec2& start, const engine::Vec2& target);
@@ -120,7 +122,11 @@ private:
     engine::Node* _streetUI = nullptr;
     float _levelPercentTarget = 0;
     float _levelPercentCarry = 0;
+    // The street's buildings in order, and the skeleton of each, by the same index.
+    std::vector<street::Building> _buildingTable;
     std::vector<SpineNode*> _buildings;
+    // The firefly buildings, in street order: hidden until the firefly gift sends them on their paths.
+    std::vector<SpineNode*> _fireflies;
     // Keeps the buildings alive, those whose layout node is missing (and so have no parent) too.
     std::vector<engine::RefPtr<SpineNode>> _heldBuildings;
     bool _isTouchEnabled = true;

@@ -1,6 +1,7 @@
 // The street's progression: hearts flying to the level bar, levels, and gift boxes that open
 // decorations of the buildings.
 #include <algorithm>
+#include <iterator>
 
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
@@ -42,7 +43,7 @@ void StreetMediator::showGift() {
         return;
     }
     const int lastHouse = GameScene::gameScene ? GameScene::gameScene->_lastHouseIndex : -1;
-    const street::HeartStart start = street::heartStartFor(lastHouse);
+    const HeartStart start = street::heartStartFor(lastHouse);
     Node* street = getReaderUINode();
     const Vec2 local(start.x - kOpeningOffset, start.y);
     const Vec2 startPoint = street ? street->convertToWorldSpace(local) : local;
@@ -257,8 +258,8 @@ void StreetMediator::startFireflyPaths() {
         double duration;
     };
     const Path paths[] = {{"guiji1", 0, 20}, {"guiji2", 5, 23}, {"guiji3", 0, 25}};
-    for (int i = 0; i < 3; ++i) {
-        SpineNode* firefly = _buildings[street::kFirstFirefly + i];
+    for (size_t i = 0; i < _fireflies.size() && i < std::size(paths); ++i) {
+        SpineNode* firefly = _fireflies[i];
         firefly->setVisible(true);
         Node* guide = streetChild(paths[i].guide);
         Node* parent = firefly->getParent();

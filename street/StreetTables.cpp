@@ -1,24 +1,21 @@
 #include "street/StreetTables.h"
 
+#include <algorithm>
+
+#include "app/HouseTable.h"
+
 namespace street {
 
-const Building kBuildings[11] = {
-    {"castle", "jiejing_chengbao", houseDressUp},
-    {"room", "jiejing_fangzi", houseFindItems},
-    {"shuyaowu", "jiejing_shuyao", houseCorset},
-    {"gongmen", "jiejing_gongmen", houseKiss},
-    {"animal", "jiejing_mogu", houseTable},
-    {"witchcastle", "jiejing_nvwu", houseSlicing},
-    {"treehouse", "jiejing_shu", houseDwarfs},
-    {"xiangce", "jiejing_xiangce", houseAlbum},
-    {"fireflydonghua", "jiejing_yinghuochong1", houseSpa},
-    {"fireflydonghua", "jiejing_yinghuochong2", -1},
-    {"fireflydonghua", "jiejing_yinghuochong3", -1},
+namespace {
+
+// The two fireflies that belong to no house; the first firefly is the spa's building.
+constexpr StreetBuilding kHouselessFireflies[] = {
+    {9, "fireflydonghua", "jiejing_yinghuochong2", false, true},
+    {10, "fireflydonghua", "jiejing_yinghuochong3", false, true},
 };
 
-const std::vector<int> kSecondSkinBuildings = {0, 1, 3, 5, 6};
-
-namespace {
+// The hearts of a house without a start of its own fly from the street layout's origin.
+constexpr HeartStart kStreetLayoutOrigin{};
 
 std::vector<std::string> numbered(const std::string& stem, int first, int last) {
     std::vector<std::string> names;
@@ -34,6 +31,21 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 }
 
 }  // namespace
+
+std::vector<Building> buildings() {
+    std::vector<Building> all;
+    for (const HouseRecord& record : HouseTable::records()) {
+        if (record.hasBuilding()) {
+            all.push_back({record.building, &record});
+        }
+    }
+    for (const StreetBuilding& firefly : kHouselessFireflies) {
+        all.push_back({firefly, nullptr});
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Building& a, const Building& b) { return a.look.order < b.look.order; });
+    return all;
+}
 
 const std::vector<Decoration>& decorations() {
     static const std::vector<Decoration> table = {
@@ -71,28 +83,8 @@ const Decoration* decorationForGift(const std::string& gift) {
 }
 
 HeartStart heartStartFor(int lastHouse) {
-    switch (lastHouse) {
-        case houseDressUp:
-            return {659, 579};
-        case houseSilhouette:
-        case houseFindItems:
-            return {1082, 176};
-        case houseCorsetDecor:
-            return {723, 258};
-        case houseArchery:
-            return {359, 339};
-        case houseMaze:
-            return {933, 149};
-        case houseSpa:
-            return {650, 433};
-        case houseKiss:
-            return {592, 179};
-        case houseDwarfs:
-        case houseDwarfsAgain:
-            return {866, 366};
-        default:
-            return {0, 0};
-    }
+    const HouseRecord* record = HouseTable::find(lastHouse);
+    return record && record->heartStart.known ? record->heartStart : kStreetLayoutOrigin;
 }
 
 }  // namespace street

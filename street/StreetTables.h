@@ -4,24 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "app/HouseType.h"
+#include "app/HouseRecord.h"
 
 namespace street {
 
+// A building of the street: the one in a house's record, or one of the street's own that opens nothing.
 struct Building {
-    const char* layoutNode;  // child of the street layout that holds the skeleton
-    const char* skeleton;
-    int house;  // the house a tap opens; -1 for none
+    StreetBuilding look;
+    const HouseRecord* house = nullptr;  // null: a tap plays the building and opens nothing
+
+    bool opensHouse() const { return house != nullptr; }
 };
 
-// In building order; the castle's house depends on where it is tapped (see StreetMediator).
-extern const Building kBuildings[11];
-constexpr int kBuildingCount = 11;
-constexpr int kFirstFirefly = 8;
-constexpr int kCastle = 0;
-
-// Buildings that wear the skin "pifu2".
-extern const std::vector<int> kSecondSkinBuildings;
+// Every building, in street order: those of the house table's records and the street's own.
+std::vector<Building> buildings();
 
 struct Decoration {
     const char* gift;
@@ -38,12 +34,8 @@ const Decoration* decorationForGift(const std::string& gift);
 
 constexpr const char* kFireflyGift = "firefly_giftbox";
 
-// Where the hearts of the house just left start, in street-layout coordinates before the
-// 238-point opening offset.
-struct HeartStart {
-    float x;
-    float y;
-};
+// Where the hearts of the house just left start: its record's start, or for a house without one
+// (the table setting, whose result the maze shows; a house outside the table) the street layout's origin.
 HeartStart heartStartFor(int lastHouse);
 
 }  // namespace street

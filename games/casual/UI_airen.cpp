@@ -21,6 +21,7 @@
 #include "mediators/UI_List.h"
 #include "state/CommonAssets.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 std::vector<std::string> UI_airen::listClothesStrVector;
@@ -217,7 +218,7 @@ void UI_airen::setSlotsAlpha(SpineNode* dwarf, const std::vector<std::string>& s
 void UI_airen::showDecorations(int dwarf) {
     SpineNode* skeleton = dwarfSkeleton(dwarf);
     setSlotsAlpha(skeleton, _decorSlots, 0);
-    const auto& chosen = UI_zhuangban::airenZhuangshiVector;
+    const auto& chosen = handOvers().dwarfDecorations;
     if (dwarf > static_cast<int>(chosen.size())) {
         return;
     }
@@ -367,7 +368,7 @@ int UI_airen::ratingFor(int wrongDrops) {
     return wrongDrops <= 10 ? 1 : 2;
 }
 
-void UI_airen::showResult() { GameOther::show_result(readerUINode, ratingFor(UI_zhuangban::wrongCount)); }
+void UI_airen::showResult() { GameOther::show_result(readerUINode, ratingFor(handOvers().dwarfDecorationMisses)); }
 
 bool UI_airen::touchResultButton(const engine::Vec2& p) {
     engine::Node* ok = readerUINode ? readerUINode->getChildByTag(kTagResultButton) : nullptr;

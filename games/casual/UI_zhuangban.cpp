@@ -17,10 +17,8 @@
 #include "state/CommonAssets.h"
 #include "state/DesignPoints.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
-
-int UI_zhuangban::wrongCount = 0;
-std::vector<std::vector<int>> UI_zhuangban::airenZhuangshiVector;
 
 namespace {
 
@@ -64,9 +62,9 @@ void UI_zhuangban::onEnter() {
 }
 
 void UI_zhuangban::onRun() {
-    wrongCount = 0;
+    handOvers().dwarfDecorationMisses = 0;
     ButtonMediator::instance = this;
-    airenZhuangshiVector.clear();
+    handOvers().dwarfDecorations.clear();
     _dwarfNumber = 1;
     _fittedCount = 0;
     _voiceIndex = 0;
@@ -246,7 +244,7 @@ void UI_zhuangban::getAirenPart() {
             _newDecorations.erase(it);
         }
     }
-    airenZhuangshiVector.push_back(chosen);
+    handOvers().dwarfDecorations.push_back(chosen);
 }
 
 bool UI_zhuangban::onTouchBeganVirtual(engine::Touch* touch) {
@@ -272,7 +270,7 @@ void UI_zhuangban::onVirtualDropEnd(engine::Touch* touch) {
         return;
     }
     if (!fitDrop(piece, touch->getLocation())) {
-        ++wrongCount;
+        ++handOvers().dwarfDecorationMisses;
         piece->setScale(kDecorationScale);
     }
 }

@@ -27,11 +27,6 @@ public:
     static constexpr int kMaxSpotDraws = 100;
     static constexpr float kDecorationScale = 0.7f;
 
-    // Drops that did not fit during this visit (the second visit rates them).
-    static int wrongCount;
-    // The two decorations chosen for each dwarf, head first, in dwarf order.
-    static std::vector<std::vector<int>> airenZhuangshiVector;
-
     static UI_zhuangban* create();
     void onEnter() override;
     void onRun();

@@ -14,7 +14,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/ResetRegistry.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
@@ -22,13 +21,10 @@
 #include "games/physics/MazeRules.h"
 #include "state/CommonAssets.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
-bool MapScene::canTouch = true;
-
 namespace {
-const bool registered = (engine::ResetRegistry::add("MapScene", [] { MapScene::canTouch = true; }), true);
-
 constexpr float kStepSeconds = 0.03f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 1;
@@ -66,7 +62,7 @@ void MapScene::onExit() {
 engine::Node* MapScene::layoutRoot() const { return readerUINode; }
 
 void MapScene::onRun() {
-    canTouch = false;
+    handOvers().mazeTakesTouches = false;
     doorAlertShown = false;
     started = false;
     fruitsFound = 0;
@@ -136,7 +132,7 @@ void MapScene::update(float) {
         syncBodies();
         checkChests();
     }
-    if (started && canTouch) {
+    if (started && handOvers().mazeTakesTouches) {
         checkDoor();
     } else {
         doorAlertShown = false;
@@ -188,7 +184,7 @@ bool MapScene::onTouchBeganVirtual(engine::Touch* touch) {
         tapResultPanel(l);
         return false;
     }
-    if (!canTouch) {
+    if (!handOvers().mazeTakesTouches) {
         return false;
     }
     touching = true;
@@ -210,7 +206,7 @@ void MapScene::tapResultPanel(const engine::Vec2& p) {
 }
 
 void MapScene::onTouchMovedVirtual(engine::Touch* touch) {
-    if (!canTouch) {
+    if (!handOvers().mazeTakesTouches) {
         return;
     }
     touchVector = maze::clampSteer(touch->getLocation() - animal->getPosition());
@@ -219,7 +215,7 @@ void MapScene::onTouchMovedVirtual(engine::Touch* touch) {
 
 void MapScene::onTouchEndedVirtual(engine::Touch*) {
     GameSoundManager::stopLoopEffect(kAnimalwalkSound);
-    if (!canTouch) {
+    if (!handOvers().mazeTakesTouches) {
         return;
     }
     playAnimal("daiji", true);

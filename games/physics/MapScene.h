@@ -19,9 +19,6 @@ class TMXTiledMap;
 
 class MapScene : public ButtonMediator {
 public:
-    // False while a popup, a chest, a fruit or the walk home keeps the maze from taking touches.
-    static bool canTouch;
-
     // Tags the maze gives its nodes.
     static constexpr int kTagWall = 199;
     static constexpr int kTagNeedle = 99;

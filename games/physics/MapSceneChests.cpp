@@ -14,6 +14,7 @@
 #include "games/physics/MazeRules.h"
 #include "state/CommonAssets.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -47,7 +48,7 @@ void MapScene::checkChests() {
 
 void MapScene::openChest(engine::Node* chest) {
     playAnimal("daiji", true);
-    canTouch = false;
+    handOvers().mazeTakesTouches = false;
     stopAnimal();
     chest->setUserDataInt(1);
     auto* pulse = engine::Sequence::create(engine::ScaleTo::create(0.3, 1.1f), engine::ScaleTo::create(0.3, 1));
@@ -128,7 +129,7 @@ void MapScene::kongxiangzi() {
                                                   })));
     }
     alert->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::ScaleTo::create(0.3, 0),
-                                              engine::CallFunc::create([] { canTouch = true; }),
+                                              engine::CallFunc::create([] { handOvers().mazeTakesTouches = true; }),
                                               engine::RemoveSelf::create()));
 }
 

@@ -9,6 +9,7 @@
 #include "state/CommonAssets.h"
 #include "state/DesignPoints.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -37,7 +38,7 @@ void MapScene::checkDoor() {
 
 // The doors slide apart and the animal, no longer held by its body, walks in and shrinks away.
 void MapScene::goHome() {
-    canTouch = false;
+    handOvers().mazeTakesTouches = false;
     animalFollowsBody = false;
     stopAnimal();
     engine::Node* left = mazeNode->getChildByName("door_1");

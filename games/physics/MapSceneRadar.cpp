@@ -11,6 +11,7 @@
 #include "games/physics/MazeAssets.h"
 #include "games/physics/MazeRules.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -96,7 +97,7 @@ void MapScene::findFruit(engine::Node* target) {
             engine::Sequence::create(engine::Hide::create(), engine::DelayTime::create(2), engine::Show::create()));
     }
     target->setUserDataInt(1);
-    canTouch = false;
+    handOvers().mazeTakesTouches = false;
     stopAnimal();
     animal->setAnimation(0, "batu", false);
     animal->addAnimation(0, "daiji", true);

@@ -11,6 +11,7 @@
 #include "engine/tilemap/TMXTiledMap.h"
 #include "games/physics/MapScene.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -102,7 +103,7 @@ void MapScene::initSprite() {
     // The cheer's end gives the touches back (the entry that ended: the idle after it is current by now).
     animal->setCompleteListener([](engine::TrackEntry* entry) {
         if (entry && entry->getAnimationName() == "batu") {
-            canTouch = true;
+            handOvers().mazeTakesTouches = true;
         }
     });
     const float scale = small * kAnimalScale;
@@ -119,7 +120,7 @@ void MapScene::initSprite() {
     scheduleOnce(
         [this](float) {
             started = true;
-            canTouch = true;
+            handOvers().mazeTakesTouches = true;
         },
         kStartDelay, "startTouches");
 

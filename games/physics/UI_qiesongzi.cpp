@@ -16,10 +16,10 @@
 #include "games/physics/FruitLayer.h"
 #include "games/physics/RaycastCallback.h"
 #include "games/physics/SliceDigits.h"
-#include "games/physics/UI_shoot.h"
 #include "state/CommonAssets.h"
 #include "state/DesignPoints.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 UI_qiesongzi* UI_qiesongzi::cutInstance = nullptr;
@@ -162,7 +162,7 @@ bool UI_qiesongzi::pressOk(const engine::Vec2& l) {
         engine::CallFunc::create([] {
             const bool fromArchery = GameScene::gameScene && GameScene::gameScene->_lastHouseIndex == houseArchery;
             if (!fromArchery) {
-                UI_shoot::isGuide = true;
+                handOvers().archeryGuided = true;
             }
         }),
         engine::DelayTime::create(0.25), engine::CallFunc::create([] { ADManager::showCBInterstial(); }),
@@ -253,7 +253,7 @@ void UI_qiesongzi::showResult() {
     }
     GameOther::create_particle(readerUINode, kFirespreadEffect, kDesignCentre, 1, "");
     GameSoundManager::playEffect(kPraise2Sound);
-    UI_shoot::songguoCount = songziCount;
+    handOvers().archeryArrows = songziCount;
     const int shown = shownValue(songziCount);
     if (engine::Node* tens = dialog->getChildByName("shiweishuzi")) {
         tens->setVisible(shown / 10 != 0);

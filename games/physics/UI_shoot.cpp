@@ -6,7 +6,6 @@
 #include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/base/ResetRegistry.h"
 #include "engine/events/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -15,10 +14,7 @@
 #include "state/GameData.h"
 #include "state/GameOther.h"
 #include "state/GuideHand.h"
-
-int UI_shoot::songguoCount = 8;
-bool UI_shoot::isGuide = false;
-int UI_shoot::failedCount = 0;
+#include "state/HandOvers.h"
 
 namespace {
 
@@ -27,15 +23,6 @@ constexpr float kSetUpDelay = 1.5f;
 constexpr float kDialogLoadingDelay = 0.8f;
 constexpr float kResultLoadingDelay = 1.0f;
 constexpr float kDegreesPerRadian = 57.29578f;
-
-const bool kResetRegistered = [] {
-    engine::ResetRegistry::add("UI_shoot", [] {
-        UI_shoot::songguoCount = 8;
-        UI_shoot::isGuide = false;
-        UI_shoot::failedCount = 0;
-    });
-    return true;
-}();
 
 void showNode(engine::Node* node, bool visible) {
     if (node) {
@@ -79,11 +66,6 @@ void growIn(engine::Node* node, float delay) {
 
 UI_shoot* UI_shoot::create() { return engine::createAutoreleased<UI_shoot>(); }
 
-void UI_shoot::resetBattle() {
-    GameData::getInstance()->shootStateVector.assign(4, 0);
-    failedCount = 0;
-}
-
 int UI_shoot::ratingFor(int misses) {
     if (misses <= 5) {
         return 0;
@@ -114,14 +96,14 @@ void UI_shoot::onRun() {
     scheduleOnce(
         [this](float) {
             createAnimation();
-            if (isGuide && songguoCount > 0) {
+            if (handOvers().archeryGuided && handOvers().archeryArrows > 0) {
                 gongjianLogic();
                 scheduleUpdate();
             }
         },
         kSetUpDelay, "setUp");
     changeBody();
-    if (songguoCount <= 0) {
+    if (handOvers().archeryArrows <= 0) {
         showDuihuakuang();
     }
 }
@@ -180,7 +162,7 @@ bool UI_shoot::tapDialog(const engine::Vec2& p) {
 }
 
 void UI_shoot::tapToShoot() {
-    if (isGuide) {
+    if (handOvers().archeryGuided) {
         engine::Node* bow = layoutNode("gong_danvwu");
         // The free shot waits until the bow has settled and the arrow is on it.
         if (!loadedArrow || !bow || bow->getNumberOfRunningActions() > 0) {
@@ -194,8 +176,8 @@ void UI_shoot::tapToShoot() {
         }
         return;
     }
-    if (ready && songguoCount > 0 && loadedArrow) {
-        songguoCount -= 1;
+    if (ready && handOvers().archeryArrows > 0 && loadedArrow) {
+        handOvers().archeryArrows -= 1;
         showQipao();
         shoot();
     }
@@ -234,7 +216,7 @@ void UI_shoot::showQipao() {
         bubble->setScale(0);
         bubble->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(0.5, 1)));
     }
-    const int count = std::max(0, songguoCount);
+    const int count = std::max(0, handOvers().archeryArrows);
     engine::Node* tens = layoutNode("shiweishuzi");
     showNode(tens, count / 10 != 0);
     if (count / 10 != 0) {
@@ -245,7 +227,7 @@ void UI_shoot::showQipao() {
 
 void UI_shoot::showDuihuakuang() {
     engine::Node* dialog = layoutNode("duihuakuang");
-    if (songguoCount != 0 || !dialog || dialog->isVisible()) {
+    if (handOvers().archeryArrows != 0 || !dialog || dialog->isVisible()) {
         return;
     }
     GameSoundManager::playEffect("songzibuzu.mp3");
@@ -267,7 +249,7 @@ void UI_shoot::showResult() {
     resultShown = true;
     unscheduleUpdate();
     ready = false;
-    GameOther::show_result(readerUINode, ratingFor(failedCount));
+    GameOther::show_result(readerUINode, ratingFor(handOvers().archeryMisses));
 }
 
 void UI_shoot::onTouchMovedVirtual(engine::Touch*) {}

@@ -15,13 +15,6 @@ class SpineNode;
 
 class UI_shoot : public ButtonMediator {
 public:
-    // Arrows left; the slicing game sets it to the nuts it collected.
-    static int songguoCount;
-    // The next visit runs the guided shot; the slicing game sets it.
-    static bool isGuide;
-    // Arrows that missed, for the result rating.
-    static int failedCount;
-
     // The points an arrow runs to the right, and the x past which it has missed.
     static constexpr float kRun = 1224;
     static constexpr float kMissX = 1124;
@@ -29,8 +22,6 @@ public:
     static constexpr float kSpeed = 500;
 
     static UI_shoot* create();
-    // A new battle: the witch and ghosts untouched and no misses counted.
-    static void resetBattle();
     // The result rating of a battle with this many misses: 0, 1 or 2.
     static int ratingFor(int misses);
 

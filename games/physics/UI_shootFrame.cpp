@@ -12,6 +12,7 @@
 #include "games/physics/UI_shoot.h"
 #include "state/CommonAssets.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -75,7 +76,7 @@ bool UI_shoot::stepArrow(size_t index, float wobble) {
         arrow->stopSystem();
         arrow->setAutoRemoveOnFinish(true);
         setGlowVisible(true);
-        failedCount += 1;
+        handOvers().archeryMisses += 1;
         showDuihuakuang();
         return true;
     }
@@ -83,10 +84,10 @@ bool UI_shoot::stepArrow(size_t index, float wobble) {
         return false;
     }
     const engine::Vec2 p = arrow->getWorldPosition();
-    if (!isGuide && testGhosts(arrow, p)) {
+    if (!handOvers().archeryGuided && testGhosts(arrow, p)) {
         return true;
     }
-    if (isGuide && testWitchArea(arrow, p)) {
+    if (handOvers().archeryGuided && testWitchArea(arrow, p)) {
         return true;
     }
     return testShield(arrow, p);
@@ -142,7 +143,7 @@ bool UI_shoot::testWitchArea(engine::ParticleSystem* arrow, const engine::Vec2& 
     GameSoundManager::playEffect(kWitchhitSound);
     spendArrow(arrow);
     auto reload = [] {
-        isGuide = false;
+        handOvers().archeryGuided = false;
         GameScene::setLoading(GameScene::gameScene, houseArchery, 0, true);
     };
     engine::TrackEntry* hurt = witch ? witch->setAnimation(2, "shoushang", false) : nullptr;
@@ -219,7 +220,7 @@ void UI_shoot::spendArrow(engine::ParticleSystem* arrow) {
 }
 
 void UI_shoot::rearmLater() {
-    if (songguoCount <= 0) {
+    if (handOvers().archeryArrows <= 0) {
         return;
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(kRearmDelay), engine::CallFunc::create([this] {

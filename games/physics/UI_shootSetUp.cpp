@@ -10,6 +10,7 @@
 #include "games/physics/UI_shoot.h"
 #include "state/DesignPoints.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 
 namespace {
@@ -55,7 +56,7 @@ void UI_shoot::createAnimation() {
     }
     witch = GameOther::create_skeleton(readerUINode, "nvwu", "daiji", kWitchPosition, true);
     witch->setLocalZOrder(-1);
-    if (isGuide) {
+    if (handOvers().archeryGuided) {
         return;
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create([] {
@@ -117,7 +118,7 @@ void UI_shoot::createGhosts() {
 void UI_shoot::onGhostOneIn() {
     ready = true;
     showQipao();
-    if (!isGuide) {
+    if (!handOvers().archeryGuided) {
         gongjianLogic();
         scheduleUpdate();
     }
@@ -127,7 +128,7 @@ void UI_shoot::gongjianLogic() {
     if (auto* line = dynamic_cast<engine::LoadingBar*>(layoutNode("xuxian_dannvwu"))) {
         line->setPercent(0);
     }
-    if (isGuide) {
+    if (handOvers().archeryGuided) {
         swingOnceAndSettle();
     } else {
         swingNormally();

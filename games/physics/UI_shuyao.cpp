@@ -10,10 +10,10 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "games/physics/JointSprite.h"
-#include "games/physics/UI_zhuangshishuyao.h"
 #include "state/CommonAssets.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void UI_shuyao::onRun() {
     nextHole1 = nextHole2 = 1;
     shuyaoIndex = 0;
     // A new lacing is rated by its own wrong drops only.
-    UI_zhuangshishuyao::failedCount = 0;
+    handOvers().corsetMisses = 0;
     ButtonMediator::instance = this;
     initRewardNode();
     addRewardIcon();
@@ -138,7 +138,7 @@ void UI_shuyao::chooseIcon(int i) {
     // Grabs wait until the ropes have arrived.
     ropesReady = false;
     showShuyao();
-    UI_zhuangshishuyao::shuyaoIndex = i;
+    handOvers().chosenCorset = i;
     GameSoundManager::playEffect(kLiftbuttonSound);
 }
 

@@ -9,9 +9,9 @@
 #include "games/physics/CorsetAssets.h"
 #include "games/physics/JointSprite.h"
 #include "games/physics/UI_shuyao.h"
-#include "games/physics/UI_zhuangshishuyao.h"
 #include "state/CommonAssets.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 
 namespace {
 
@@ -251,7 +251,7 @@ void UI_shuyao::checkContact() {
             engine::Node* hole = eyelet(each, j);
             if (GameOther::getIsClickRectNode(hole, q, margin, false)) {
                 GameSoundManager::playEffect("wrong.mp3");
-                UI_zhuangshishuyao::failedCount += 1;
+                handOvers().corsetMisses += 1;
                 markEyelet(hole, "x_shuyao.png");
                 break;
             }

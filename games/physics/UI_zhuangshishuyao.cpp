@@ -7,16 +7,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/ResetRegistry.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "games/physics/CorsetAssets.h"
 #include "state/CommonAssets.h"
 #include "state/DesignPoints.h"
 #include "state/GameOther.h"
-
-int UI_zhuangshishuyao::shuyaoIndex = 1;
-int UI_zhuangshishuyao::failedCount = 0;
+#include "state/HandOvers.h"
 
 namespace {
 
@@ -25,14 +22,6 @@ constexpr const char* kItemNodes[] = {"diwen_box", "shuyao_box", "shudai_box", "
 constexpr int kJewelBox = 3;
 constexpr int kFirstCorsetJewel = 7;
 constexpr int kRandomVariants = 6;
-
-const bool kResetRegistered = [] {
-    engine::ResetRegistry::add("UI_zhuangshishuyao", [] {
-        UI_zhuangshishuyao::shuyaoIndex = 1;
-        UI_zhuangshishuyao::failedCount = 0;
-    });
-    return true;
-}();
 
 }  // namespace
 
@@ -76,7 +65,7 @@ engine::Node* UI_zhuangshishuyao::layoutChild(const std::string& name) const {
 
 engine::Node* UI_zhuangshishuyao::corset() const {
     engine::Node* princess = layoutChild("princess_shuyao");
-    return princess ? princess->getChildByName("shuyao" + std::to_string(shuyaoIndex)) : nullptr;
+    return princess ? princess->getChildByName("shuyao" + std::to_string(handOvers().chosenCorset)) : nullptr;
 }
 
 engine::Node* UI_zhuangshishuyao::corsetChild(const std::string& name) const {
@@ -113,8 +102,9 @@ void UI_zhuangshishuyao::onRun() {
     if (engine::Node* chosen = corset()) {
         chosen->setVisible(true);
     }
-    if (auto* lace = dynamic_cast<engine::Sprite*>(corsetChild("shudai" + std::to_string(shuyaoIndex) + "_shudai"))) {
-        lace->setTexture("chushidai" + std::to_string(shuyaoIndex) + kLacePictureEnding);
+    if (auto* lace = dynamic_cast<engine::Sprite*>(
+            corsetChild("shudai" + std::to_string(handOvers().chosenCorset) + "_shudai"))) {
+        lace->setTexture("chushidai" + std::to_string(handOvers().chosenCorset) + kLacePictureEnding);
     }
     boxMoveInOrOut(true);
     hideNextButton();
@@ -150,9 +140,10 @@ void UI_zhuangshishuyao::hideNextButton() {
 }
 
 void UI_zhuangshishuyao::buildClipper() {
-    engine::Node* place = corsetChild("quyu_shuyao" + std::to_string(shuyaoIndex));
+    engine::Node* place = corsetChild("quyu_shuyao" + std::to_string(handOvers().chosenCorset));
     engine::Node* pattern = corsetChild("diwen_shuyao");
-    auto* shape = dynamic_cast<engine::Sprite*>(corsetChild("shuyao" + std::to_string(shuyaoIndex) + "_shuyao"));
+    auto* shape =
+        dynamic_cast<engine::Sprite*>(corsetChild("shuyao" + std::to_string(handOvers().chosenCorset) + "_shuyao"));
     if (!place || !pattern || !shape) {
         return;
     }
@@ -180,7 +171,8 @@ void UI_zhuangshishuyao::showJewelPreviews() {
     for (int n = 8; n <= 10; ++n) {
         const std::string name = "shipin" + std::to_string(n) + "_shuyao_box";
         if (auto* preview = dynamic_cast<engine::Sprite*>(jewels->getChildByName(name))) {
-            preview->setTexture("shipin" + std::to_string(n) + "_" + std::to_string(shuyaoIndex) + "_shuyao_box.png");
+            preview->setTexture("shipin" + std::to_string(n) + "_" + std::to_string(handOvers().chosenCorset) +
+                                "_shuyao_box.png");
         }
     }
 }
@@ -252,7 +244,7 @@ void UI_zhuangshishuyao::onNextButton() {
 
 void UI_zhuangshishuyao::showResult() {
     active = false;
-    GameOther::show_result(readerUINode, ratingFor(failedCount));
+    GameOther::show_result(readerUINode, ratingFor(handOvers().corsetMisses));
 }
 
 void UI_zhuangshishuyao::photoPanelClosed() {

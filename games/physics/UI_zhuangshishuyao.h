@@ -22,10 +22,6 @@ public:
     static constexpr float kClipAlphaThreshold = 0.01f;
     static constexpr float kHeldAbove = 50;
 
-    // The corset chosen in the lacing (1 to 3) and its wrong drops.
-    static int shuyaoIndex;
-    static int failedCount;
-
     static UI_zhuangshishuyao* create();
     void onEnter() override;
     void onRun();

@@ -11,6 +11,7 @@
 #include "games/physics/UI_zhuangshishuyao.h"
 #include "state/CommonAssets.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void UI_zhuangshishuyao::apply() {
 }
 
 void UI_zhuangshishuyao::applyPicture(int b, int v) {
-    const std::string i = std::to_string(shuyaoIndex);
+    const std::string i = std::to_string(handOvers().chosenCorset);
     engine::Node* target = nullptr;
     switch (b) {
         case 0:
@@ -152,7 +153,7 @@ void UI_zhuangshishuyao::applyPicture(int b, int v) {
             break;
     }
     if (auto* sprite = dynamic_cast<engine::Sprite*>(target)) {
-        sprite->setTexture(appliedPicture(b, v, shuyaoIndex));
+        sprite->setTexture(appliedPicture(b, v, handOvers().chosenCorset));
         sprite->setVisible(true);
     }
 }

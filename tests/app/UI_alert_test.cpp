@@ -1,7 +1,7 @@
 // The popups: which touches close them and that none reaches the house below.
 #include <gtest/gtest.h>
 
-#include "games/physics/MapScene.h"
+#include "state/HandOvers.h"
 #include "tests/app/OverlayFixture.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST_F(OverlayTest, AMessagePopupClosesOnlyOnItsOkButton) {
 
 TEST_F(OverlayTest, ATreasurePopupClosesByItselfAndBringsThePropExplanation) {
     startAt(houseStreetReturn);
-    MapScene::canTouch = false;
+    handOvers().mazeTakesTouches = false;
     const double created = director->getTotalFrames() / 60.0;
     openPopup(UI_alert::kTreasure);
     wait(3.45);
@@ -38,7 +38,7 @@ TEST_F(OverlayTest, ATreasurePopupClosesByItselfAndBringsThePropExplanation) {
     const auto now = popups();
     ASSERT_EQ(now.size(), 1u) << "the treasure went and the explanation came";
     EXPECT_EQ(now[0]->getType(), UI_alert::kPropExplanation);
-    EXPECT_TRUE(MapScene::canTouch);
+    EXPECT_TRUE(handOvers().mazeTakesTouches);
     EXPECT_GT(director->getTotalFrames() / 60.0 - created, 4.0);
 }
 

@@ -14,6 +14,7 @@
 #include "games/casual/UI_airen.h"
 #include "games/casual/UI_zhuangban.h"
 #include "mediators/UI_List.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
 #include "support/TraceLines.h"
@@ -177,7 +178,7 @@ TEST_F(DwarfsTest, ADwarfMissingFromThePackStaysAwayAndTheOthersKeepTheirNumbers
     EXPECT_TRUE(MenuLayer::_backMenuSprite->isVisible());
 
     // The second visit: each dwarf on stage wears the pair of its own position.
-    UI_zhuangban::airenZhuangshiVector = {{1, 0}, {2, 4}, {5, 10}, {6, 11}, {7, 3}, {8, 14}, {12, 9}};
+    handOvers().dwarfDecorations = {{1, 0}, {2, 4}, {5, 10}, {6, 11}, {7, 3}, {8, 14}, {12, 9}};
     startAt(houseDwarfsAgain);
     wait(2);
     activity = dwarfs();
@@ -241,8 +242,8 @@ TEST_F(DwarfsTest, EachDwarfGetsFourPiecesTheLastThreeAndTwoDifferentTargets) {
         EXPECT_NE(other, pieces[1]->getUserDataInt()) << "never the first other piece";
         decorateDwarf();
     }
-    EXPECT_EQ(UI_zhuangban::wrongCount, 0);
-    EXPECT_EQ(UI_zhuangban::airenZhuangshiVector.size(), 7u);
+    EXPECT_EQ(handOvers().dwarfDecorationMisses, 0);
+    EXPECT_EQ(handOvers().dwarfDecorations.size(), 7u);
     EXPECT_TRUE(MenuLayer::_backMenuSprite->isVisible());
 }
 
@@ -282,7 +283,7 @@ TEST_F(DwarfsTest, AWrongDropCountsAndThePiecesOfTheLastDwarfCannotBePickedAsThe
     }
     ASSERT_NE(stray, nullptr);
     drag(worldOf(stray), worldOf(mark));
-    EXPECT_EQ(UI_zhuangban::wrongCount, 1);
+    EXPECT_EQ(handOvers().dwarfDecorationMisses, 1);
     EXPECT_FLOAT_EQ(stray->getScale(), UI_zhuangban::kDecorationScale);
     EXPECT_EQ(activity->getFittedCount(), 0);
 
@@ -298,11 +299,11 @@ TEST_F(DwarfsTest, AWrongDropCountsAndThePiecesOfTheLastDwarfCannotBePickedAsThe
     decorateDwarf(false);
     ASSERT_GT(leftover->getOpacity(), 0);
     drag(worldOf(leftover), worldOf(activity->getCurrentDwarf()));
-    EXPECT_EQ(UI_zhuangban::wrongCount, 1);
+    EXPECT_EQ(handOvers().dwarfDecorationMisses, 1);
 }
 
 TEST_F(DwarfsTest, TheSecondVisitWithoutDecorationsShowsTheDwarfsPlain) {
-    UI_zhuangban::airenZhuangshiVector.clear();
+    handOvers().dwarfDecorations.clear();
     startAt(houseDwarfsAgain);
     wait(2);
     UI_airen* activity = dwarfs();
@@ -313,7 +314,7 @@ TEST_F(DwarfsTest, TheSecondVisitWithoutDecorationsShowsTheDwarfsPlain) {
             EXPECT_EQ(slotAlpha(dwarf, slot), 0) << slot;
     }
     // With one pair, only the first dwarf wears it.
-    UI_zhuangban::airenZhuangshiVector = {{1, 0}};
+    handOvers().dwarfDecorations = {{1, 0}};
     startAt(houseDwarfsAgain);
     wait(2);
     activity = dwarfs();

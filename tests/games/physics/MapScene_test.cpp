@@ -19,6 +19,7 @@
 #include "games/physics/MapScene.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
 #include "support/TraceLines.h"
@@ -150,15 +151,15 @@ TEST_F(MapSceneTest, TheAnimalSlidesInAndTouchesStartHalfASecondLater) {
     wait(2.4);
     EXPECT_FALSE(animal->isVisible());
     EXPECT_LT(animal->getPositionX(), 0);
-    EXPECT_FALSE(MapScene::canTouch);
+    EXPECT_FALSE(handOvers().mazeTakesTouches);
     wait(0.7);
     EXPECT_TRUE(animal->isVisible());
     EXPECT_NEAR(animal->getPosition().distance(spot), 0, 0.01f);
     EXPECT_FALSE(scene->isStarted());
-    EXPECT_FALSE(MapScene::canTouch);
+    EXPECT_FALSE(handOvers().mazeTakesTouches);
     wait(0.5);
     EXPECT_TRUE(scene->isStarted());
-    EXPECT_TRUE(MapScene::canTouch);
+    EXPECT_TRUE(handOvers().mazeTakesTouches);
 }
 
 TEST_F(MapSceneTest, ReleaseStopsTheAnimalAndTheWalkingLoop) {
@@ -249,7 +250,7 @@ TEST_F(MapSceneTest, TheSecondChestHoldsTheOppositeOfTheFirst) {
         ASSERT_TRUE(first == 0 || first == 1);
         EXPECT_EQ(maze->getRadar() != nullptr, first == 1);
         closePopups();
-        EXPECT_TRUE(MapScene::canTouch);
+        EXPECT_TRUE(handOvers().mazeTakesTouches);
         walkOnto(found[1]);
         wait(3.5);
         EXPECT_EQ(maze->getLastChestResult(), 1 - first);
@@ -281,7 +282,7 @@ TEST_F(MapSceneTest, TheDoorHintShowsOncePerStayAndTheRightKind) {
     walkOnto(child("shuiguo1"));
     EXPECT_EQ(maze->getFruitsFound(), 1);
     wait(2.5);
-    EXPECT_TRUE(MapScene::canTouch);
+    EXPECT_TRUE(handOvers().mazeTakesTouches);
 
     atDoor();
     wait(1);
@@ -370,7 +371,7 @@ TEST_F(MapSceneTest, BothFruitsOpenTheDoorAndTheAnimalWalksIn) {
     engine::Node* left = maze->getMazeNode()->getChildByName("door_1");
     const Vec2 leftClosed = left->getPosition();
     placeFeetAt(door->getPosition() + Vec2(0, -40));
-    EXPECT_FALSE(MapScene::canTouch);
+    EXPECT_FALSE(handOvers().mazeTakesTouches);
     const Vec2 from = maze->getAnimal()->getPosition();
     wait(1);
     EXPECT_LT(left->getPositionX(), leftClosed.x);
@@ -447,7 +448,7 @@ TEST_F(MapSceneTest, APopupLeavesWithTheHouse) {
     wait(4);
     ASSERT_EQ(GameScene::_houseIndex, houseStreetReturn);
     EXPECT_TRUE(popups().empty());
-    EXPECT_TRUE(MapScene::canTouch);
+    EXPECT_TRUE(handOvers().mazeTakesTouches);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "games/physics/RaycastCallback.h"
 #include "games/physics/UI_qiesongzi.h"
 #include "games/physics/UI_shoot.h"
+#include "state/HandOvers.h"
 #include "support/AppFixture.h"
 #include "support/TraceLines.h"
 
@@ -336,7 +337,7 @@ TEST_F(SlicingGame, TheCounterShowsThirtyForEveryTensThreeAndTheResultItsOwnDigi
     game->showResult();
     EXPECT_EQ(picture("duihuakuang", "shiweishuzi"), "shuzi3_qiesongzi.png");
     EXPECT_EQ(picture("duihuakuang", "geweishuzi"), "shuzi9_qiesongzi.png");
-    EXPECT_EQ(UI_shoot::songguoCount, 39);
+    EXPECT_EQ(handOvers().archeryArrows, 39);
 }
 
 TEST_F(SlicingGame, MudStopsPlayForItsSplashAndASwipeThroughItStillEndsItsTrail) {
@@ -407,7 +408,7 @@ TEST_F(SlicingGame, TheResultShowsOnceAndOkLeadsThroughTheInterstitialToArchery)
     wait(31);
     EXPECT_FALSE(game->playing);
     EXPECT_EQ(plays("praise2.mp3"), 1u) << "shown once although the tick goes on";
-    EXPECT_EQ(UI_shoot::songguoCount, 7);
+    EXPECT_EQ(handOvers().archeryArrows, 7);
     engine::Node* dialog = game->getReaderUINode()->findDescendantByName("duihuakuang");
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->getChildByName("shiweishuzi")->isVisible());
@@ -415,7 +416,7 @@ TEST_F(SlicingGame, TheResultShowsOnceAndOkLeadsThroughTheInterstitialToArchery)
     trace.clear();
     wait(1.1);
     EXPECT_EQ(plays("tossfruit.mp3"), 0u) << "no more throws after the end";
-    UI_shoot::isGuide = false;
+    handOvers().archeryGuided = false;
     trace.clear();
     const double pressed = director->getTime();
     tap(centreOf(dialog->getChildByName("ok_qiesongzi")));
@@ -424,7 +425,7 @@ TEST_F(SlicingGame, TheResultShowsOnceAndOkLeadsThroughTheInterstitialToArchery)
     const double shown = timeOf("host showChartBoostJNI");
     ASSERT_GE(shown, 0);
     EXPECT_NEAR(shown - pressed, 1.05, 0.05);
-    EXPECT_TRUE(UI_shoot::isGuide);
+    EXPECT_TRUE(handOvers().archeryGuided);
     ADManager::cbclose();
     wait(3);
     EXPECT_EQ(GameScene::_houseIndex, houseArchery);

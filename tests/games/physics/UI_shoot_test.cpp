@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "games/physics/UI_shoot.h"
 #include "state/GameData.h"
+#include "state/HandOvers.h"
 #include "state/SpineNode.h"
 #include "support/AppFixture.h"
 #include "support/TraceLines.h"
@@ -26,8 +27,8 @@ protected:
     void enter(std::vector<int> battle, int arrows, bool guided = false) {
         startAt(houseStreet);
         GameData::getInstance()->shootStateVector = std::move(battle);
-        UI_shoot::songguoCount = arrows;
-        UI_shoot::isGuide = guided;
+        handOvers().archeryArrows = arrows;
+        handOvers().archeryGuided = guided;
         GameScene::setLoading(GameScene::gameScene, houseArchery, 0, true);
         // Times in the tests count from the frame the house is built.
         for (int i = 0; i < 120 && !shoot(); ++i)
@@ -89,7 +90,7 @@ TEST_F(ShootTest, TheBowsRotationSetsTheArrowsRise) {
         wait(3.5);
         EXPECT_EQ(shoot()->arrowsInFlight(), 0u);
     }
-    EXPECT_EQ(UI_shoot::songguoCount, 5);
+    EXPECT_EQ(handOvers().archeryArrows, 5);
 }
 
 TEST_F(ShootTest, ALevelArrowFliesStraightWithOnlyTheWobble) {
@@ -108,7 +109,7 @@ TEST_F(ShootTest, ALevelArrowFliesStraightWithOnlyTheWobble) {
     EXPECT_GT(arrow->getPositionX(), UI_shoot::kMissX);
     EXPECT_LT(highest - start.y, 40);
     EXPECT_LT(start.y - lowest, 40);
-    EXPECT_EQ(UI_shoot::failedCount, 1);
+    EXPECT_EQ(handOvers().archeryMisses, 1);
     EXPECT_EQ(traced("effect play witchlaugh.mp3"), 2u);
 }
 
@@ -118,13 +119,13 @@ TEST_F(ShootTest, AGhostHitTwiceGoesInSmokeAndTheThirdArrowPasses) {
     shootAt(kLevel);
     EXPECT_EQ(battle()[1], 1);
     EXPECT_EQ(traced("effect play ghosthit.mp3"), 1u);
-    EXPECT_EQ(UI_shoot::failedCount, 0);
+    EXPECT_EQ(handOvers().archeryMisses, 0);
     shootAt(kLevel);
     EXPECT_EQ(battle()[1], 2);
     EXPECT_EQ(traced("effect play ghostdie.mp3"), 1u);
     EXPECT_EQ(shoot()->getGhost(0), nullptr);
     shootAt(kLevel);
-    EXPECT_EQ(UI_shoot::failedCount, 1);
+    EXPECT_EQ(handOvers().archeryMisses, 1);
     EXPECT_EQ(battle()[0], 0);
 }
 
@@ -138,8 +139,8 @@ TEST_F(ShootTest, ArrowsPassTheShieldWhileAGhostLives) {
         waitUntilReady();
         shootAt(kLevel);
         EXPECT_EQ(battle()[0], c.shieldHits);
-        EXPECT_EQ(UI_shoot::failedCount, c.misses);
-        UI_shoot::failedCount = 0;
+        EXPECT_EQ(handOvers().archeryMisses, c.misses);
+        handOvers().archeryMisses = 0;
     }
 }
 
@@ -179,7 +180,7 @@ TEST_F(ShootTest, SevenMissesThenTheWitchFallsGiveTheMiddleRating) {
     waitUntilReady();
     for (int i = 0; i < 7; ++i)
         shootAt(kLow);
-    EXPECT_EQ(UI_shoot::failedCount, 7);
+    EXPECT_EQ(handOvers().archeryMisses, 7);
     shootAt(kLevel);
     EXPECT_EQ(battle()[0], 4);
     EXPECT_EQ(traced("effect play witchdie.mp3"), 1u);
@@ -218,7 +219,7 @@ TEST_F(ShootTest, TheLastArrowBringsTheDialog) {
     waitUntilReady();
     EXPECT_FALSE(layoutNode("duihuakuang")->isVisible());
     shootAt(kLevel);
-    EXPECT_EQ(UI_shoot::songguoCount, 0);
+    EXPECT_EQ(handOvers().archeryArrows, 0);
     EXPECT_TRUE(layoutNode("duihuakuang")->isVisible());
     // No arrow left: a tap shoots nothing.
     tap(kShootTap);
@@ -228,11 +229,11 @@ TEST_F(ShootTest, TheLastArrowBringsTheDialog) {
 TEST_F(ShootTest, EnteringTheStreetStartsANewBattleWithNoMisses) {
     startAt(houseStreet);
     GameData::getInstance()->shootStateVector = {3, 2, 1, 2};
-    UI_shoot::failedCount = 9;
+    handOvers().archeryMisses = 9;
     GameScene::setLoading(GameScene::gameScene, houseStreet, 0, true);
     wait(1);
     EXPECT_EQ(GameData::getInstance()->shootStateVector, std::vector<int>(4, 0));
-    EXPECT_EQ(UI_shoot::failedCount, 0);
+    EXPECT_EQ(handOvers().archeryMisses, 0);
 }
 
 TEST_F(ShootTest, TheGuidedShotHitsTheWitchAndReloadsTheHouseUnguided) {
@@ -250,9 +251,9 @@ TEST_F(ShootTest, TheGuidedShotHitsTheWitchAndReloadsTheHouseUnguided) {
     EXPECT_EQ(shoot()->getChildByTag(1003), nullptr);
     wait(2.5);
     EXPECT_EQ(traced("effect play witchhit.mp3"), 1u);
-    EXPECT_FALSE(UI_shoot::isGuide);
-    EXPECT_EQ(UI_shoot::songguoCount, 3);
-    EXPECT_EQ(UI_shoot::failedCount, 0);
+    EXPECT_FALSE(handOvers().archeryGuided);
+    EXPECT_EQ(handOvers().archeryArrows, 3);
+    EXPECT_EQ(handOvers().archeryMisses, 0);
     EXPECT_EQ(GameScene::_houseIndex, houseArchery);
     EXPECT_GE(traced("house 22"), 2u);
 }

@@ -10,6 +10,7 @@
 #include "games/physics/UI_shuyao.h"
 #include "games/physics/UI_zhuangshishuyao.h"
 #include "state/GameData.h"
+#include "state/HandOvers.h"
 #include "support/AppFixture.h"
 #include "support/TraceLines.h"
 
@@ -88,7 +89,7 @@ TEST_F(ShuyaoTest, TheIconsGrowInTurnAndACorsetIsChosenWithItsSound) {
     EXPECT_FLOAT_EQ(third->getScaleX(), 1.0f);
     tap(iconAt(2));
     EXPECT_EQ(game()->getShuyaoIndex(), 2);
-    EXPECT_EQ(UI_zhuangshishuyao::shuyaoIndex, 2);
+    EXPECT_EQ(handOvers().chosenCorset, 2);
     EXPECT_EQ(played("liftbutton.mp3"), 1u);
 }
 
@@ -177,23 +178,23 @@ TEST_F(ShuyaoTest, ACorrectLaceMarksTheEyeletAndTheNextRopeComesFromTheOtherSide
 }
 
 TEST_F(ShuyaoTest, TheOtherSidesExpectedEyeletCountsAsWrong) {
-    UI_zhuangshishuyao::failedCount = 0;
+    handOvers().corsetMisses = 0;
     chooseCorset(1);
     dragRopeTo(true, eyeletAt(2, 1));
     EXPECT_EQ(played("wrong.mp3"), 1u) << "once: nothing on side 1 was hit";
-    EXPECT_EQ(UI_zhuangshishuyao::failedCount, 1);
+    EXPECT_EQ(handOvers().corsetMisses, 1);
     EXPECT_EQ(game()->getLacedCount(), 0);
     EXPECT_EQ(game()->getNextHole(true), 1);
     EXPECT_EQ(played("correct.mp3"), 0u);
 }
 
 TEST_F(ShuyaoTest, ADropOnNoEyeletChangesNothingAndTheRopeCanBeTakenAgain) {
-    UI_zhuangshishuyao::failedCount = 0;
+    handOvers().corsetMisses = 0;
     chooseCorset(1);
     dragRopeTo(true, kNoEyelet);
     EXPECT_EQ(played("wrong.mp3"), 0u);
     EXPECT_EQ(played("correct.mp3"), 0u);
-    EXPECT_EQ(UI_zhuangshishuyao::failedCount, 0);
+    EXPECT_EQ(handOvers().corsetMisses, 0);
     EXPECT_LT(game()->getHandle(true)->getPosition().distance(kNoEyelet), 40.0f)
         << "the rope stays where it was let go";
     lace(true);
@@ -293,18 +294,18 @@ TEST_F(ShuyaoTest, TenLacesPraiseEveryThirdShowTheCorsetAndLeadToTheDecoration) 
     EXPECT_EQ(game()->getHandle(false), nullptr);
     wait(3);
     EXPECT_EQ(GameScene::_houseIndex, houseCorsetDecor);
-    EXPECT_EQ(UI_zhuangshishuyao::shuyaoIndex, 2);
-    EXPECT_EQ(UI_zhuangshishuyao::failedCount, 1);
+    EXPECT_EQ(handOvers().chosenCorset, 2);
+    EXPECT_EQ(handOvers().corsetMisses, 1);
 }
 
 TEST_F(ShuyaoTest, ASecondLacingIsRatedByItsOwnMisses) {
     chooseCorset(1);
     dragRopeTo(true, eyeletAt(2, 1));
-    ASSERT_EQ(UI_zhuangshishuyao::failedCount, 1);
+    ASSERT_EQ(handOvers().corsetMisses, 1);
     GameScene::setLoading(GameScene::gameScene, houseCorset, 0, true);
     wait(1);
     ASSERT_NE(game(), nullptr);
-    EXPECT_EQ(UI_zhuangshishuyao::failedCount, 0);
+    EXPECT_EQ(handOvers().corsetMisses, 0);
 }
 
 }  // namespace

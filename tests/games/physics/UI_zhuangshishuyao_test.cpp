@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/physics/UI_zhuangshishuyao.h"
 #include "state/GameData.h"
+#include "state/HandOvers.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -30,8 +31,8 @@ protected:
 
     void enter(int corset, int misses = 0) {
         startAt(houseStreet);
-        UI_zhuangshishuyao::shuyaoIndex = corset;
-        UI_zhuangshishuyao::failedCount = misses;
+        handOvers().chosenCorset = corset;
+        handOvers().corsetMisses = misses;
         GameScene::setLoading(GameScene::gameScene, houseCorsetDecor, 0, true);
         for (int i = 0; i < 120 && !game(); ++i)
             frames(1);
