@@ -16,7 +16,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
@@ -89,9 +88,10 @@ def first_visit(page, origin, folder, title_png):
     page.tap(*START_BUTTON)
     page.wait_for("Module.tulaAudio.contexts === 1 && Module.tulaAudio.started > 0", timeout=30,
                   what="sound after the first tap")
-    time.sleep(5)
+    # The pan down to the street takes game time, which a busy machine stretches: wait for frames.
+    wait_game_time(page, page.evaluate("Module.tula.framesDrawn") / 60.0 + 5)
     page.tap(*ROOM_BUILDING)
-    page.wait_for("Module.tula.house === %d" % ROOM_HOUSE, timeout=60, what="the room house to open")
+    page.wait_for("Module.tula.house === %d" % ROOM_HOUSE, timeout=120, what="the room house to open")
     page.screenshot(os.path.join(folder, "page-room.png"))
     page.wait_for("Module.tulaStorage.saves > 0 && !Module.tulaStorage.saving", timeout=30, what="the last save")
     return page.evaluate("Module.FS.readFile('/kept/settings.json', {encoding: 'utf8'})")
