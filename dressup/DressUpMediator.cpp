@@ -56,9 +56,7 @@ void popIn(engine::Node* button) {
 DressUpMediator* DressUpMediator::create() { return engine::createAutoreleased<DressUpMediator>(); }
 
 void DressUpMediator::onEnter() {
-    _isResultPhase = false;
-    _isNextPressed = false;
-    _isLeaving = false;
+    _phase = DressUpPhase::dressing;
     _flashQueue.clear();
     GameData::getInstance()->setSelectGirlIndex(1);
     onRun();
@@ -246,7 +244,7 @@ void DressUpMediator::update(float) {
 }
 
 void DressUpMediator::check() {
-    if (!_isHairChosen || !_isDressChosen || _isNextPressed) {
+    if (!_isHairChosen || !_isDressChosen || isNextPressed()) {
         return;
     }
     engine::Node* camera = getCameraButton();
@@ -275,17 +273,17 @@ void DressUpMediator::popNextButtonIn() {
 }
 
 void DressUpMediator::dressbackMenu() {
-    if (!_isResultPhase) {
-        if (_isNextPressed) {
+    if (!isResultPhase()) {
+        if (isNextPressed()) {
             return;
         }
-        _isNextPressed = true;
+        _phase = DressUpPhase::turningToPhoto;
         engine::Sprite* next = MenuLayer::_backMenuSprite;
         jiaziMoveOut();
         GameOther::nodeEaseMoveInOrOut(getCameraButton(), false, true, kButtonPopTime, 0);
         // The phase turns only once the shrink has ended, so a quick second press cannot skip the photo.
         auto turn = engine::CallFunc::create([this] {
-            _isResultPhase = true;
+            _phase = DressUpPhase::photo;
             unlockMenu();
         });
         if (next) {
@@ -311,8 +309,8 @@ bool DressUpMediator::touchResultButton(engine::Touch* touch) {
     if (!ok) {
         return false;
     }
-    if (!_isLeaving && ok->getNumberOfRunningActions() == 0 && GameOther::getIsClickNode(ok, touch->getLocation())) {
-        _isLeaving = true;
+    if (!isLeaving() && ok->getNumberOfRunningActions() == 0 && GameOther::getIsClickNode(ok, touch->getLocation())) {
+        _phase = DressUpPhase::leaving;
         GameOther::anniuEffect1(ok);
         GameScene::setLoading(GameScene::gameScene, houseStreetReturn, 1, false);
     }
@@ -375,7 +373,7 @@ void DressUpMediator::jiaziMoveOut() {
 
 // The menu opening hides the panels; its closing brings them back, unless the photo step has begun.
 void DressUpMediator::funcButtonShow() {
-    if (!_isNextPressed) {
+    if (!isNextPressed()) {
         jiaziMoveIn();
     }
 }

@@ -23,6 +23,10 @@ public:
     // The dress-up on stage; the menu bar and the story card reach it through this.
     static DressUpMediator* DressUpMediatorInstance;
 
+    // The dress-up's phases in order: hair and dress are chosen; the first press of next is under way
+    // (the button shrinks); the photo step (the next press shows the result); its OK was tapped.
+    enum class DressUpPhase { dressing, turningToPhoto, photo, leaving };
+
     static DressUpMediator* create();
     void onEnter() override;
     void onExit() override;
@@ -58,7 +62,11 @@ public:
     SpineNode* getGirl() const { return _girl; }
     UI_List* getHairList() const { return _hairList; }
     UI_List* getDressList() const { return _dressList; }
-    bool isResultPhase() const { return _isResultPhase; }
+    DressUpPhase getPhase() const { return _phase; }
+    bool isResultPhase() const { return _phase >= DressUpPhase::photo; }
+    // The first press of next has begun, or the photo step is on.
+    bool isNextPressed() const { return _phase >= DressUpPhase::turningToPhoto; }
+    bool isLeaving() const { return _phase == DressUpPhase::leaving; }
     const std::vector<listType1>& getFlashQueue() const { return _flashQueue; }
     engine::Node* getCameraButton() const;
 
@@ -86,10 +94,7 @@ private:
     std::vector<listType1> _flashQueue;
     bool _isHairChosen = false;
     bool _isDressChosen = false;
-    bool _isResultPhase = false;
-    // The first press of next is under way (its shrink has not ended yet), or done.
-    bool _isNextPressed = false;
-    bool _isLeaving = false;
+    DressUpPhase _phase = DressUpPhase::dressing;
     UI_List* _hairList = nullptr;
     UI_List* _dressList = nullptr;
     engine::Node* _uiRoot = nullptr;

@@ -58,7 +58,7 @@ void UI_canzhuo::onEnter() {
 
 void UI_canzhuo::onRun() {
     ButtonMediator::instance = this;
-    _foodPhase = _canFeed = _canTakeNapkin = false;
+    _phase = TablePhase::waiting;
     _drag.piece = _drag.food = nullptr;
     _bell = nullptr;
     _praiseCount = 0;
@@ -118,7 +118,7 @@ void UI_canzhuo::initUI() { deskMoveInorOut(true, true); }
 
 // The menu bar has already unlocked itself: the tray goes, the food desk comes.
 void UI_canzhuo::onNextButton() {
-    if (_foodPhase) {
+    if (isFoodPhase()) {
         return;
     }
     deskMoveInorOut(true, false);
@@ -135,7 +135,7 @@ void UI_canzhuo::deskMoveInorOut(bool tray, bool in) {
 
 void UI_canzhuo::slideTray(bool in) {
     if (in) {
-        _isTrayDesk = true;
+        _phase = TablePhase::laying;
     }
     if (!_tray) {
         return;
@@ -154,8 +154,7 @@ void UI_canzhuo::slideTray(bool in) {
 
 void UI_canzhuo::slideDesk(bool in) {
     if (in) {
-        _foodPhase = true;
-        _isTrayDesk = false;
+        _phase = TablePhase::serving;
         if (_foodDesk) {
             _foodDesk->setVisible(true);
         }

@@ -20,6 +20,10 @@ public:
     static constexpr int kBellCame = -1;
     static constexpr int kBellRung = 1;
 
+    // The table's phases in order: the story card is up; tableware is laid from the tray; food is
+    // served onto the plates (the bell and the guests come); the napkin may be given; the guests are fed.
+    enum class TablePhase { waiting, laying, serving, napkin, feeding };
+
     static UI_canzhuo* create();
     void onEnter() override;
     void onRun();
@@ -27,7 +31,7 @@ public:
     // HouseActivity: the story card has gone; the next button; whether the table is finished.
     void initUI() override;
     void onNextButton() override;
-    bool isWorkDone() const override { return _foodPhase; }
+    bool isWorkDone() const override { return isFoodPhase(); }
 
     void deskMoveInorOut(bool tray, bool in);
     void checkDone();
@@ -45,10 +49,12 @@ public:
     void onVirtualDropEnd(engine::Touch*) override {}
 
     // State the tests and the scenario runner read.
-    bool isTrayDesk() const { return _isTrayDesk; }
-    bool isFoodPhase() const { return _foodPhase; }
-    bool canFeed() const { return _canFeed; }
-    bool canTakeNapkin() const { return _canTakeNapkin; }
+    TablePhase phase() const { return _phase; }
+    bool isTrayDesk() const { return _phase == TablePhase::laying; }
+    // The food desk has come in (and stays through the napkin and the feeding).
+    bool isFoodPhase() const { return _phase >= TablePhase::serving; }
+    bool canFeed() const { return _phase == TablePhase::feeding; }
+    bool canTakeNapkin() const { return _phase == TablePhase::napkin; }
     int feedCount() const { return _feedCount; }
     int napkinSkin() const { return _napkinSkin; }
     int variantOf(int category) const { return _variantOf[category]; }
@@ -93,9 +99,7 @@ private:
     void revealNextButton();
     engine::Vec2 mouthOf(SpineNode* animal) const;
 
-    bool _isTrayDesk = false;
-    bool _canFeed = false;
-    bool _canTakeNapkin = false;
+    TablePhase _phase = TablePhase::waiting;
     int _pickCategory = 0;
     int _pickVariant = 0;
     int _feedCount = 0;
@@ -127,5 +131,4 @@ private:
     std::vector<bool> _trayPlaced;
     // Filled at least once, for the bell; unlike a place's occupied flag, a new round keeps it.
     std::vector<bool> _plateFilled;
-    bool _foodPhase = false;
 };

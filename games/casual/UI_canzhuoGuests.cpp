@@ -70,7 +70,7 @@ void UI_canzhuo::animalIn() {
 
 // A hand carries the napkin from its place to the rabbit's mouth, over and over, until it is taken.
 void UI_canzhuo::guideCanjin() {
-    _canTakeNapkin = true;
+    _phase = TablePhase::napkin;
     engine::Node* places = layoutChild("canjuweizhi1");
     engine::Node* napkinPlace = places ? places->getChildByName("canjin") : nullptr;
     engine::Node* root = readerUINode;

@@ -67,7 +67,7 @@ bool UI_canzhuo::onTouchBeganVirtual(engine::Touch* touch) {
 
 // The piece of a category at a variant: a tray container's child, or a desk child past its plate graphic.
 engine::Node* UI_canzhuo::pieceOf(int category, int& variant) const {
-    if (!_foodPhase) {
+    if (!isFoodPhase()) {
         return childAt(firstChild(childAt(_tray, category)), variant);
     }
     engine::Node* desk = childAt(_foodDesk, category);
@@ -140,7 +140,7 @@ bool UI_canzhuo::ringBell(const engine::Vec2& point) {
 
 bool UI_canzhuo::pickPlateFood(const engine::Vec2& point) {
     engine::Node* plates = layoutChild("shiwuweizhi");
-    if (!_canFeed || !plates) {
+    if (!canFeed() || !plates) {
         return false;
     }
     for (engine::Node* place : plates->getChildren()) {
@@ -163,7 +163,7 @@ bool UI_canzhuo::pickNapkin(const engine::Vec2& point) {
     engine::Node* places = layoutChild("canjuweizhi1");
     engine::Node* napkinPlace = places ? places->getChildByName("canjin") : nullptr;
     engine::Node* napkin = firstChild(napkinPlace);
-    if (!_canTakeNapkin || !napkin || napkinPlace->getNumberOfRunningActions() > 0 ||
+    if (!canTakeNapkin() || !napkin || napkinPlace->getNumberOfRunningActions() > 0 ||
         !GameOther::getIsClickNode(napkin, point, false, false)) {
         return false;
     }
@@ -203,7 +203,7 @@ void UI_canzhuo::onTouchMovedVirtual(engine::Touch* touch) {
 
 // The shadows that would take the piece start blinking once a drag (the running actions tell).
 void UI_canzhuo::lightShadows() {
-    engine::Node* shadows = layoutChild(_foodPhase ? "shiwuyinying" : "zhuomianyinying");
+    engine::Node* shadows = layoutChild(isFoodPhase() ? "shiwuyinying" : "zhuomianyinying");
     if (!shadows) {
         return;
     }
@@ -211,7 +211,7 @@ void UI_canzhuo::lightShadows() {
         if (shadow->getNumberOfRunningActions() > 0) {
             continue;
         }
-        if (_foodPhase) {
+        if (isFoodPhase()) {
             popInAndBlink(shadow);
             continue;
         }
@@ -241,7 +241,7 @@ void UI_canzhuo::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
 // The piece falls off and goes home, plate food and the napkin glide back; the hint shadows go out.
 void UI_canzhuo::letGoAway() {
     if (_drag.piece && _drag.piece->isVisible() && isDragged(_drag.piece)) {
-        if (engine::Node* shadows = layoutChild(_foodPhase ? "shiwuyinying" : "zhuomianyinying")) {
+        if (engine::Node* shadows = layoutChild(isFoodPhase() ? "shiwuyinying" : "zhuomianyinying")) {
             for (engine::Node* shadow : shadows->getChildren()) {
                 hideShadow(shadow);
             }
@@ -260,7 +260,7 @@ void UI_canzhuo::letGoAway() {
 
 void UI_canzhuo::dropPiece() {
     engine::Node* piece = _drag.piece;
-    const bool placed = _foodPhase ? serveOnPlate(piece) : layOnTable(piece);
+    const bool placed = isFoodPhase() ? serveOnPlate(piece) : layOnTable(piece);
     showNextVariant(piece, placed);
 }
 
@@ -411,7 +411,7 @@ void UI_canzhuo::flyClone(engine::Node* piece, engine::Node* target, const std::
 // Every drop, hit or miss, brings the category's next variant; a missed piece falls away and goes home.
 void UI_canzhuo::showNextVariant(engine::Node* dropped, bool placed) {
     const int category = _pickCategory;
-    _pickVariant = tablecategory::nextVariant(_foodPhase, category, _pickVariant);
+    _pickVariant = tablecategory::nextVariant(isFoodPhase(), category, _pickVariant);
     _variantOf[category] = _pickVariant;
     int variant = _pickVariant;
     if (engine::Node* next = pieceOf(category, variant)) {
@@ -462,8 +462,7 @@ void UI_canzhuo::dropNapkin(const engine::Vec2& point) {
         return;
     }
     GameSoundManager::playEffect(kTiedongxiSound);
-    _canFeed = true;
-    _canTakeNapkin = false;
+    _phase = TablePhase::feeding;
     const std::string slot = animal == _hedgehog ? "ciweicanjin1" : "tuzicanjin1";
     engine::Vec2 end = worldPositionOf(_drag.napkin);
     if (engine::Slot* found = animal->findSlot(slot)) {

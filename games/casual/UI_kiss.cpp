@@ -56,12 +56,11 @@ void UI_kiss::onRun() {
     ButtonMediator::instance = this;
     _readyForDisturb = true;
     _needGuide = true;
-    _canTouch = false;
-    _isKissing = false;
+    _phase = KissPhase::apart;
     _failAnimPlaying = false;
     _skipTouchEnd = false;
     _barStep = 3.33f;
-    _guideStep = 0;
+    _guideStep = GuideStep::handKisses;
     _caughtCount = -1;
     startFaces();
     createCreatures();
@@ -134,7 +133,7 @@ SpineNode* UI_kiss::getDisturber(int listIndex) const {
 }
 
 bool UI_kiss::onTouchBeganVirtual(engine::Touch* touch) {
-    if (!_canTouch) {
+    if (!getCanTouch()) {
         return false;
     }
     if (engine::Node* ok = readerUINode ? readerUINode->getChildByTag(kTagResultButton) : nullptr) {
@@ -161,7 +160,7 @@ void UI_kiss::onTouchEndedVirtual(engine::Touch*) {
         _skipTouchEnd = false;
         return;
     }
-    if (_canTouch) {
+    if (getCanTouch()) {
         kissState(false, false);
     }
 }
@@ -178,7 +177,7 @@ void UI_kiss::kissState(bool kiss, bool caught) {
     if (kiss) {
         GameSoundManager::playLoopEffect(kKissingSound);
         GameSoundManager::playLoopEffect(kHeartfillSound);
-        _isKissing = true;
+        _phase = KissPhase::kissing;
         setShown(prince, false);
         setShown(princess, false);
         setShown(kissingPrince, true);
@@ -190,7 +189,7 @@ void UI_kiss::kissState(bool kiss, bool caught) {
     }
     GameSoundManager::stopLoopEffect(kKissingSound);
     GameSoundManager::stopLoopEffect(kHeartfillSound);
-    _isKissing = false;
+    _phase = KissPhase::apart;
     setShown(prince, true);
     setShown(princess, true);
     setShown(kissingPrince, false);

@@ -20,6 +20,11 @@ public:
     // The result screen's OK button, made by the result panel.
     static constexpr int kTagResultButton = 2000;
 
+    // The tutorial's steps: the guide hand kisses, lets go during the warning, kisses again until caught.
+    enum class GuideStep { handKisses, handLetGo, handKissesAgain, done };
+    // What the couple is doing: apart, kissing (the bars fill), or caught (input off while the bars drain).
+    enum class KissPhase { apart, kissing, caught };
+
     static UI_kiss* create();
     void onEnter() override;
     void onExit() override;
@@ -48,18 +53,20 @@ public:
     // The rating for the catches counted after the tutorial's staged one: none earns the best (0).
     static int ratingFor(int caughtCount);
 
-    int getGuideStep() const { return _guideStep; }
+    GuideStep getGuideStep() const { return _guideStep; }
+    KissPhase getPhase() const { return _phase; }
     int getLastDisturber() const { return _lastDisturber; }
-    bool getCanTouch() const { return _canTouch; }
+    // The player's touches count once the tutorial is over, except while the bars drain.
+    bool getCanTouch() const { return _guideStep == GuideStep::done && _phase != KissPhase::caught; }
     bool getReadyForDisturb() const { return _readyForDisturb; }
-    bool getIsKissing() const { return _isKissing; }
+    bool getIsKissing() const { return _phase == KissPhase::kissing; }
     bool getFailAnimPlaying() const { return _failAnimPlaying; }
     int getCaughtCount() const { return _caughtCount; }
     // Bar 0, 1 or 2; null when the layout lacks it.
     engine::LoadingBar* getHeartBar(int bar) const;
     // The creature at a list index (0-9).
     SpineNode* getDisturber(int listIndex) const;
-    bool isDraining() const;
+    bool isDraining() const { return _phase == KissPhase::caught; }
 
     const char* getKindName() const override { return "UI_kiss"; }
 
@@ -89,12 +96,11 @@ private:
     void stopPlanning();
     void removeHands();
 
-    int _guideStep = 0;
+    GuideStep _guideStep = GuideStep::handKisses;
+    KissPhase _phase = KissPhase::apart;
     int _lastDisturber = 0;
     float _barStep = 3.33f;
-    bool _canTouch = false;
     bool _readyForDisturb = false;
-    bool _isKissing = false;
     bool _needGuide = false;
     bool _failAnimPlaying = false;
     bool _skipTouchEnd = false;

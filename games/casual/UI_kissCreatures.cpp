@@ -92,7 +92,7 @@ void UI_kiss::listenAsDisturber(SpineNode* creature, int d) {
         if (dog) {
             GameSoundManager::stopLoopEffect(kKissdog1Sound);
         }
-        disturberOutcome(creature, d, _isKissing);
+        disturberOutcome(creature, d, getIsKissing());
     });
 }
 
@@ -112,7 +112,7 @@ void UI_kiss::disturberOutcome(SpineNode* creature, int d, bool kissing) {
 void UI_kiss::listenAsBush(SpineNode* creature) {
     creature->setCompleteListener([this, creature](engine::TrackEntry* entry) {
         if (entry->getAnimationName() == kOmen) {
-            bushOutcome(creature, _isKissing);
+            bushOutcome(creature, getIsKissing());
         } else {
             creature->setAnimation(0, kIdle, true);
         }

@@ -74,16 +74,16 @@ void UI_kiss::listenToGuideBush() {
 void UI_kiss::guideBushStarted(const std::string& animation) {
     if (animation == "qianzhao") {
         blinkSign("tuzitanhao");
-        if (_guideStep == 0) {
+        if (_guideStep == GuideStep::handKisses) {
             afterDelay(kHandDelay, [this] {
                 pressGuideHand(false);
-                _guideStep = 1;
+                _guideStep = GuideStep::handLetGo;
                 kissState(false, false);
             });
         }
-    } else if (animation == "daiji" && _guideStep == 1) {
+    } else if (animation == "daiji" && _guideStep == GuideStep::handLetGo) {
         afterDelay(kHandDelay, [this] {
-            _guideStep = 2;
+            _guideStep = GuideStep::handKissesAgain;
             kissState(true, false);
             pressGuideHand(true);
         });
@@ -93,7 +93,7 @@ void UI_kiss::guideBushStarted(const std::string& animation) {
         shineAndRestart();
     } else if (animation == "ganrao_shibaituzi") {
         playLater(kKissdongwu3Sound, 1.7f);
-    } else if (animation == "daiji" && _guideStep == 2) {
+    } else if (animation == "daiji" && _guideStep == GuideStep::handKissesAgain) {
         endGuide();
     }
 }
@@ -115,7 +115,6 @@ void UI_kiss::endGuide() {
         _guideBush = nullptr;
     }
     setShown(getDisturber(1), true);
-    _canTouch = !isDraining();
-    _guideStep = 3;
+    _guideStep = GuideStep::done;
     schedule([this](float dt) { updateAnimationCheck(dt); }, "updateAnimationCheck");
 }

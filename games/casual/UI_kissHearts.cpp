@@ -72,13 +72,11 @@ void UI_kiss::heartMove(int bar) {
 
 void UI_kiss::shineAndRestart() {
     ++_caughtCount;
-    _canTouch = false;
     kissState(false, true);
+    _phase = KissPhase::caught;
     schedule([this](float dt) { updateLoadingbarBack(dt); }, kTick, "updateLoadingbarBack");
     unschedule("update");
 }
-
-bool UI_kiss::isDraining() const { return isScheduled("updateLoadingbarBack"); }
 
 void UI_kiss::updateLoadingbarBack(float) {
     for (int bar = kBarCount - 1; bar >= 0; --bar) {
@@ -109,8 +107,8 @@ bool UI_kiss::drainBar(int bar) {
 
 void UI_kiss::drainDone() {
     unschedule("updateLoadingbarBack");
-    // During the tutorial the touches wait for its last step.
-    _canTouch = _guideStep >= 3;
+    // During the tutorial the touches still wait for its last step (getCanTouch).
+    _phase = KissPhase::apart;
     _readyForDisturb = true;
 }
 

@@ -152,10 +152,11 @@ bool UI_qiesongzi::pressStart(const engine::Vec2& l) {
 bool UI_qiesongzi::pressOk(const engine::Vec2& l) {
     engine::Node* dialog = layoutNode("duihuakuang");
     engine::Node* button = dialog ? dialog->findDescendantByName("ok_qiesongzi") : nullptr;
-    if (okPressed || !button || !dialog->isVisible() || !GameOther::getIsClickNode(button, l, false, false)) {
+    if (phase == SlicePhase::leaving || !button || !dialog->isVisible() ||
+        !GameOther::getIsClickNode(button, l, false, false)) {
         return false;
     }
-    okPressed = true;
+    phase = SlicePhase::leaving;
     pressButton(button);
     dialog->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.3), engine::EaseBackIn::create(engine::ScaleTo::create(0.5, 0)),
@@ -203,7 +204,7 @@ void UI_qiesongzi::daojishi() {
 }
 
 void UI_qiesongzi::startGame() {
-    playing = true;
+    phase = SlicePhase::playing;
     fruitLayer = FruitLayer::create();
     addChild(fruitLayer);
     schedule([this](float dt) { setDaojishi(dt); }, 1.0f, kTickKey);
@@ -211,6 +212,13 @@ void UI_qiesongzi::startGame() {
 }
 
 // Clock, counter and result ------------------------------------------------------------------------
+
+// Each tick past the end comes here again; a tapped OK stays tapped.
+void UI_qiesongzi::finish() {
+    if (!isFinished()) {
+        phase = SlicePhase::finished;
+    }
+}
 
 void UI_qiesongzi::setDigit(engine::Node* parent, const std::string& child, const std::string& picture) {
     auto* digit = dynamic_cast<engine::Sprite*>(parent ? parent->getChildByName(child) : nullptr);
@@ -227,8 +235,7 @@ void UI_qiesongzi::showCounter(const std::string& box, int value) {
 
 void UI_qiesongzi::setDaojishi(float) {
     if (remainingSeconds < 0) {
-        playing = false;
-        finished = true;
+        finish();
         showResult();
         if (fruitLayer) {
             fruitLayer->stopAllActions();
@@ -283,7 +290,7 @@ bool UI_qiesongzi::onTouchBeganVirtual(engine::Touch* touch) {
     if (pressStart(l) || pressOk(l)) {
         return false;
     }
-    if (!playing) {
+    if (!isPlaying()) {
         return false;
     }
     if (fruitLayer) {
@@ -294,7 +301,7 @@ bool UI_qiesongzi::onTouchBeganVirtual(engine::Touch* touch) {
 }
 
 void UI_qiesongzi::onTouchMovedVirtual(engine::Touch* touch) {
-    if (!playing) {
+    if (!isPlaying()) {
         return;
     }
     if (fruitLayer) {
@@ -308,7 +315,7 @@ void UI_qiesongzi::onTouchMovedVirtual(engine::Touch* touch) {
 // A swipe ends its trail even when mud or the end of time stopped play during it, but only a swipe
 // in play sounds its miss; a touch the menu bar took while play is off makes no sound.
 void UI_qiesongzi::onTouchEndedVirtual(engine::Touch* touch) {
-    if (playing && fruitLayer) {
+    if (isPlaying() && fruitLayer) {
         fruitLayer->onTouchEndedVirtual(touch);
     } else {
         cutThisSwipe = false;

@@ -70,10 +70,18 @@ public:
 
     const char* getKindName() const override { return "UI_qiesongzi"; }
 
+    // The game's phases: before the start (the instructions and the 3-2-1), swipes cut, mud covers
+    // the screen, the clock ran out, and the result's OK was tapped.
+    enum class SlicePhase { beforeStart, playing, muddy, finished, leaving };
+    SlicePhase getPhase() const { return phase; }
+    // Swipes cut only while playing.
+    bool isPlaying() const { return phase == SlicePhase::playing; }
+    // The clock ran out: nothing turns play back on.
+    bool isFinished() const { return phase >= SlicePhase::finished; }
+
     int songziCount = 0;
     bool cutThisSwipe = false;
     Blade* currentBlade = nullptr;
-    bool playing = false;
     FruitLayer* fruitLayer = nullptr;
     int remainingSeconds = kStartSeconds;
     float popRemainder = 0;
@@ -82,8 +90,6 @@ public:
     std::vector<engine::RefPtr<Blade>> blades;
     std::unique_ptr<RaycastCallback> raycastCallback;
     engine::ParticleSystem* sparkle = nullptr;
-    // The clock ran out: nothing turns play back on.
-    bool finished = false;
 
 private:
     engine::Node* layoutNode(const std::string& name) const;
@@ -106,5 +112,7 @@ private:
     PolygonSprite* addPiece(PolygonSprite* cut, b2Body* body, float normal, const b2Vec2& midpoint);
     void decorate(const std::string& name, const engine::Vec2& position);
 
-    bool okPressed = false;
+    void finish();
+
+    SlicePhase phase = SlicePhase::beforeStart;
 };

@@ -285,12 +285,14 @@ void UI_qiesongzi::splashMud() {
     splash->setPosition(engine::Vec2(win.width / 2, win.height / 2));
     splash->setScale(scale * 0.2f);
     addChild(splash, 1);
-    playing = false;
+    if (!isFinished()) {
+        phase = SlicePhase::muddy;
+    }
     splash->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2, scale), engine::DelayTime::create(3.0),
                                                engine::MoveBy::create(0.2, engine::Vec2(0, -win.height)),
                                                engine::CallFunc::create([this] {
-                                                   if (!finished) {
-                                                       playing = true;
+                                                   if (!isFinished()) {
+                                                       phase = SlicePhase::playing;
                                                    }
                                                }),
                                                engine::RemoveSelf::create()));

@@ -34,7 +34,8 @@ protected:
         passStoryCard();
         engine::Random::getInstance().seed(seed);
         UI_kiss* game = kiss();
-        EXPECT_TRUE(waitUntil([game] { return game->getGuideStep() == 3; }, 20)) << "the tutorial ends";
+        EXPECT_TRUE(waitUntil([game] { return game->getGuideStep() == UI_kiss::GuideStep::done; }, 20))
+            << "the tutorial ends";
         return game;
     }
     UI_kiss* kiss() const { return dynamic_cast<UI_kiss*>(HouseActivity::runningMediator()); }
@@ -393,7 +394,8 @@ TEST_F(KissTest, ALayoutWithoutItsNodesLogsThemAndNeverCrashes) {
     game->initUI();
     EXPECT_TRUE(trace.contains("log UI_kiss: kiss.csb has no node jindu1"));
     EXPECT_EQ(game->getHeartBar(0), nullptr);
-    ASSERT_TRUE(waitUntil([game] { return game->getGuideStep() == 3; }, 20)) << "the tutorial still ends";
+    ASSERT_TRUE(waitUntil([game] { return game->getGuideStep() == UI_kiss::GuideStep::done; }, 20))
+        << "the tutorial still ends";
     engine::RefPtr<engine::Touch> finger(new engine::Touch());
     finger->release();
     finger->setTouchInfo(0, kAnywhere);
@@ -431,11 +433,11 @@ TEST_F(KissTest, TheTutorialKissesLetsGoAndStagesOneCatchWhileTouchesWait) {
     down();
     up();
     EXPECT_TRUE(game->getIsKissing()) << "the player's touches wait for the tutorial";
-    ASSERT_TRUE(waitUntil([game] { return game->getGuideStep() == 1; }, 5));
+    ASSERT_TRUE(waitUntil([game] { return game->getGuideStep() == UI_kiss::GuideStep::handLetGo; }, 5));
     EXPECT_FALSE(game->getIsKissing()) << "the hand lets go during the warning";
     ASSERT_TRUE(waitUntil([game] { return game->getCaughtCount() == 0; }, 10)) << "the staged catch";
     EXPECT_FALSE(game->getCanTouch());
-    ASSERT_TRUE(waitUntil([game] { return game->getGuideStep() == 3; }, 5));
+    ASSERT_TRUE(waitUntil([game] { return game->getGuideStep() == UI_kiss::GuideStep::done; }, 5));
     EXPECT_TRUE(game->getCanTouch());
     EXPECT_TRUE(shown(game->getDisturber(1)));
     wait(1);

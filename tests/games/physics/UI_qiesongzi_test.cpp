@@ -35,7 +35,7 @@ protected:
         ASSERT_NE(game, nullptr);
         tap(centreOf(game->getReaderUINode()->findDescendantByName("start_qiesongzi")));
         wait(5.1);
-        ASSERT_TRUE(game->playing);
+        ASSERT_TRUE(game->isPlaying());
         ASSERT_NE(FruitLayer::world, nullptr);
         FruitLayer::instance->stopAllActions();
         FruitLayer::world->SetGravity(b2Vec2(0, 0));
@@ -127,7 +127,7 @@ TEST_F(SlicingGame, TheStartLeadsThroughThreeTwoOneToPlayAtItsTimes) {
     EXPECT_NEAR(ticks[1], 3.0, 0.05);
     EXPECT_NEAR(ticks[2], 4.0, 0.05);
     EXPECT_NEAR(readyGo, 4.3, 0.05);
-    EXPECT_TRUE(game->playing);
+    EXPECT_TRUE(game->isPlaying());
     EXPECT_NE(FruitLayer::instance, nullptr);
     tap(centreOf(game->getReaderUINode()));
     EXPECT_EQ(plays("buttonup1.mp3"), 2u) << "the button and its press effect, once";
@@ -350,7 +350,7 @@ TEST_F(SlicingGame, MudStopsPlayForItsSplashAndASwipeThroughItStillEndsItsTrail)
         director->queueTouch(Code::MOVED, corner + engine::Vec2(x, 60));
         frames(1);
     }
-    EXPECT_FALSE(game->playing);
+    EXPECT_FALSE(game->isPlaying());
     Blade* blade = game->currentBlade;
     ASSERT_NE(blade, nullptr);
     director->queueTouch(Code::ENDED, corner + engine::Vec2(170, 60));
@@ -358,9 +358,9 @@ TEST_F(SlicingGame, MudStopsPlayForItsSplashAndASwipeThroughItStillEndsItsTrail)
     EXPECT_TRUE(blade->willPop || blade->getPath().empty()) << "the trail fades";
     EXPECT_FALSE(game->sparkle->isActive());
     wait(3.2);
-    EXPECT_FALSE(game->playing);
+    EXPECT_FALSE(game->isPlaying());
     wait(0.3);
-    EXPECT_TRUE(game->playing) << "the splash is gone after 3.4 s";
+    EXPECT_TRUE(game->isPlaying()) << "the splash is gone after 3.4 s";
 }
 
 // The menu bar takes the touch, so the game's own hooks see only its end.
@@ -371,18 +371,18 @@ TEST_F(SlicingGame, ATouchWhilePlayIsOffPlaysNoMissAndTheNextSwipeStillMisses) {
     const engine::Vec2 corner(400, 300);
     placeStill(SliceKind::mud, corner);
     swipeAcross(corner, 60);
-    ASSERT_FALSE(game->playing);
+    ASSERT_FALSE(game->isPlaying());
     trace.clear();
     toggleMenuTwice();
-    ASSERT_FALSE(game->playing);
+    ASSERT_FALSE(game->isPlaying());
     EXPECT_EQ(plays("cut.mp3"), 0u) << "while the mud covers the screen";
     wait(3.5);
-    ASSERT_TRUE(game->playing);
+    ASSERT_TRUE(game->isPlaying());
     swipe({{100, 600}, {200, 600}, {300, 600}});
     EXPECT_EQ(plays("cut.mp3"), 1u) << "the first swipe after the mud that cuts nothing";
     game->remainingSeconds = -1;
     wait(1.1);
-    ASSERT_TRUE(game->finished);
+    ASSERT_TRUE(game->isFinished());
     trace.clear();
     toggleMenuTwice();
     EXPECT_EQ(plays("cut.mp3"), 0u) << "after the time is up";
@@ -393,11 +393,11 @@ TEST_F(SlicingGame, MudEndingAfterTheClockRanOutLeavesPlayOff) {
     const engine::Vec2 corner(400, 300);
     placeStill(SliceKind::mud, corner);
     swipeAcross(corner, 60);
-    ASSERT_FALSE(game->playing);
+    ASSERT_FALSE(game->isPlaying());
     game->remainingSeconds = -1;
     wait(4);
-    EXPECT_FALSE(game->playing);
-    EXPECT_TRUE(game->finished);
+    EXPECT_FALSE(game->isPlaying());
+    EXPECT_TRUE(game->isFinished());
 }
 
 TEST_F(SlicingGame, TheResultShowsOnceAndOkLeadsThroughTheInterstitialToArchery) {
@@ -406,7 +406,7 @@ TEST_F(SlicingGame, TheResultShowsOnceAndOkLeadsThroughTheInterstitialToArchery)
     game->setSongziCount(7);
     trace.clear();
     wait(31);
-    EXPECT_FALSE(game->playing);
+    EXPECT_FALSE(game->isPlaying());
     EXPECT_EQ(plays("praise2.mp3"), 1u) << "shown once although the tick goes on";
     EXPECT_EQ(handOvers().archeryArrows, 7);
     engine::Node* dialog = game->getReaderUINode()->findDescendantByName("duihuakuang");
