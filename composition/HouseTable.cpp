@@ -14,7 +14,9 @@
 #include "games/casual/UI_xiangce.h"
 #include "games/casual/UI_zhaowupin.h"
 #include "games/casual/UI_zhuangban.h"
+#include "games/physics/ArcheryAmbience.h"
 #include "games/physics/MapScene.h"
+#include "games/physics/SlicingAmbience.h"
 #include "games/physics/UI_qiesongzi.h"
 #include "games/physics/UI_shoot.h"
 #include "games/physics/UI_shuyao.h"
@@ -54,7 +56,9 @@ constexpr HouseRecord kHouses[] = {
         .building(0, "castle", "jiejing_chengbao")
         .secondSkin()
         .offSlotOpens("dressup", houseSpa)
-        .heartsFrom(659, 579),
+        .heartsFrom(659, 579)
+        .hiddenInPhotos("cam_airen")
+        .itemListsTogether(),
     shellHouse(houseStreet, "houseStreet", make<StreetMediator>)
         .layout("null.csb", Align::center, Rule::smallScale)
         .background("null.csb", Rule::widthScale)
@@ -70,7 +74,8 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_jianying.mp3")
         .menuLowered()
         .topBanner()
-        .heartsFrom(1082, 176),
+        .heartsFrom(1082, 176)
+        .dragKeepsSize(),
     activity(houseTangram, "houseTangram", make<TanGramScene>)
         .layout("pintu.csb", Align::center, Rule::smallScale)
         .background("bg_pintu.csb", Rule::heightScale)
@@ -99,7 +104,9 @@ constexpr HouseRecord kHouses[] = {
         .background("bg_shuyao.csb", Rule::heightScale)
         .music("bgm_shuyao2.mp3")
         .nextButton(Next::askActivity)
-        .heartsFrom(723, 258),
+        .heartsFrom(723, 258)
+        .hiddenInPhotos("cam_shuyao")
+        .toldOfPhotoPanel(),
     activity(houseSlicing, "houseSlicing", make<UI_qiesongzi>)
         .layout("null.csb", Align::center, Rule::smallScale)
         .background("bg_qiesongzi.csb", Rule::heightScale)
@@ -108,12 +115,14 @@ constexpr HouseRecord kHouses[] = {
         .storyCard("qiesongzi_juqingka.mp3", "adbottom", 2)
         .afterInterstitial(houseArchery)
         .building(5, "witchcastle", "jiejing_nvwu")
-        .secondSkin(),
+        .secondSkin()
+        .ambience(addSlicingFireflies),
     activity(houseArchery, "houseArchery", make<UI_shoot>)
         .layout("danvwu.csb", Align::center, Rule::smallScale)
         .background("bg_danvwu.csb", Rule::heightScale)
         .music("bgm_danvwu.mp3")
-        .heartsFrom(359, 339),
+        .heartsFrom(359, 339)
+        .ambience(addArcheryGlows),
     activity(houseTable, "houseTable", make<UI_canzhuo>)
         .layout("canzhuo.csb", Align::center, Rule::smallScale)
         .background("bg_canzhuo.csb", Rule::heightScale)
@@ -174,13 +183,16 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_xiangce.mp3")
         .nextButton(Next::interstitialAfter, houseNone, kAlbumInterstitialDelay)
         .afterInterstitial(houseStreetReturn)
-        .building(7, "xiangce", "jiejing_xiangce"),
+        .building(7, "xiangce", "jiejing_xiangce")
+        .hiddenInPhotos("anniuleft", "anniuright"),
     activity(houseDwarfsAgain, "houseDwarfsAgain", make<UI_airen>)
         .layout("airen1.csb", Align::bottom, Rule::smallScale)
         .background("bg1_airen.csb", Rule::heightScale)
         .music("bgm_airen3.mp3")
         .nextButton(Next::askActivity)
-        .heartsFrom(866, 366),
+        .heartsFrom(866, 366)
+        .hiddenInPhotos("cam_airen")
+        .photoButtonsOnActivityNode(),
 };
 
 constexpr HouseRecord kNoHouse{};

@@ -2,6 +2,7 @@
 
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
+#include "app/HouseTable.h"
 #include "app/MenuLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/ResetRegistry.h"
@@ -23,7 +24,9 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-bool inKeepSizeRule(engine::Node* item) { return DropIconRules::keepsSize(item->getName(), GameScene::_houseIndex); }
+bool houseDragKeepsSize() { return HouseTable::recordOf(GameScene::_houseIndex).dragKeepsSize; }
+
+bool inKeepSizeRule(engine::Node* item) { return DropIconRules::keepsSize(item->getName(), houseDragKeepsSize()); }
 
 // Move, turn and (optionally) scale at once.
 engine::Action* flight(float duration, const engine::Vec2& to, float rotation, const float* scale) {
@@ -207,7 +210,7 @@ void DropMediator::onDropIconBack() {
         addChild(copy, 1);
         copy->setPosition(_dropIcon->getPosition());
         const float small = GameOther::getWindowSmallScale();
-        const bool shrink = GameScene::_houseIndex == houseSilhouette;
+        const bool shrink = houseDragKeepsSize();
         copy->runAction(engine::Sequence::create(
             flight(kHomeFlight, itemHomeInMediator(), item->getRotation(), shrink ? &small : nullptr),
             engine::CallFunc::create([item] { item->setVisible(true); }), engine::RemoveSelf::create()));
