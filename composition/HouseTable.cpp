@@ -1,5 +1,7 @@
 #include "app/HouseTable.h"
 
+#include "state/CommonAssets.h"
+
 #include <iterator>
 
 #include "app/LogoMediator.h"
@@ -32,21 +34,28 @@ using houseRow::activity;
 using houseRow::make;
 using houseRow::shellHouse;
 
+// Files two rows share.
+constexpr const char* kDwarfsLayout = "airen1.csb";
+constexpr const char* kDwarfsBackground = "bg1_airen.csb";
+constexpr const char* kCorsetBackground = "bg_shuyao.csb";
+constexpr const char* kDressUpMusic = "bgm_dressup.mp3";
+constexpr const char* kStreetMusic = "bgm_jiejingv2.mp3";
+
 constexpr float kAlbumInterstitialDelay = 0.25f;
 constexpr float kTableToMazeDelay = 3;
 
 constexpr HouseRecord kHouses[] = {
     shellHouse(houseLogo, "houseLogo", make<LogoMediator>)
         .handOver(LayoutNodeCall::setPlayerNode)
-        .layout("null.csb", Align::bottom, Rule::smallScale)
-        .background("null.csb", Rule::widthScale)
+        .layout(kEmptyLayout, Align::bottom, Rule::smallScale)
+        .background(kEmptyLayout, Rule::widthScale)
         .noMenuBar(),
     shellHouse(houseDressUp, "houseDressUp", make<DressUpMediator>)
         .handOver(LayoutNodeCall::setPlayerNode)
         .onePage()
         .layout("dressup.csb", Align::center, Rule::smallScale)
         .background("bg_dressup.csb", Rule::widthScale)
-        .music("bgm_dressup.mp3")
+        .music(kDressUpMusic)
         .menuLowered()
         .nextButton(Next::askActivity)
         .ads(HouseAdAction::bannerThenInterstitial)
@@ -60,13 +69,13 @@ constexpr HouseRecord kHouses[] = {
         .hiddenInPhotos("cam_airen")
         .itemListsTogether(),
     shellHouse(houseStreet, "houseStreet", make<StreetMediator>)
-        .layout("null.csb", Align::center, Rule::smallScale)
-        .background("null.csb", Rule::widthScale)
-        .music("bgm_jiejingv2.mp3"),
+        .layout(kEmptyLayout, Align::center, Rule::smallScale)
+        .background(kEmptyLayout, Rule::widthScale)
+        .music(kStreetMusic),
     shellHouse(houseStreetReturn, "houseStreetReturn", make<StreetMediator>)
-        .layout("null.csb", Align::bottom, Rule::heightScale)
-        .background("null.csb", Rule::widthScale)
-        .music("bgm_jiejingv2.mp3")
+        .layout(kEmptyLayout, Align::bottom, Rule::heightScale)
+        .background(kEmptyLayout, Rule::widthScale)
+        .music(kStreetMusic)
         .ads(HouseAdAction::banner),
     activity(houseSilhouette, "houseSilhouette", make<UI_pintu>)
         .layout("jianying.csb", Align::center, Rule::smallScale)
@@ -94,21 +103,21 @@ constexpr HouseRecord kHouses[] = {
         .heartsFrom(1082, 176),
     activity(houseCorset, "houseCorset", make<UI_shuyao>)
         .layout("jishuyao.csb", Align::center, Rule::smallScale)
-        .background("bg_shuyao.csb", Rule::heightScale)
+        .background(kCorsetBackground, Rule::heightScale)
         .music("bgm_shuyao.mp3")
         .storyCard("shuyao_juqingka.mp3", "adbottom", 3)
         .rewardReady(RewardReport::addRewardIcons)
         .building(2, "shuyaowu", "jiejing_shuyao"),
     activity(houseCorsetDecor, "houseCorsetDecor", make<UI_zhuangshishuyao>)
         .layout("zhuangshishuyao.csb", Align::center, Rule::smallScale)
-        .background("bg_shuyao.csb", Rule::heightScale)
+        .background(kCorsetBackground, Rule::heightScale)
         .music("bgm_shuyao2.mp3")
         .nextButton(Next::askActivity)
         .heartsFrom(723, 258)
         .hiddenInPhotos("cam_shuyao")
         .toldOfPhotoPanel(),
     activity(houseSlicing, "houseSlicing", make<UI_qiesongzi>)
-        .layout("null.csb", Align::center, Rule::smallScale)
+        .layout(kEmptyLayout, Align::center, Rule::smallScale)
         .background("bg_qiesongzi.csb", Rule::heightScale)
         .music("bgm_qiesongzi.mp3")
         .nextButton()
@@ -142,7 +151,7 @@ constexpr HouseRecord kHouses[] = {
     activity(houseSpa, "houseSpa", make<UI_spa>)
         .layout("spa.csb", Align::bottom, Rule::smallScale)
         .background("bg_spa.csb", Rule::heightScale)
-        .music("bgm_dressup.mp3")
+        .music(kDressUpMusic)
         .menuLowered()
         .nextButton(Next::askActivity)
         .topBanner()
@@ -152,8 +161,8 @@ constexpr HouseRecord kHouses[] = {
         .firefly()
         .heartsFrom(650, 433),
     activity(houseDwarfs, "houseDwarfs", make<UI_airen>)
-        .layout("airen1.csb", Align::bottom, Rule::smallScale)
-        .background("bg1_airen.csb", Rule::heightScale)
+        .layout(kDwarfsLayout, Align::bottom, Rule::smallScale)
+        .background(kDwarfsBackground, Rule::heightScale)
         .music("bgm_airen.mp3")
         .menuLowered()
         .nextButton(Next::leadTo, houseDwarfDecor)
@@ -186,8 +195,8 @@ constexpr HouseRecord kHouses[] = {
         .building(7, "xiangce", "jiejing_xiangce")
         .hiddenInPhotos("anniuleft", "anniuright"),
     activity(houseDwarfsAgain, "houseDwarfsAgain", make<UI_airen>)
-        .layout("airen1.csb", Align::bottom, Rule::smallScale)
-        .background("bg1_airen.csb", Rule::heightScale)
+        .layout(kDwarfsLayout, Align::bottom, Rule::smallScale)
+        .background(kDwarfsBackground, Rule::heightScale)
         .music("bgm_airen3.mp3")
         .nextButton(Next::askActivity)
         .heartsFrom(866, 366)

@@ -1,5 +1,7 @@
 #include "mediators/DropMediator.h"
 
+#include "state/CommonAssets.h"
+
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
 #include "app/HouseTable.h"
@@ -105,7 +107,7 @@ void DropMediator::addDropIcon(engine::Texture2D* texture, const engine::Vec2& p
         icon->runAction(engine::ScaleTo::create(kIconGrowth, GameOther::getWindowBigScale()));
     }
     startPickUpFlight();
-    GameSoundManager::playEffect("naqiwupin.mp3");
+    GameSoundManager::playEffect(kNaqiwupinSound);
 }
 
 // The icon waits hidden while a copy flies from the item to the finger.
@@ -147,7 +149,7 @@ void DropMediator::addDropIcon1(engine::Sprite* source, const engine::Vec2& posi
     icon->setRotation(source->getRotation());
     icon->setScale(source->getScaleX() * small, source->getScaleY() * small);
     icon->runAction(engine::ScaleTo::create(kIconGrowth, small));
-    GameSoundManager::playEffect("naqiwupin.mp3");
+    GameSoundManager::playEffect(kNaqiwupinSound);
 }
 
 // Moving and ending ---------------------------------------------------------------------------------
@@ -243,9 +245,9 @@ void DropMediator::setMenuLayerTouch(MenuLayer* menu, engine::Touch* touch) {
 
 void DropMediator::yanhuaParticleEffect(engine::Node* parent, engine::Vec2 position, bool withSound) {
     GameOther::create_particle(parent, "dressup.plist", position, GameOther::getWindowSmallScale(),
-                               withSound ? "buttonclothes.mp3" : "");
+                               withSound ? kButtonclothesSound : "");
 }
 
 void DropMediator::circleParticleEffect(engine::Node* parent, engine::Vec2 position, float scale) {
-    GameOther::create_particle(parent, GameOther::getPlatformPlist("bigstar"), position, scale, "buttonclothes.mp3");
+    GameOther::create_particle(parent, GameOther::getPlatformPlist("bigstar"), position, scale, kButtonclothesSound);
 }

@@ -1,5 +1,7 @@
 #include "mediators/UI_List.h"
 
+#include "state/CommonAssets.h"
+
 #include <algorithm>
 
 #include "app/ADManager.h"
@@ -63,7 +65,7 @@ bool UI_List::init(const std::string& file, LayoutAlign align, ScaleRule rule) {
     addChild(listRoot);
     homePosition = listRoot->getPosition();
     isActive = true;
-    if (file.find("zhaowupin_ui.csb") != std::string::npos) {
+    if (file.find(kZhaowupinUiLayout) != std::string::npos) {
         findItemNames = ListTables::findItemNames();
     }
     if (listsMoveTogether()) {
