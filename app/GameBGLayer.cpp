@@ -48,10 +48,8 @@ bool GameBGLayer::init() {
         engine::Node* root =
             GameReaderManager::getNodeReaderFile(background->file, background->align, background->rule);
         addChild(root, 0, kTagBackground);
-        if (_houseIndex == houseSlicing) {
-            addFireflies(root);
-        } else if (_houseIndex == houseArchery) {
-            addGlows(root);
+        if (auto ambience = HouseTable::recordOf(_houseIndex).ambience) {
+            ambience(root);
         }
     }
     gameBGLayer = this;

@@ -1,4 +1,4 @@
-// The bottom layer of every house: its background layout, and the fireflies and glows of two houses.
+// The bottom layer of every house: its background layout, with the ambient movement its record adds.
 #pragma once
 
 #include <string>
@@ -35,12 +35,10 @@ public:
     static const LayoutFile* backgroundOf(houseType house);
     // The points of a path of the background root, in the root's space; empty when the path is missing.
     static std::vector<engine::Vec2> pathPoints(engine::Node* root, const std::string& path);
-    // Forever: along the points in d s, wait 3 s, back in d s.
-    static engine::Action* wander(const std::vector<engine::Vec2>& points, float duration);
+    // The path's points, or none with a log line when the root lacks it.
+    static std::vector<engine::Vec2> usablePath(engine::Node* root, const char* path);
+    // Forever: wait startWait s (if any), along the points in d s, wait 3 s, back in d s.
+    static engine::Action* wander(const std::vector<engine::Vec2>& points, float duration, float startWait = 0);
 
     const char* getKindName() const override { return "GameBGLayer"; }
-
-private:
-    void addFireflies(engine::Node* root);
-    void addGlows(engine::Node* root);
 };

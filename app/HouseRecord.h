@@ -8,6 +8,10 @@
 
 class GameMediator;
 
+namespace engine {
+class Node;
+}
+
 // How the house's main layout reaches its mediator.
 enum class LayoutNodeCall { none, setPlayerNode, setReaderUINode };
 // What the host runs 1.8 s after the house is built.
@@ -74,6 +78,17 @@ struct HeartStart {
     float y = 0;
 };
 
+// The buttons a photo of the house leaves out, found by name under the layout root, or under the
+// activity's layout node where `onActivityNode` (the layout root when the activity has none).
+struct PhotoHiddenButtons {
+    const char* names[2] = {nullptr, nullptr};
+    bool onActivityNode = false;
+};
+
+// How the house's item lists move: each on its own, or (the dress-up) all together, starting off
+// the right edge and sliding in when the house says so.
+enum class ItemLists { eachOnItsOwn, allTogether };
+
 struct HouseRecord {
     houseType number = houseNone;
     const char* name = "";
@@ -95,6 +110,13 @@ struct HouseRecord {
     HouseChange afterInterstitial;
     StreetBuilding building;
     HeartStart heartStart;
+    PhotoHiddenButtons photoHidden;
+    // Adds the house's ambient movement to its loaded background root; null: none.
+    void (*ambience)(engine::Node* backgroundRoot) = nullptr;
+    // Dragged items keep their own size and shrink back to the window's small scale on the way home.
+    bool dragKeepsSize = false;
+    bool toldOfPhotoPanel = false;  // HouseActivity::photoPanelClosed for its own camera's panel
+    ItemLists itemLists = ItemLists::eachOnItsOwn;
 
     bool hasStoryCard() const { return storyCard.voice != nullptr; }
     bool hasBuilding() const { return building.skeleton != nullptr; }

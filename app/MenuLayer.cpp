@@ -1,5 +1,7 @@
 #include "app/MenuLayer.h"
 
+#include "state/CommonAssets.h"
+
 #include <iterator>
 #include <vector>
 
@@ -35,7 +37,7 @@ float smallScale() { return GameOther::getWindowSmallScale(); }
 
 bool hits(engine::Sprite* button, const engine::Vec2& p) { return button && GameOther::getIsClickNode(button, p); }
 
-void clickSound() { GameSoundManager::playEffect("buttonup1.mp3"); }
+void clickSound() { GameSoundManager::playEffect(kButtonup1Sound); }
 
 }  // namespace
 
@@ -273,7 +275,7 @@ void MenuLayer::onRestart() {
 }
 
 void MenuLayer::onPhoto() {
-    GameSoundManager::playEffect("camera.mp3");
+    GameSoundManager::playEffect(kCameraSound);
     engine::Node* scene = GameScene::gameScene ? GameScene::gameScene->getParent() : nullptr;
     if (engine::Node* panel = tula::HouseHooks::createPrintScreen()) {
         panel->setTag(GameScene::kTagScreenshot);
@@ -300,7 +302,7 @@ void MenuLayer::_backMenuFunc(engine::Node* button) {
     clickSound();
     if (button && button->getParent()) {
         GameOther::create_particle(button->getParent(), "next.plist", button->getPosition(), smallScale() * 0.5f,
-                                   "buttonclothes.mp3");
+                                   kButtonclothesSound);
     }
     nextButtonByHouse();
 }
@@ -333,9 +335,9 @@ void MenuLayer::leadToWhenDone(const HouseChange& change) {
         GameMediator* mediator = HouseActivity::runningMediator();
         if (engine::Node* layout = mediator ? mediator->getReaderUINode() : nullptr) {
             const engine::Vec2 topMiddle(engine::kDesignSize.width / 2, engine::kDesignSize.height);
-            GameOther::create_particle(layout, "fallingscrap.plist", topMiddle, 1, "");
+            GameOther::create_particle(layout, kFallingscrapEffect, topMiddle, 1, "");
         }
-        GameSoundManager::playEffect("praise1.mp3");
+        GameSoundManager::playEffect(kPraise1Sound);
         GameScene::setLoading(GameScene::gameScene, change.to, change.delay, false);
         return;
     }
@@ -365,7 +367,7 @@ void MenuLayer::popInNextButton() {
     next->runAction(engine::Sequence::create(engine::DelayTime::create(2), engine::CallFunc::create([next] {
                                                  const engine::Size size = next->getContentSize();
                                                  GameOther::create_particle(
-                                                     next, "button.plist", engine::Vec2(size.width, size.height * 0.5f),
+                                                     next, kButtonEffect, engine::Vec2(size.width, size.height * 0.5f),
                                                      smallScale() * 0.5f, "");
                                              }),
                                              engine::EaseBackOut::create(engine::ScaleTo::create(0.3f, scale))));

@@ -3,6 +3,7 @@
 #include "app/ADManager.h"
 #include "app/GameScene.h"
 #include "app/HouseActivity.h"
+#include "app/HouseTable.h"
 #include "app/PrintScreenManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
@@ -122,7 +123,7 @@ bool PrintScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
 void PrintScreen::closePanel() {
     _close->setScale(0.9f * small());
     _close->runAction(engine::ScaleTo::create(kCloseDuration, small()));
-    if (isAlbum && GameScene::_houseIndex == houseCorsetDecor) {
+    if (isAlbum && HouseTable::recordOf(GameScene::_houseIndex).toldOfPhotoPanel) {
         if (HouseActivity* activity = HouseActivity::running()) {
             activity->photoPanelClosed();
         }

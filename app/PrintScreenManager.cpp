@@ -2,6 +2,7 @@
 
 #include "app/GameMediator.h"
 #include "app/GameScene.h"
+#include "app/HouseTable.h"
 #include "app/PrintScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -28,28 +29,14 @@ constexpr float kWatermarkMargin = 10;
 
 const engine::Size& winSize() { return engine::Director::getInstance()->getWinSize(); }
 
-// The buttons a house keeps out of its pictures.
-std::vector<const char*> buttonsHiddenIn(houseType house) {
-    switch (house) {
-        case houseDressUp:
-        case houseDwarfsAgain:
-            return {"cam_airen"};
-        case houseCorsetDecor:
-            return {"cam_shuyao"};
-        case houseAlbum:
-            return {"anniuleft", "anniuright"};
-        default:
-            return {};
-    }
-}
-
-// Where the house's buttons live: the activity's layout node in house 30, else the layout root.
-engine::Node* buttonHolder(houseType house) {
+// Where the house's photo-hidden buttons live: the activity's layout node where the record says so
+// and there is one, else the layout root.
+engine::Node* buttonHolder(const PhotoHiddenButtons& buttons) {
     GameScene* host = GameScene::gameScene;
     if (!host) {
         return nullptr;
     }
-    if (house == houseDwarfsAgain) {
+    if (buttons.onActivityNode) {
         auto* mediator = dynamic_cast<GameMediator*>(host->getChildByTag(GameScene::kTagMediator));
         if (mediator && mediator->getReaderUINode()) {
             return mediator->getReaderUINode();
@@ -96,9 +83,10 @@ engine::RenderTexture* PrintScreenManager::printScreen() {
 
 void PrintScreenManager::hideForPicture() {
     _hidden.clear();
-    if (engine::Node* holder = buttonHolder(GameScene::_houseIndex)) {
-        for (const char* name : buttonsHiddenIn(GameScene::_houseIndex)) {
-            engine::Node* button = holder->findDescendantByName(name);
+    const PhotoHiddenButtons& buttons = HouseTable::recordOf(GameScene::_houseIndex).photoHidden;
+    if (engine::Node* holder = buttonHolder(buttons)) {
+        for (const char* name : buttons.names) {
+            engine::Node* button = name ? holder->findDescendantByName(name) : nullptr;
             if (button && button->isVisible()) {
                 button->setVisible(false);
                 _hidden.push_back(button);

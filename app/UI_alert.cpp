@@ -1,5 +1,7 @@
 #include "app/UI_alert.h"
 
+#include "state/CommonAssets.h"
+
 #include <cmath>
 #include <string>
 
@@ -55,7 +57,7 @@ bool UI_alert::init() {
     }
     _type = type;
     _lockLevel = lockLevel;
-    _alertNode = GameReaderManager::getNodeReaderFile("alert.csb", LayoutAlign::center, ScaleRule::smallScale);
+    _alertNode = GameReaderManager::getNodeReaderFile(kAlertLayout, LayoutAlign::center, ScaleRule::smallScale);
     addChild(_alertNode);
     _isTouchable = true;
     auto* listener = EventListenerTouchOneByOne::create();
@@ -244,7 +246,7 @@ bool UI_alert::onTouchBegan(Touch* touch, Event*) {
     if (_type == kMessage) {
         Node* ok = find("ok_qiesongzi");
         if (ok && GameOther::getIsClickNode(ok, touch->getLocation(), false, false)) {
-            GameSoundManager::playEffect("buttonup1.mp3");
+            GameSoundManager::playEffect(kButtonup1Sound);
             _isTouchable = false;
             pauseShowOrOut(false);
         }

@@ -41,7 +41,7 @@ struct SlicingWorld {
         FruitLayer* layer = FruitLayer::create();
         scene->addChild(layer);
         layer->stopAllActions();
-        FruitLayer::world->SetGravity(b2Vec2(0, 0));
+        FruitLayer::runningWorld()->SetGravity(b2Vec2(0, 0));
         game.reset(UI_qiesongzi::create());
         game->fruitLayer = layer;
     }
@@ -68,7 +68,7 @@ void BM_SlicingFrame60Bodies(benchmark::State& state) {
     for (auto _ : state) {
         world.game->update(1.0f / 60);
     }
-    state.counters["bodies"] = static_cast<double>(FruitLayer::world->GetBodyCount());
+    state.counters["bodies"] = static_cast<double>(FruitLayer::runningWorld()->GetBodyCount());
 }
 BENCHMARK(BM_SlicingFrame60Bodies)->Unit(benchmark::kMicrosecond);
 
@@ -80,22 +80,22 @@ void BM_TwoRayCastsThrough60Bodies(benchmark::State& state) {
             ->setPosition(Vec2(static_cast<float>(i * 15), 150));
     }
     AutoreleasePool::getInstance().clear();
-    FruitLayer::world->Step(0.03f, 8, 1);
+    FruitLayer::runningWorld()->Step(0.03f, 8, 1);
     RaycastCallback callback;
     // Along the row and back, as one swipe segment.
     const b2Vec2 a(0, 200.0f / 32);
     const b2Vec2 b(1024.0f / 32, 210.0f / 32);
     for (auto _ : state) {
-        FruitLayer::world->RayCast(&callback, a, b);
-        FruitLayer::world->RayCast(&callback, b, a);
-        for (const auto& sprite : FruitLayer::_cache) {
+        FruitLayer::runningWorld()->RayCast(&callback, a, b);
+        FruitLayer::runningWorld()->RayCast(&callback, b, a);
+        for (const auto& sprite : FruitLayer::instance->pieces()) {
             sprite->sliceEntered = false;
             sprite->sliceExited = false;
         }
     }
-    FruitLayer::world->RayCast(&callback, a, b);
+    FruitLayer::runningWorld()->RayCast(&callback, a, b);
     int crossed = 0;
-    for (const auto& sprite : FruitLayer::_cache) {
+    for (const auto& sprite : FruitLayer::instance->pieces()) {
         crossed += sprite->sliceEntered ? 1 : 0;
     }
     state.counters["crossed"] = crossed;
@@ -106,8 +106,8 @@ void BM_SplitAnOctagon(benchmark::State& state) {
     SlicingWorld world;
     for (auto _ : state) {
         state.PauseTiming();
-        while (!FruitLayer::_cache.empty()) {
-            FruitLayer::removeSprite(FruitLayer::_cache.back().get());
+        while (!FruitLayer::instance->pieces().empty()) {
+            FruitLayer::instance->removeSprite(FruitLayer::instance->pieces().back().get());
         }
         PolygonSprite* mud = FruitLayer::instance->addSprite(SliceKind::mud);
         mud->type = SliceKind::piece;
@@ -116,11 +116,11 @@ void BM_SplitAnOctagon(benchmark::State& state) {
         mud->sliceEntered = true;
         mud->sliceExited = true;
         // A step empties the broad phase's move buffer, as every game frame does.
-        FruitLayer::world->Step(0.03f, 8, 1);
+        FruitLayer::runningWorld()->Step(0.03f, 8, 1);
         state.ResumeTiming();
         world.game->splitPolygonSprite(mud);
     }
-    state.counters["pieces"] = static_cast<double>(FruitLayer::_cache.size());
+    state.counters["pieces"] = static_cast<double>(FruitLayer::instance->pieces().size());
 }
 BENCHMARK(BM_SplitAnOctagon)->Unit(benchmark::kMicrosecond);
 

@@ -123,6 +123,40 @@ struct Row {
         c.r.heartStart = {true, x, y};
         return c;
     }
+    // Buttons (one or two) a photo of the house leaves out.
+    constexpr Row hiddenInPhotos(const char* button, const char* other = nullptr) const {
+        Row c = *this;
+        c.r.photoHidden.names[0] = button;
+        c.r.photoHidden.names[1] = other;
+        return c;
+    }
+    // Those buttons are under the activity's layout node rather than the layout root.
+    constexpr Row photoButtonsOnActivityNode() const {
+        Row c = *this;
+        c.r.photoHidden.onActivityNode = true;
+        return c;
+    }
+    constexpr Row ambience(void (*addTo)(engine::Node* backgroundRoot)) const {
+        Row c = *this;
+        c.r.ambience = addTo;
+        return c;
+    }
+    // The activity hears (photoPanelClosed) when a photo panel its own camera opened closes.
+    constexpr Row toldOfPhotoPanel() const {
+        Row c = *this;
+        c.r.toldOfPhotoPanel = true;
+        return c;
+    }
+    constexpr Row dragKeepsSize() const {
+        Row c = *this;
+        c.r.dragKeepsSize = true;
+        return c;
+    }
+    constexpr Row itemListsTogether() const {
+        Row c = *this;
+        c.r.itemLists = ItemLists::allTogether;
+        return c;
+    }
     constexpr operator HouseRecord() const { return r; }
 };
 

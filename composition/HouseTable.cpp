@@ -1,5 +1,7 @@
 #include "app/HouseTable.h"
 
+#include "state/CommonAssets.h"
+
 #include <iterator>
 
 #include "app/LogoMediator.h"
@@ -14,7 +16,9 @@
 #include "games/casual/UI_xiangce.h"
 #include "games/casual/UI_zhaowupin.h"
 #include "games/casual/UI_zhuangban.h"
+#include "games/physics/ArcheryAmbience.h"
 #include "games/physics/MapScene.h"
+#include "games/physics/SlicingAmbience.h"
 #include "games/physics/UI_qiesongzi.h"
 #include "games/physics/UI_shoot.h"
 #include "games/physics/UI_shuyao.h"
@@ -30,21 +34,28 @@ using houseRow::activity;
 using houseRow::make;
 using houseRow::shellHouse;
 
+// Files two rows share.
+constexpr const char* kDwarfsLayout = "airen1.csb";
+constexpr const char* kDwarfsBackground = "bg1_airen.csb";
+constexpr const char* kCorsetBackground = "bg_shuyao.csb";
+constexpr const char* kDressUpMusic = "bgm_dressup.mp3";
+constexpr const char* kStreetMusic = "bgm_jiejingv2.mp3";
+
 constexpr float kAlbumInterstitialDelay = 0.25f;
 constexpr float kTableToMazeDelay = 3;
 
 constexpr HouseRecord kHouses[] = {
     shellHouse(houseLogo, "houseLogo", make<LogoMediator>)
         .handOver(LayoutNodeCall::setPlayerNode)
-        .layout("null.csb", Align::bottom, Rule::smallScale)
-        .background("null.csb", Rule::widthScale)
+        .layout(kEmptyLayout, Align::bottom, Rule::smallScale)
+        .background(kEmptyLayout, Rule::widthScale)
         .noMenuBar(),
     shellHouse(houseDressUp, "houseDressUp", make<DressUpMediator>)
         .handOver(LayoutNodeCall::setPlayerNode)
         .onePage()
         .layout("dressup.csb", Align::center, Rule::smallScale)
         .background("bg_dressup.csb", Rule::widthScale)
-        .music("bgm_dressup.mp3")
+        .music(kDressUpMusic)
         .menuLowered()
         .nextButton(Next::askActivity)
         .ads(HouseAdAction::bannerThenInterstitial)
@@ -54,15 +65,17 @@ constexpr HouseRecord kHouses[] = {
         .building(0, "castle", "jiejing_chengbao")
         .secondSkin()
         .offSlotOpens("dressup", houseSpa)
-        .heartsFrom(659, 579),
+        .heartsFrom(659, 579)
+        .hiddenInPhotos("cam_airen")
+        .itemListsTogether(),
     shellHouse(houseStreet, "houseStreet", make<StreetMediator>)
-        .layout("null.csb", Align::center, Rule::smallScale)
-        .background("null.csb", Rule::widthScale)
-        .music("bgm_jiejingv2.mp3"),
+        .layout(kEmptyLayout, Align::center, Rule::smallScale)
+        .background(kEmptyLayout, Rule::widthScale)
+        .music(kStreetMusic),
     shellHouse(houseStreetReturn, "houseStreetReturn", make<StreetMediator>)
-        .layout("null.csb", Align::bottom, Rule::heightScale)
-        .background("null.csb", Rule::widthScale)
-        .music("bgm_jiejingv2.mp3")
+        .layout(kEmptyLayout, Align::bottom, Rule::heightScale)
+        .background(kEmptyLayout, Rule::widthScale)
+        .music(kStreetMusic)
         .ads(HouseAdAction::banner),
     activity(houseSilhouette, "houseSilhouette", make<UI_pintu>)
         .layout("jianying.csb", Align::center, Rule::smallScale)
@@ -70,7 +83,8 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_jianying.mp3")
         .menuLowered()
         .topBanner()
-        .heartsFrom(1082, 176),
+        .heartsFrom(1082, 176)
+        .dragKeepsSize(),
     activity(houseTangram, "houseTangram", make<TanGramScene>)
         .layout("pintu.csb", Align::center, Rule::smallScale)
         .background("bg_pintu.csb", Rule::heightScale)
@@ -89,31 +103,35 @@ constexpr HouseRecord kHouses[] = {
         .heartsFrom(1082, 176),
     activity(houseCorset, "houseCorset", make<UI_shuyao>)
         .layout("jishuyao.csb", Align::center, Rule::smallScale)
-        .background("bg_shuyao.csb", Rule::heightScale)
+        .background(kCorsetBackground, Rule::heightScale)
         .music("bgm_shuyao.mp3")
         .storyCard("shuyao_juqingka.mp3", "adbottom", 3)
         .rewardReady(RewardReport::addRewardIcons)
         .building(2, "shuyaowu", "jiejing_shuyao"),
     activity(houseCorsetDecor, "houseCorsetDecor", make<UI_zhuangshishuyao>)
         .layout("zhuangshishuyao.csb", Align::center, Rule::smallScale)
-        .background("bg_shuyao.csb", Rule::heightScale)
+        .background(kCorsetBackground, Rule::heightScale)
         .music("bgm_shuyao2.mp3")
         .nextButton(Next::askActivity)
-        .heartsFrom(723, 258),
+        .heartsFrom(723, 258)
+        .hiddenInPhotos("cam_shuyao")
+        .toldOfPhotoPanel(),
     activity(houseSlicing, "houseSlicing", make<UI_qiesongzi>)
-        .layout("null.csb", Align::center, Rule::smallScale)
+        .layout(kEmptyLayout, Align::center, Rule::smallScale)
         .background("bg_qiesongzi.csb", Rule::heightScale)
         .music("bgm_qiesongzi.mp3")
         .nextButton()
         .storyCard("qiesongzi_juqingka.mp3", "adbottom", 2)
         .afterInterstitial(houseArchery)
         .building(5, "witchcastle", "jiejing_nvwu")
-        .secondSkin(),
+        .secondSkin()
+        .ambience(addSlicingFireflies),
     activity(houseArchery, "houseArchery", make<UI_shoot>)
         .layout("danvwu.csb", Align::center, Rule::smallScale)
         .background("bg_danvwu.csb", Rule::heightScale)
         .music("bgm_danvwu.mp3")
-        .heartsFrom(359, 339),
+        .heartsFrom(359, 339)
+        .ambience(addArcheryGlows),
     activity(houseTable, "houseTable", make<UI_canzhuo>)
         .layout("canzhuo.csb", Align::center, Rule::smallScale)
         .background("bg_canzhuo.csb", Rule::heightScale)
@@ -133,7 +151,7 @@ constexpr HouseRecord kHouses[] = {
     activity(houseSpa, "houseSpa", make<UI_spa>)
         .layout("spa.csb", Align::bottom, Rule::smallScale)
         .background("bg_spa.csb", Rule::heightScale)
-        .music("bgm_dressup.mp3")
+        .music(kDressUpMusic)
         .menuLowered()
         .nextButton(Next::askActivity)
         .topBanner()
@@ -143,8 +161,8 @@ constexpr HouseRecord kHouses[] = {
         .firefly()
         .heartsFrom(650, 433),
     activity(houseDwarfs, "houseDwarfs", make<UI_airen>)
-        .layout("airen1.csb", Align::bottom, Rule::smallScale)
-        .background("bg1_airen.csb", Rule::heightScale)
+        .layout(kDwarfsLayout, Align::bottom, Rule::smallScale)
+        .background(kDwarfsBackground, Rule::heightScale)
         .music("bgm_airen.mp3")
         .menuLowered()
         .nextButton(Next::leadTo, houseDwarfDecor)
@@ -174,13 +192,16 @@ constexpr HouseRecord kHouses[] = {
         .music("bgm_xiangce.mp3")
         .nextButton(Next::interstitialAfter, houseNone, kAlbumInterstitialDelay)
         .afterInterstitial(houseStreetReturn)
-        .building(7, "xiangce", "jiejing_xiangce"),
+        .building(7, "xiangce", "jiejing_xiangce")
+        .hiddenInPhotos("anniuleft", "anniuright"),
     activity(houseDwarfsAgain, "houseDwarfsAgain", make<UI_airen>)
-        .layout("airen1.csb", Align::bottom, Rule::smallScale)
-        .background("bg1_airen.csb", Rule::heightScale)
+        .layout(kDwarfsLayout, Align::bottom, Rule::smallScale)
+        .background(kDwarfsBackground, Rule::heightScale)
         .music("bgm_airen3.mp3")
         .nextButton(Next::askActivity)
-        .heartsFrom(866, 366),
+        .heartsFrom(866, 366)
+        .hiddenInPhotos("cam_airen")
+        .photoButtonsOnActivityNode(),
 };
 
 constexpr HouseRecord kNoHouse{};

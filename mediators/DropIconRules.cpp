@@ -1,7 +1,5 @@
 #include "mediators/DropIconRules.h"
 
-#include "app/HouseType.h"
-
 namespace DropIconRules {
 namespace {
 
@@ -71,6 +69,6 @@ std::optional<float> tiltFor(const std::string& name) {
     return std::nullopt;
 }
 
-bool keepsSize(const std::string& name, int house) { return house == houseSilhouette || isBottle(name); }
+bool keepsSize(const std::string& name, bool houseKeepsSize) { return houseKeepsSize || isBottle(name); }
 
 }  // namespace DropIconRules

@@ -17,7 +17,8 @@ struct IconChoice {
 IconChoice iconFor(const std::string& name);
 // The angle the icon turns to in 0.2 s, or none when it keeps the item's rotation.
 std::optional<float> tiltFor(const std::string& name);
-// Items that stay at their own size while carried and shrink back on the way home.
-bool keepsSize(const std::string& name, int house);
+// Items that stay at their own size while carried and shrink back on the way home: all of them in a
+// house whose record says so (dragKeepsSize), else the bottles.
+bool keepsSize(const std::string& name, bool houseKeepsSize);
 
 }  // namespace DropIconRules

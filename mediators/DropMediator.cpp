@@ -1,7 +1,10 @@
 #include "mediators/DropMediator.h"
 
+#include "state/CommonAssets.h"
+
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
+#include "app/HouseTable.h"
 #include "app/MenuLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/ResetRegistry.h"
@@ -23,7 +26,9 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-bool inKeepSizeRule(engine::Node* item) { return DropIconRules::keepsSize(item->getName(), GameScene::_houseIndex); }
+bool houseDragKeepsSize() { return HouseTable::recordOf(GameScene::_houseIndex).dragKeepsSize; }
+
+bool inKeepSizeRule(engine::Node* item) { return DropIconRules::keepsSize(item->getName(), houseDragKeepsSize()); }
 
 // Move, turn and (optionally) scale at once.
 engine::Action* flight(float duration, const engine::Vec2& to, float rotation, const float* scale) {
@@ -102,7 +107,7 @@ void DropMediator::addDropIcon(engine::Texture2D* texture, const engine::Vec2& p
         icon->runAction(engine::ScaleTo::create(kIconGrowth, GameOther::getWindowBigScale()));
     }
     startPickUpFlight();
-    GameSoundManager::playEffect("naqiwupin.mp3");
+    GameSoundManager::playEffect(kNaqiwupinSound);
 }
 
 // The icon waits hidden while a copy flies from the item to the finger.
@@ -144,7 +149,7 @@ void DropMediator::addDropIcon1(engine::Sprite* source, const engine::Vec2& posi
     icon->setRotation(source->getRotation());
     icon->setScale(source->getScaleX() * small, source->getScaleY() * small);
     icon->runAction(engine::ScaleTo::create(kIconGrowth, small));
-    GameSoundManager::playEffect("naqiwupin.mp3");
+    GameSoundManager::playEffect(kNaqiwupinSound);
 }
 
 // Moving and ending ---------------------------------------------------------------------------------
@@ -207,7 +212,7 @@ void DropMediator::onDropIconBack() {
         addChild(copy, 1);
         copy->setPosition(_dropIcon->getPosition());
         const float small = GameOther::getWindowSmallScale();
-        const bool shrink = GameScene::_houseIndex == houseSilhouette;
+        const bool shrink = houseDragKeepsSize();
         copy->runAction(engine::Sequence::create(
             flight(kHomeFlight, itemHomeInMediator(), item->getRotation(), shrink ? &small : nullptr),
             engine::CallFunc::create([item] { item->setVisible(true); }), engine::RemoveSelf::create()));
@@ -240,9 +245,9 @@ void DropMediator::setMenuLayerTouch(MenuLayer* menu, engine::Touch* touch) {
 
 void DropMediator::yanhuaParticleEffect(engine::Node* parent, engine::Vec2 position, bool withSound) {
     GameOther::create_particle(parent, "dressup.plist", position, GameOther::getWindowSmallScale(),
-                               withSound ? "buttonclothes.mp3" : "");
+                               withSound ? kButtonclothesSound : "");
 }
 
 void DropMediator::circleParticleEffect(engine::Node* parent, engine::Vec2 position, float scale) {
-    GameOther::create_particle(parent, GameOther::getPlatformPlist("bigstar"), position, scale, "buttonclothes.mp3");
+    GameOther::create_particle(parent, GameOther::getPlatformPlist("bigstar"), position, scale, kButtonclothesSound);
 }

@@ -1,11 +1,14 @@
 #include "mediators/UI_List.h"
 
+#include "state/CommonAssets.h"
+
 #include <algorithm>
 
 #include "app/ADManager.h"
 #include "app/GameReaderManager.h"
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
+#include "app/HouseTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -38,7 +41,7 @@ const bool kResetRegistered = [] {
     return true;
 }();
 
-bool inDressUp() { return GameScene::_houseIndex == houseDressUp; }
+bool listsMoveTogether() { return HouseTable::recordOf(GameScene::_houseIndex).itemLists == ItemLists::allTogether; }
 
 }  // namespace
 
@@ -62,10 +65,10 @@ bool UI_List::init(const std::string& file, LayoutAlign align, ScaleRule rule) {
     addChild(listRoot);
     homePosition = listRoot->getPosition();
     isActive = true;
-    if (file.find("zhaowupin_ui.csb") != std::string::npos) {
+    if (file.find(kZhaowupinUiLayout) != std::string::npos) {
         findItemNames = ListTables::findItemNames();
     }
-    if (inDressUp()) {
+    if (listsMoveTogether()) {
         const float scale = listRoot->getScaleX();
         listRoot->setPositionX(scale * engine::kDesignSize.width + listRoot->getContentSize().width * scale);
         isListIn = false;
@@ -257,7 +260,7 @@ void UI_List::startRow(listType1 type, const std::vector<GameListIconMediator*>&
 }
 
 void UI_List::slideInAfterFilling(bool slideIn) {
-    if (!inDressUp()) {
+    if (!listsMoveTogether()) {
         jiaziMoveIn();
         return;
     }
@@ -288,7 +291,7 @@ bool UI_List::clearList(bool animated) {
 // Panel in and out ------------------------------------------------------------------------------------
 
 std::vector<UI_List*> UI_List::panelsToMove() {
-    if (!inDressUp()) {
+    if (!listsMoveTogether()) {
         return {this};
     }
     std::vector<UI_List*> lists;
@@ -317,13 +320,13 @@ void UI_List::jiaziMoveIn() {
 
 float UI_List::panelOutX() const {
     const float width = listRoot->getContentSize().width + engine::kDesignSize.width;
-    return inDressUp() ? width : width * listRoot->getScaleX();
+    return listsMoveTogether() ? width : width * listRoot->getScaleX();
 }
 
 bool UI_List::isPanelMoving() const { return listRoot->getActionByTag(kTagPanelMove) != nullptr; }
 
 void UI_List::jiaziMoveOut(engine::Touch*) {
-    const bool dressUp = inDressUp();
+    const bool together = listsMoveTogether();
     for (UI_List* list : panelsToMove()) {
         engine::Node* panel = list->listRoot;
         if (!list->isListIn || !panel->isVisible() || panel->getActionByTag(kTagPanelMove)) {
@@ -334,9 +337,9 @@ void UI_List::jiaziMoveOut(engine::Touch*) {
         engine::RefPtr<UI_List> kept(list);
         auto* move =
             engine::Sequence::create(engine::MoveTo::create(kPanelMoveTime, engine::Vec2(x, panel->getPositionY())),
-                                     engine::CallFunc::create([kept, dressUp] {
+                                     engine::CallFunc::create([kept, together] {
                                          DropMediator::_curListType = listNone;
-                                         if (!dressUp) {
+                                         if (!together) {
                                              if (kept->areaNode) {
                                                  if (engine::Node* row = kept->areaNode->getChildByTag(kTagRow)) {
                                                      row->removeFromParent();

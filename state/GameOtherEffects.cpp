@@ -1,9 +1,11 @@
 // Guides and effects: the tap hand, the press effect, particles, skeletons, the result panel, stars, slides.
 #include "engine/actions/Actions.h"
+
 #include "engine/base/Random.h"
 #include "engine/layout/DesignSize.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "state/CommonAssets.h"
 #include "state/DesignPoints.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
@@ -66,7 +68,7 @@ void GameOther::anniuEffect1(engine::Node* node) {
     const float sy = node->getScaleY();
     node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.125f, sx * 0.9f, sy * 0.9f),
                                              engine::ScaleTo::create(0.125f, sx, sy)));
-    tula::ShellCalls::playEffect("buttonup1.mp3");
+    tula::ShellCalls::playEffect(kButtonup1Sound);
 }
 
 engine::Node* GameOther::create_particle(engine::Node* parent, const std::string& file, const engine::Vec2& position,

@@ -1,5 +1,7 @@
 #include "street/StreetMediator.h"
 
+#include "state/CommonAssets.h"
+
 #include <cmath>
 
 #include "app/ADManager.h"
@@ -436,7 +438,7 @@ void StreetMediator::onTouchCancelled(Touch* touch, Event*) { decodeEnd(touch); 
 void StreetMediator::decodeEnd(Touch* touch) {
     GameData::getInstance()->setStreetVec2(_tableView->getContentOffset());
     if (isStartButtonReady() && GameOther::getIsClickNode(startButton(), _touchBeganPoint, false, false)) {
-        GameSoundManager::playEffect("buttonup.mp3");
+        GameSoundManager::playEffect(kButtonupSound);
         UIMoveTopOrBottom(false, false);
         startRing()->runAction(RotateBy::create(0.5, 360));
         _isTouchEnabled = false;

@@ -1,7 +1,9 @@
 // The street's progression: hearts flying to the level bar, levels, and gift boxes that open
 // decorations of the buildings.
 #include <algorithm>
+
 #include <iterator>
+#include "state/CommonAssets.h"
 
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
@@ -67,7 +69,7 @@ void StreetMediator::sendHeart(int index, const Vec2& start, const Vec2& target)
         position.x += width;
     }
     heart->setPosition(position);
-    GameSoundManager::playEffect("liftbutton.mp3");
+    GameSoundManager::playEffect(kLiftbuttonSound);
     const double wait = 0.3 * index;
     const std::vector<Vec2> path = {position, target};
     heart->runAction(Sequence::create(DelayTime::create(wait), riseAction(), CardinalSplineTo::create(1.5, path, 0),
@@ -148,7 +150,7 @@ void StreetMediator::celebrateLevel() {
         return;
     }
     const Size size = badge->getContentSize();
-    GameOther::create_particle(badge, "correct01.plist", Vec2(size.width * 0.5f, size.height * 0.5f), 0.5f, "");
+    GameOther::create_particle(badge, kCorrect01Effect, Vec2(size.width * 0.5f, size.height * 0.5f), 0.5f, "");
     GameSoundManager::playEffect("levelup.mp3");
     const std::string picture = levelPicture(GameData::getInstance()->level);
     Sprite* number = Sprite::create(picture);
@@ -218,16 +220,16 @@ void StreetMediator::flyGiftToDecoration(Sprite* gift, const std::string& name) 
     const std::vector<std::string> slots = decoration->slots;
     const std::string targetSlot = decoration->targetSlot;
     // The target is taken when the flight starts, so a street scrolled meanwhile is still hit.
-    gift->runAction(Sequence::create(
-        DelayTime::create(4), CallFunc::create([this, gift, index, slots, targetSlot] {
-            const Vec2 target = decorationTarget(index, targetSlot);
-            gift->runAction(Sequence::create(
-                MoveTo::create(0.5, target), CallFunc::create([this, index, slots, target] {
-                    setDecorationAlpha(index, slots, 1);
-                    GameOther::create_particle(this, "correct01.plist", target, 1, "buttonclothes.mp3");
-                }),
-                FadeOut::create(0.2)));
-        })));
+    gift->runAction(
+        Sequence::create(DelayTime::create(4), CallFunc::create([this, gift, index, slots, targetSlot] {
+                             const Vec2 target = decorationTarget(index, targetSlot);
+                             gift->runAction(Sequence::create(
+                                 MoveTo::create(0.5, target), CallFunc::create([this, index, slots, target] {
+                                     setDecorationAlpha(index, slots, 1);
+                                     GameOther::create_particle(this, kCorrect01Effect, target, 1, kButtonclothesSound);
+                                 }),
+                                 FadeOut::create(0.2)));
+                         })));
 }
 
 Vec2 StreetMediator::decorationTarget(int building, const std::string& targetSlot) const {

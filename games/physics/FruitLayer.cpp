@@ -15,8 +15,6 @@
 #include "state/GameOther.h"
 
 FruitLayer* FruitLayer::instance = nullptr;
-b2World* FruitLayer::world = nullptr;
-std::vector<engine::RefPtr<PolygonSprite>> FruitLayer::_cache;
 
 namespace {
 constexpr float kGravity = -10.0f;
@@ -29,6 +27,7 @@ FruitLayer::~FruitLayer() {
     if (instance == this) {
         instance = nullptr;
     }
+    destroyWorld();
 }
 
 void FruitLayer::onEnter() {
@@ -51,8 +50,8 @@ void FruitLayer::destroyWorld() {
         sprite->body = nullptr;
     }
     _cache.clear();
-    delete world;
-    world = nullptr;
+    delete _world;
+    _world = nullptr;
 }
 
 void FruitLayer::onRun() {
@@ -62,9 +61,9 @@ void FruitLayer::onRun() {
 
 void FruitLayer::initPhysics() {
     destroyWorld();
-    world = new b2World(b2Vec2(0, kGravity));
-    world->SetAllowSleeping(true);
-    world->SetContinuousPhysics(true);
+    _world = new b2World(b2Vec2(0, kGravity));
+    _world->SetAllowSleeping(true);
+    _world->SetContinuousPhysics(true);
 }
 
 void FruitLayer::spriteLogic() {
@@ -115,13 +114,13 @@ FruitLayer::Throw FruitLayer::planThrow(int windowWidth, float bigScale) {
 }
 
 PolygonSprite* FruitLayer::addSprite(SliceKind kind) {
-    if (!world) {
+    if (!_world) {
         return nullptr;
     }
     const int w = static_cast<int>(engine::Director::getInstance()->getWinSize().width);
     const Throw t = planThrow(w, GameOther::getWindowBigScale());
     const float scale = GameOther::getWindowSmallScale();
-    PolygonSprite* sprite = loadSliceKind(world, scale, kind);
+    PolygonSprite* sprite = loadSliceKind(_world, scale, kind);
     if (!sprite) {
         return nullptr;
     }
@@ -141,8 +140,8 @@ void FruitLayer::removeSprite(PolygonSprite* sprite) {
     _cache.erase(std::remove_if(_cache.begin(), _cache.end(),
                                 [sprite](const engine::RefPtr<PolygonSprite>& s) { return s.get() == sprite; }),
                  _cache.end());
-    if (sprite->body && world) {
-        world->DestroyBody(sprite->body);
+    if (sprite->body && _world) {
+        _world->DestroyBody(sprite->body);
     }
     sprite->body = nullptr;
     sprite->removeFromParent();

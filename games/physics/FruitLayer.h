@@ -20,8 +20,12 @@ public:
     static constexpr int kWaves = 15;
 
     static FruitLayer* instance;
-    static b2World* world;
-    static std::vector<engine::RefPtr<PolygonSprite>> _cache;
+    // The world of the running layer; null when none runs.
+    static b2World* runningWorld() { return instance ? instance->_world : nullptr; }
+
+    b2World* world() const { return _world; }
+    // The live sliceable sprites and pieces, oldest first.
+    std::vector<engine::RefPtr<PolygonSprite>>& pieces() { return _cache; }
 
     static FruitLayer* create();
     ~FruitLayer() override;
@@ -39,7 +43,7 @@ public:
     void onTouchEndedVirtual(engine::Touch* touch);
 
     // Takes a sprite out of the list, destroys its body and removes it from the scene.
-    static void removeSprite(PolygonSprite* sprite);
+    void removeSprite(PolygonSprite* sprite);
 
     // The throw of addSprite for a window w points wide: x, then the speeds in points per second.
     struct Throw {
@@ -55,4 +59,7 @@ public:
 
 private:
     void destroyWorld();
+
+    b2World* _world = nullptr;
+    std::vector<engine::RefPtr<PolygonSprite>> _cache;
 };

@@ -357,7 +357,7 @@ void UI_qiesongzi::moveSwipe(const engine::Vec2& l) {
 }
 
 void UI_qiesongzi::castSwipeRays() {
-    b2World* world = FruitLayer::world;
+    b2World* world = FruitLayer::runningWorld();
     if (!world || !raycastCallback) {
         return;
     }

@@ -36,12 +36,12 @@ float cross(const b2Vec2& a, const b2Vec2& b, const b2Vec2& p) {
 
 void UI_qiesongzi::update(float dt) {
     shortenTrail(dt);
-    if (!FruitLayer::world) {
+    if (!FruitLayer::runningWorld()) {
         return;
     }
     checkAndSliceObjects();
     cleanSprites();
-    FruitLayer::world->Step(kStepSeconds, 8, 1);
+    FruitLayer::runningWorld()->Step(kStepSeconds, 8, 1);
     syncSprites();
 }
 
@@ -58,7 +58,7 @@ void UI_qiesongzi::shortenTrail(float dt) {
 void UI_qiesongzi::checkAndSliceObjects() {
     const double now = RaycastCallback::now();
     std::vector<PolygonSprite*> complete;
-    for (b2Body* body = FruitLayer::world->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = FruitLayer::runningWorld()->GetBodyList(); body; body = body->GetNext()) {
         PolygonSprite* sprite = spriteOf(body);
         if (!sprite || !sprite->sliceEntered) {
             continue;
@@ -77,18 +77,18 @@ void UI_qiesongzi::checkAndSliceObjects() {
 
 void UI_qiesongzi::cleanSprites() {
     std::vector<PolygonSprite*> fallen;
-    for (const engine::RefPtr<PolygonSprite>& sprite : FruitLayer::_cache) {
+    for (const engine::RefPtr<PolygonSprite>& sprite : FruitLayer::instance->pieces()) {
         if (sprite->getPositionY() < kBottomLimit) {
             fallen.push_back(sprite.get());
         }
     }
     for (PolygonSprite* sprite : fallen) {
-        FruitLayer::removeSprite(sprite);
+        FruitLayer::instance->removeSprite(sprite);
     }
 }
 
 void UI_qiesongzi::syncSprites() {
-    for (b2Body* body = FruitLayer::world->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = FruitLayer::runningWorld()->GetBodyList(); body; body = body->GetNext()) {
         PolygonSprite* sprite = spriteOf(body);
         if (!sprite) {
             continue;
@@ -101,10 +101,10 @@ void UI_qiesongzi::syncSprites() {
 }
 
 void UI_qiesongzi::clearSlices() {
-    if (!FruitLayer::world) {
+    if (!FruitLayer::runningWorld()) {
         return;
     }
-    for (b2Body* body = FruitLayer::world->GetBodyList(); body; body = body->GetNext()) {
+    for (b2Body* body = FruitLayer::runningWorld()->GetBodyList(); body; body = body->GetNext()) {
         if (PolygonSprite* sprite = spriteOf(body)) {
             sprite->sliceEntered = false;
             sprite->sliceExited = false;
@@ -151,7 +151,7 @@ void UI_qiesongzi::splitPolygonSprite(PolygonSprite* sprite) {
     }
     if (!bodyA || !bodyB) {
         if (bodyA) {
-            FruitLayer::world->DestroyBody(bodyA);
+            FruitLayer::runningWorld()->DestroyBody(bodyA);
         }
         sprite->sliceEntered = false;
         sprite->sliceExited = false;
@@ -165,14 +165,14 @@ void UI_qiesongzi::splitPolygonSprite(PolygonSprite* sprite) {
     addPiece(sprite, bodyA, angle + kQuarterTurn, midpoint);
     addPiece(sprite, bodyB, angle - kQuarterTurn, midpoint);
     applyCutEffect(sprite);
-    FruitLayer::removeSprite(sprite);
+    FruitLayer::instance->removeSprite(sprite);
     cutThisSwipe = true;
 }
 
 PolygonSprite* UI_qiesongzi::addPiece(PolygonSprite* cut, b2Body* body, float normal, const b2Vec2& midpoint) {
     PolygonSprite* piece = PolygonSprite::spriteWithTexture(cut->getTexture(), body, GameOther::getWindowSmallScale());
     if (!piece) {
-        FruitLayer::world->DestroyBody(body);
+        FruitLayer::runningWorld()->DestroyBody(body);
         return nullptr;
     }
     piece->PRFilledPolygon::setPosition(cut->getPosition());
@@ -181,7 +181,7 @@ PolygonSprite* UI_qiesongzi::addPiece(PolygonSprite* cut, b2Body* body, float no
     if (parent) {
         parent->addChild(piece, 1);
     }
-    FruitLayer::_cache.emplace_back(piece);
+    FruitLayer::instance->pieces().emplace_back(piece);
     const float mass = body->GetMass();
     body->ApplyLinearImpulse(b2Vec2(std::cos(normal) * mass, std::sin(normal) * mass), midpoint, true);
     return piece;
@@ -244,8 +244,8 @@ bool UI_qiesongzi::areVerticesAcceptable(const b2Vec2* vertices, int count) {
 b2Body* UI_qiesongzi::createBodyWithPosition(const b2Vec2& position, float angle, const b2Vec2* vertices, int count,
                                              float density, float friction, float restitution) {
     engine::log("count::::%d", count);
-    return createSafePolygonBody(FruitLayer::world, position, angle, vertices, count, density, friction, restitution,
-                                 PolygonBodyFilter::solid);
+    return createSafePolygonBody(FruitLayer::runningWorld(), position, angle, vertices, count, density, friction,
+                                 restitution, PolygonBodyFilter::solid);
 }
 
 // Effects -------------------------------------------------------------------------------------------

@@ -39,35 +39,36 @@ TEST_F(SliceFuzz, TenThousandRandomCutsNeverAbortAndKeepEveryBodyAPolygon) {
     UI_qiesongzi* game = UI_qiesongzi::cutInstance;
     ASSERT_NE(game, nullptr);
     game->startGame();
-    ASSERT_NE(FruitLayer::world, nullptr);
+    ASSERT_NE(FruitLayer::runningWorld(), nullptr);
     FruitLayer::instance->stopAllActions();
     std::mt19937 random(20261224);
     int cuts = 0;
     int splits = 0;
     while (cuts < 10000) {
-        if (FruitLayer::_cache.size() > 40 || FruitLayer::_cache.empty()) {
-            while (!FruitLayer::_cache.empty()) {
-                FruitLayer::removeSprite(FruitLayer::_cache.back().get());
+        if (FruitLayer::instance->pieces().size() > 40 || FruitLayer::instance->pieces().empty()) {
+            while (!FruitLayer::instance->pieces().empty()) {
+                FruitLayer::instance->removeSprite(FruitLayer::instance->pieces().back().get());
             }
             for (const SliceKindRow& row : kSliceKinds) {
                 ASSERT_NE(FruitLayer::instance->addSprite(row.kind), nullptr) << row.stem;
             }
         }
-        const size_t index = std::uniform_int_distribution<size_t>(0, FruitLayer::_cache.size() - 1)(random);
-        PolygonSprite* sprite = FruitLayer::_cache[index].get();
+        const size_t index =
+            std::uniform_int_distribution<size_t>(0, FruitLayer::instance->pieces().size() - 1)(random);
+        PolygonSprite* sprite = FruitLayer::instance->pieces()[index].get();
         const auto& shape = *static_cast<const b2PolygonShape*>(sprite->body->GetFixtureList()->GetShape());
         sprite->entryPoint = randomPoint(random, shape);
         sprite->exitPoint = randomPoint(random, shape);
         sprite->sliceEntered = true;
         sprite->sliceExited = true;
-        const size_t before = FruitLayer::_cache.size();
+        const size_t before = FruitLayer::instance->pieces().size();
         game->splitPolygonSprite(sprite);
         ++cuts;
-        if (FruitLayer::_cache.size() != before) {
+        if (FruitLayer::instance->pieces().size() != before) {
             ++splits;
-            ASSERT_EQ(FruitLayer::_cache.size(), before + 1) << "a cut makes two pieces of one";
+            ASSERT_EQ(FruitLayer::instance->pieces().size(), before + 1) << "a cut makes two pieces of one";
         }
-        for (const auto& s : FruitLayer::_cache) {
+        for (const auto& s : FruitLayer::instance->pieces()) {
             b2Fixture* fixture = s->body->GetFixtureList();
             ASSERT_NE(fixture, nullptr);
             const auto* polygon = static_cast<const b2PolygonShape*>(fixture->GetShape());
@@ -79,7 +80,7 @@ TEST_F(SliceFuzz, TenThousandRandomCutsNeverAbortAndKeepEveryBodyAPolygon) {
     EXPECT_GT(splits, 1000) << "the random cuts do split";
     EXPECT_LT(splits, cuts) << "and some are rejected";
     for (int i = 0; i < 10; ++i) {
-        FruitLayer::world->Step(0.03f, 8, 1);
+        FruitLayer::runningWorld()->Step(0.03f, 8, 1);
     }
 }
 

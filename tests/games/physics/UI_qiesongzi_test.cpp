@@ -36,9 +36,9 @@ protected:
         tap(centreOf(game->getReaderUINode()->findDescendantByName("start_qiesongzi")));
         wait(5.1);
         ASSERT_TRUE(game->isPlaying());
-        ASSERT_NE(FruitLayer::world, nullptr);
+        ASSERT_NE(FruitLayer::runningWorld(), nullptr);
         FruitLayer::instance->stopAllActions();
-        FruitLayer::world->SetGravity(b2Vec2(0, 0));
+        FruitLayer::runningWorld()->SetGravity(b2Vec2(0, 0));
     }
 
     // A thrown object held still with its picture's lower-left corner at the point.
@@ -73,7 +73,7 @@ protected:
     }
 
     static bool inCache(PolygonSprite* sprite) {
-        return std::any_of(FruitLayer::_cache.begin(), FruitLayer::_cache.end(),
+        return std::any_of(FruitLayer::instance->pieces().begin(), FruitLayer::instance->pieces().end(),
                            [sprite](const engine::RefPtr<PolygonSprite>& s) { return s.get() == sprite; });
     }
 
@@ -140,10 +140,10 @@ TEST_F(SlicingGame, ASwipeAcrossABodySplitsItIntoTwoPiecesFlyingApart) {
     trace.clear();
     swipeAcross(corner, 64);
     EXPECT_FALSE(inCache(cone));
-    ASSERT_EQ(FruitLayer::_cache.size(), 2u);
+    ASSERT_EQ(FruitLayer::instance->pieces().size(), 2u);
     b2Vec2 velocity[2];
     for (int i = 0; i < 2; ++i) {
-        PolygonSprite* piece = FruitLayer::_cache[static_cast<size_t>(i)].get();
+        PolygonSprite* piece = FruitLayer::instance->pieces()[static_cast<size_t>(i)].get();
         EXPECT_EQ(piece->type, SliceKind::piece);
         const auto* shape = static_cast<const b2PolygonShape*>(piece->body->GetFixtureList()->GetShape());
         EXPECT_GE(shape->m_count, 3);
@@ -239,12 +239,12 @@ TEST_F(SlicingGame, ConesAddTheirNutsOnceAndPiecesAddNothing) {
         placeStill(c.kind, corner);
         swipeAcross(corner, 64);
         EXPECT_EQ(game->songziCount, c.nuts) << static_cast<int>(c.kind);
-        for (const auto& piece : FruitLayer::_cache) {
+        for (const auto& piece : FruitLayer::instance->pieces()) {
             piece->body->SetLinearVelocity(b2Vec2(0, 0));
         }
         swipeAcross(corner, 30);
         swipeAcross(corner, 100);
-        EXPECT_GT(FruitLayer::_cache.size(), 2u) << "the pieces were cut again";
+        EXPECT_GT(FruitLayer::instance->pieces().size(), 2u) << "the pieces were cut again";
         EXPECT_EQ(game->songziCount, c.nuts) << static_cast<int>(c.kind);
     }
 }
@@ -429,7 +429,7 @@ TEST_F(SlicingGame, TheResultShowsOnceAndOkLeadsThroughTheInterstitialToArchery)
     ADManager::cbclose();
     wait(3);
     EXPECT_EQ(GameScene::_houseIndex, houseArchery);
-    EXPECT_EQ(FruitLayer::world, nullptr) << "the world went with the house";
+    EXPECT_EQ(FruitLayer::runningWorld(), nullptr) << "the world went with the house";
 }
 
 }  // namespace
