@@ -19,6 +19,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "state/CommonAssets.h"
 #include "state/GameOther.h"
 #include "state/SpineNode.h"
 
@@ -121,7 +122,7 @@ void GameScene::initRoomContent() {
     engine::Trace::emit("house", std::to_string(static_cast<int>(_houseIndex)));
     armBackKey();
     engine::logText("initRoomContent 87");
-    engine::TextureCache::getInstance()->addImage("getfree.png");
+    engine::TextureCache::getInstance()->addImage(kRewardBadgePicture);
     engine::logText("initRoomContent 91");
     GameOther::clearlistTouchingNode();
 

@@ -33,6 +33,10 @@ engine::Sprite* MenuLayer::_backMenuSprite = nullptr;
 
 namespace {
 
+constexpr const char* kNextButtonPicture = "anniu2.png";
+constexpr const char* kSoundOnPicture = "anniu5.png";
+constexpr const char* kSoundOffPicture = "anniu6.png";
+
 float smallScale() { return GameOther::getWindowSmallScale(); }
 
 bool hits(engine::Sprite* button, const engine::Vec2& p) { return button && GameOther::getIsClickNode(button, p); }
@@ -116,7 +120,7 @@ void MenuLayer::buildButtons(bool nextButton) {
     addChild(_XMenuSprite);
 
     if (nextButton) {
-        _backMenuSprite = engine::Sprite::create("anniu2.png");
+        _backMenuSprite = engine::Sprite::create(kNextButtonPicture);
         _backMenuSprite->setScale(s);
         _backMenuSprite->setPosition(
             _winSize.width - _backMenuSprite->getContentSize().width * 0.5f * _backMenuSprite->getScaleX() - 10, y);
@@ -185,7 +189,7 @@ void MenuLayer::openMenu() {
     const engine::Size size = XMenuSprite->getContentSize();
     const float step = size.height * s + 10;
     homeMenuSprite = addOpenButton("anniu10.png", engine::Vec2(size.width * s + 10, 0));
-    soundMenuSprite = addOpenButton(GameScene::isSound ? "anniu5.png" : "anniu6.png", engine::Vec2(0, -step));
+    soundMenuSprite = addOpenButton(GameScene::isSound ? kSoundOnPicture : kSoundOffPicture, engine::Vec2(0, -step));
     refreshMenuSprite = addOpenButton("anniu7.png", engine::Vec2(0, -2 * step));
     photoMenuSprite = addOpenButton("anniu8.png", engine::Vec2(0, -3 * step));
 }
@@ -242,11 +246,11 @@ void MenuLayer::onSound() {
     if (GameScene::isSound) {
         GameOther::bgVolume = 0;
         GameOther::_volume = 0;
-        image = "anniu6.png";
+        image = kSoundOffPicture;
     } else {
         GameOther::_volume = 0.7f;
         GameOther::bgVolume = 0.4f;
-        image = "anniu5.png";
+        image = kSoundOnPicture;
     }
     GameSoundManager::setBGVolume(GameOther::bgVolume);
     GameSoundManager::setEffectVolume(GameOther::_volume);
@@ -352,7 +356,7 @@ void MenuLayer::setBackMenuShowOrHide(bool show) {
     if (!show || !next || next->isVisible()) {
         return;
     }
-    next->setTexture("anniu2.png");
+    next->setTexture(kNextButtonPicture);
     popInNextButton();
 }
 

@@ -17,6 +17,10 @@ bool PrintScreen::isAlbum = false;
 
 namespace {
 
+constexpr const char* kEmailButtonPicture = "fenxiang_jiepingkuang.png";
+constexpr const char* kShareButtonPicture = "youjian_jiepingkuang.png";
+constexpr const char* kSaveButtonPicture = "xiangce_jiepingkuang.png";
+
 constexpr double kShadeFade = 0.5;
 constexpr uint8_t kShadeOpacity = 122;
 constexpr float kPictureScale = 0.8f;
@@ -79,7 +83,7 @@ void PrintScreen::onRun() {
     engine::Sprite* area = addPicture("quyu_jiepingkuang.png", 512 * small(), 404 * hy());
     area->setScale(wx(), hy());
 
-    const float buttonLift = engine::Sprite::create("youjian_jiepingkuang.png")->getContentSize().height * small() / 2;
+    const float buttonLift = engine::Sprite::create(kShareButtonPicture)->getContentSize().height * small() / 2;
     if (engine::RenderTexture* picture = PrintScreenManager::getInstance()->printScreen()) {
         if (picture->getParent()) {
             picture->removeFromParent();
@@ -93,9 +97,9 @@ void PrintScreen::onRun() {
     _close = addPicture("guanbi.png", _frame->getPositionX() + frame.width / 2 - 15 * wx(),
                         _frame->getPositionY() + frame.height / 2);
     _close->setScale(small());
-    _emailButton = addPicture("fenxiang_jiepingkuang.png", 184.5f * wx(), 76 * hy());
-    _shareButton = addPicture("youjian_jiepingkuang.png", 512.5f * wx(), 75 * hy());
-    _saveButton = addPicture("xiangce_jiepingkuang.png", 849.5f * wx(), 75 * hy());
+    _emailButton = addPicture(kEmailButtonPicture, 184.5f * wx(), 76 * hy());
+    _shareButton = addPicture(kShareButtonPicture, 512.5f * wx(), 75 * hy());
+    _saveButton = addPicture(kSaveButtonPicture, 849.5f * wx(), 75 * hy());
     for (engine::Sprite* button : {_emailButton, _shareButton, _saveButton}) {
         button->setScale(small());
     }

@@ -33,7 +33,8 @@ private:
 
     engine::Sprite* _frame = nullptr;
     engine::Sprite* _close = nullptr;
-    engine::Sprite* _emailButton = nullptr;  // "fenxiang_jiepingkuang.png"
-    engine::Sprite* _shareButton = nullptr;  // "youjian_jiepingkuang.png"
-    engine::Sprite* _saveButton = nullptr;   // "xiangce_jiepingkuang.png"
+    // The three buttons: "fenxiang_jiepingkuang.png", "youjian_jiepingkuang.png", "xiangce_jiepingkuang.png".
+    engine::Sprite* _emailButton = nullptr;
+    engine::Sprite* _shareButton = nullptr;
+    engine::Sprite* _saveButton = nullptr;
 };

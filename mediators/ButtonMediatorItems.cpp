@@ -1,6 +1,8 @@
 // The button mediator's item neighbours: the item beside another, shadows, and the hop.
+
 #include <cmath>
 #include <limits>
+#include "state/CommonAssets.h"
 
 #include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
@@ -102,7 +104,7 @@ void ButtonMediator::onClickToJump(engine::Node* item) {
     }
     onVirtualJump(item);
     decodeYingZi(item, false);
-    GameSoundManager::playEffect("jump.mp3");
+    GameSoundManager::playEffect(kJumpSound);
     engine::Action* hop =
         engine::Sequence::create(engine::JumpTo::create(kJumpTime, item->getPosition(), kJumpHeight, 1),
                                  engine::CallFunc::create([this, item] { onClickToJumpCallBack(item); }));

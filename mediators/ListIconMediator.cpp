@@ -1,6 +1,7 @@
 #include "mediators/ListIconMediator.h"
 
 #include "engine/scene/Sprite.h"
+#include "state/CommonAssets.h"
 #include "state/GameData.h"
 #include "state/GameOther.h"
 
@@ -18,7 +19,7 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 ListIconMediator* ListIconMediator::create() { return engine::createAutoreleased<ListIconMediator>(); }
 
 int ListIconMediator::badgeTag(const std::string& picture) {
-    if (picture == "getfree.png") {
+    if (picture == kRewardBadgePicture) {
         return kTagRewardBadge;
     }
     if (picture == "suo.png") {

@@ -6,6 +6,8 @@ namespace ListTables {
 
 namespace {
 
+constexpr const char* kLevelLockPicture = "lv5_dressup.png";
+
 const std::vector<int> kHairRewards = {1, 3, 4};
 const std::vector<int> kDressRewards = {4, 6};
 const std::vector<int> kNoRewards;
@@ -73,7 +75,7 @@ std::vector<int> levelLockPositions(int type, int level) {
 
 std::string levelBadgePicture(int type, int position) {
     if (type == listHair) {
-        return position == kHairLevelLock ? "lv5_dressup.png" : std::string();
+        return position == kHairLevelLock ? kLevelLockPicture : std::string();
     }
     if (type != listDress) {
         return {};
@@ -89,7 +91,7 @@ std::string levelBadgePicture(int type, int position) {
         case 8:
             return "lv4_dressup.png";
         case 9:
-            return "lv5_dressup.png";
+            return kLevelLockPicture;
         default:
             return {};
     }

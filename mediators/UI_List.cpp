@@ -143,7 +143,7 @@ void UI_List::initListContent(listType1 type, bool slideIn, std::vector<std::str
     }
     forgetShownIcons(type);
     const bool rewardsReady = ADManager::getCacheRewardState();
-    GameSoundManager::playEffect("jump.mp3");
+    GameSoundManager::playEffect(kJumpSound);
     DropMediator::_curListType = type;
     setUserDataInt(type);
     drawnPositions.clear();
@@ -209,7 +209,7 @@ std::string UI_List::badgeFor(listType1 type, int position, bool rewardsReady) c
     const std::vector<int>& rewards = ListTables::rewardPositions(type);
     const bool rewardLocked = std::find(rewards.begin(), rewards.end(), position) != rewards.end();
     if (rewardsReady && rewardLocked && !isRewardFlagSet(type, position)) {
-        return "getfree.png";
+        return kRewardBadgePicture;
     }
     const std::vector<int>& levelLocks = type == listDress ? dressLevelLocks : hairLevelLocks;
     if ((type == listDress || type == listHair) &&
@@ -376,7 +376,7 @@ void UI_List::listRewardIconRefresh() {
             GameListIconMediator* cell = row->getIcons()[static_cast<size_t>(position)].get();
             if (!cell->getChildByTag(ListIconMediator::kTagRewardBadge) &&
                 !list->isRewardFlagSet(static_cast<listType1>(type), position)) {
-                cell->addBadge("getfree.png");
+                cell->addBadge(kRewardBadgePicture);
             }
         }
     }

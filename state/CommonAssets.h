@@ -24,3 +24,6 @@ inline constexpr const char* kRisingheartEffect = "risingheart.plist";
 inline constexpr const char* kTiedongxiSound = "tiedongxi.mp3";
 inline constexpr const char* kZhaowupinUiLayout = "zhaowupin_ui.csb";
 inline constexpr const char* kClearPicture = "touming.png";
+inline constexpr const char* kJumpSound = "jump.mp3";
+// The badge on a reward-locked item.
+inline constexpr const char* kRewardBadgePicture = "getfree.png";

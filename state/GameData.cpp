@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include "state/CommonAssets.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -241,7 +242,7 @@ void GameData::setRewardLockSprite(engine::Node* node) {
     if (node->getChildByName("RewardLock") && !node->getChildByTag(kListBadgeTag)) {
         return;
     }
-    engine::Sprite* badge = engine::Sprite::create("getfree.png");
+    engine::Sprite* badge = engine::Sprite::create(kRewardBadgePicture);
     node->addChild(badge);
     badge->setRotation(-node->getRotation());
     const engine::Size& size = node->getContentSize();

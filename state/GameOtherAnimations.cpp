@@ -5,6 +5,10 @@
 
 namespace {
 
+constexpr const char* kSmoke1 = "yanwu1_game.png";
+constexpr const char* kSmoke2 = "yanwu2_game.png";
+constexpr const char* kSmoke3 = "yanwu3_game.png";
+
 struct FrameAnimation {
     std::vector<const char*> frames;
     float delay;
@@ -15,8 +19,8 @@ struct FrameAnimation {
 const std::vector<FrameAnimation>& frameAnimations() {
     static const std::vector<FrameAnimation> table = {
         {{"_niezi_guanka4.png", "niezi_guanka4.png"}, 0.1f, 1, false},
-        {{"yanwu3_game.png", "yanwu2_game.png", "yanwu1_game.png"}, 0.1f, 1, false},
-        {{"yanwu1_game.png", "yanwu2_game.png", "yanwu3_game.png"}, 0.13f, 1, false},
+        {{kSmoke3, kSmoke2, kSmoke1}, 0.1f, 1, false},
+        {{kSmoke1, kSmoke2, kSmoke3}, 0.13f, 1, false},
         {{kOpenHandPicture, kPressedHandPicture}, 0.3f, 2, false},
         {{"huomiao1_lazhu.png", "huomiao2_lazhu.png", "huomiao3_lazhu.png", "huomiao4_lazhu.png"}, 0.3f, 1, false},
         {{"yanwu1.png", "yanwu2.png", "yanwu3.png", "yanwu4.png", "yanwu5.png", "yanwu6.png"}, 0.2f, 1, true},

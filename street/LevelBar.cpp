@@ -26,4 +26,6 @@ int addExperience(int exp, int hearts) {
     return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
 }
 
+std::string levelPicture(int level) { return "n" + std::to_string(level) + "_level.png"; }
+
 }  // namespace street

@@ -215,7 +215,7 @@ void StreetMediator::showLevelBar() {
     Node* badge = uiChild("bg_level");
     if (badge && !badge->getChildren().empty()) {
         if (auto* number = dynamic_cast<Sprite*>(badge->getChildren().front())) {
-            number->setTexture("n" + std::to_string(data->level) + "_level.png");
+            number->setTexture(street::levelPicture(data->level));
         }
     }
 }

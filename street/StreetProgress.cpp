@@ -27,8 +27,6 @@ constexpr float kBarStep = 3;
 constexpr float kBarTick = 0.05f;
 const char* const kHuaUpdateKey = "huaUpdate";
 
-std::string levelPicture(int level) { return "n" + std::to_string(level) + "_level.png"; }
-
 // The heart's rise: a scale to the window's scale with an overshoot and a hop in place.
 ActionInterval* riseAction() {
     return Spawn::create(EaseBackOut::create(ScaleTo::create(0.5, GameOther::getWindowSmallScale())),
@@ -152,7 +150,7 @@ void StreetMediator::celebrateLevel() {
     const Size size = badge->getContentSize();
     GameOther::create_particle(badge, kCorrect01Effect, Vec2(size.width * 0.5f, size.height * 0.5f), 0.5f, "");
     GameSoundManager::playEffect("levelup.mp3");
-    const std::string picture = levelPicture(GameData::getInstance()->level);
+    const std::string picture = street::levelPicture(GameData::getInstance()->level);
     Sprite* number = Sprite::create(picture);
     auto* shown = badge->getChildren().empty() ? nullptr : dynamic_cast<Sprite*>(badge->getChildren().front());
     badge->addChild(number);
