@@ -110,9 +110,10 @@ def first_visit(page, origin, folder, title_png):
 
 
 def browser_back(page):
-    # Once the room has settled (it takes no back key while it comes in), back leaves it for its hall,
-    # as the back key does natively.
-    time.sleep(4)
+    # Seven seconds into the room (opened from the street, it takes no back key for its first five or
+    # so, natively too), back leaves it for its hall, as the back key does natively.
+    drawn = page.evaluate("Module.tula.framesDrawn")
+    page.wait_for("Module.tula.framesDrawn >= %d + 420" % drawn, timeout=60, what="the room to settle")
     page.evaluate("window.tulaSamePage = true")
     page.go_back()
     page.wait_for("Module.tula.house !== %d" % ROOM_HOUSE, timeout=30, what="the back button to leave the room")
