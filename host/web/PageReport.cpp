@@ -6,8 +6,9 @@ namespace host {
 
 namespace {
 
-// Module.tula: firstFrameMs, houseFrames {house: first frame time}, frameMs (the last frames'
-// game times), trace (the last lines), ended. Kept short: the page lives for hours.
+// Module.tula: firstFrameMs, houseFrames {house: first frame time}, frameMs (the last batches'
+// means per frame: {house, update, draw, whole} in milliseconds), trace (the last lines), ended.
+// Kept short: the page lives for hours.
 EM_JS(void, pageFrameDrawn, (int house), {
     var tula = Module.tula;
     var now = performance.now();
@@ -19,11 +20,11 @@ EM_JS(void, pageFrameDrawn, (int house), {
     tula.framesDrawn++;
 });
 
-EM_JS(void, pageFrameTime, (double milliseconds), {
+EM_JS(void, pageFrameTimes, (int house, double update, double draw, double whole), {
     var list = Module.tula.frameMs;
-    list.push(milliseconds);
-    if (list.length > 1200)
-        list.splice(0, list.length - 1200);
+    list.push({house : house, update : update, draw : draw, whole : whole});
+    if (list.length > 600)
+        list.splice(0, list.length - 600);
 });
 
 EM_JS(void, pageTraceLine, (const char* line), {
@@ -43,7 +44,9 @@ EM_JS(void, pageEnded, (const char* message), {
 
 void reportFrameDrawn(int house) { pageFrameDrawn(house); }
 
-void reportFrameTime(double milliseconds) { pageFrameTime(milliseconds); }
+void reportFrameTimes(int house, const FrameParts& means) {
+    pageFrameTimes(house, means.updateMs, means.drawMs, means.wholeMs);
+}
 
 void reportTraceLine(const std::string& line) { pageTraceLine(line.c_str()); }
 

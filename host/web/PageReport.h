@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "host/web/FrameTimes.h"
+
 namespace host {
 
 void reportFrameDrawn(int house);
-void reportFrameTime(double milliseconds);
+// One batch's means per frame, in the house shown.
+void reportFrameTimes(int house, const FrameParts& means);
 void reportTraceLine(const std::string& line);
 void reportEnded(const std::string& message);
 

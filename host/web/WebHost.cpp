@@ -17,6 +17,7 @@
 #include "host/SessionSetup.h"
 #include "host/WindowPoint.h"
 #include "host/web/PageReport.h"
+#include "host/web/PictureHandOver.h"
 
 namespace host {
 
@@ -83,6 +84,7 @@ bool WebHost::open(std::string* error) {
     });
     engine::AudioEngine::getInstance()->openDevice(engine::openWebAudioBackend());
     _session.start();
+    offerPicturesToThePage(_session.activity());
     auto* director = engine::Director::getInstance();
     director->setRenderer(_renderer.get());
     director->setAfterDrawHook([this] { afterDraw(); });
@@ -113,9 +115,7 @@ bool WebHost::step(double nowMs) {
     }
     int due = _clock.framesDue(nowMs);
     for (int i = 0; i < due && !_session.activity().isQuitRequested(); ++i) {
-        double begin = emscripten_get_now();
-        _session.runFrame();
-        reportFrameTime(emscripten_get_now() - begin);
+        runTimedFrame();
     }
     saveWhenAsked();
     if (_session.activity().isQuitRequested()) {
@@ -125,11 +125,30 @@ bool WebHost::step(double nowMs) {
     return true;
 }
 
+void WebHost::runTimedFrame() {
+    _drew = false;
+    double begin = emscripten_get_now();
+    _session.runFrame();
+    if (!_drew) {
+        return;
+    }
+    FrameParts frame;
+    frame.wholeMs = emscripten_get_now() - begin;
+    frame.drawMs = _renderer->getFrameStats().seconds * 1000.0;
+    frame.updateMs = frame.wholeMs - frame.drawMs - _afterDrawMs;
+    if (_frameTimes.add(frame)) {
+        reportFrameTimes(_session.houseIndex(), _frameTimes.batchMeans());
+    }
+}
+
 void WebHost::afterDraw() {
+    double begin = emscripten_get_now();
     _overlay->refresh(_session.activity());
     _renderer->drawOverlay(_overlay->getRoot());
     _canvas->present();
     reportFrameDrawn(_session.houseIndex());
+    _afterDrawMs = emscripten_get_now() - begin;
+    _drew = true;
 }
 
 void WebHost::saveWhenAsked() {

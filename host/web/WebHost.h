@@ -7,10 +7,11 @@
 #include <string>
 
 #include "host/FingerRouter.h"
+#include "host/FrameClock.h"
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
 #include "host/HostOverlay.h"
-#include "host/web/FrameClock.h"
+#include "host/web/FrameTimes.h"
 
 namespace engine {
 class CanvasContext;
@@ -46,6 +47,7 @@ private:
     bool open(std::string* error);
     void afterDraw();
     void saveWhenAsked();
+    void runTimedFrame();
     engine::Vec2 toGame(int x, int y) const;
 
     HostOptions _options;
@@ -55,6 +57,10 @@ private:
     GameSession _session;
     FingerRouter _fingers{_session};
     FrameClock _clock;
+    FrameTimes _frameTimes;
+    // Set by the frame's drawing: whether it drew, and the host's own part (overlay, present).
+    bool _drew = false;
+    double _afterDrawMs = 0;
     int _traceSink = -1;
     bool _opened = false;
     bool _failed = false;

@@ -1,5 +1,6 @@
 #include "host/web/WebInput.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
@@ -12,6 +13,27 @@ namespace {
 
 // The game has one finger: the first touch that lands, until it lifts.
 long gFingerId = -1;
+// The host the browser's back button goes to.
+WebHost* gBackHost = nullptr;
+
+// The browser's back button is the back key: an entry of our own in the history, pushed at the
+// first gesture (an entry pushed before one is skipped by the back button), is left by a back and
+// pushed again, so the next back stays on the page too.
+EM_JS(void, listenToHistory, (), {
+    var push = function() { history.pushState({tulaGala : true}, ""); };
+    var first = function() {
+        [ "pointerdown", "touchstart", "mousedown", "keydown" ].forEach(
+            function(name) { document.removeEventListener(name, first, true); });
+        push();
+    };
+    [ "pointerdown", "touchstart", "mousedown", "keydown" ].forEach(
+        function(name) { document.addEventListener(name, first, true); });
+    window.addEventListener(
+        "popstate", function() {
+            push();
+            Module["_tulaBrowserBack"]();
+        });
+});
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     auto* host = static_cast<WebHost*>(data);
@@ -104,7 +126,20 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
 
 }  // namespace
 
+}  // namespace host
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tulaBrowserBack() {
+    if (host::gBackHost) {
+        host::gBackHost->onBack(true);
+        host::gBackHost->onBack(false);
+    }
+}
+
+namespace host {
+
 void listenToPage(WebHost& host) {
+    gBackHost = &host;
+    listenToHistory();
     const char* canvas = kCanvasSelector;
     emscripten_set_mousedown_callback(canvas, &host, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(canvas, &host, EM_TRUE, onMouse);

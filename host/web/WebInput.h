@@ -1,5 +1,5 @@
-// The page's events for the browser host: mouse and touch on the canvas, keys, the window's size,
-// the tab shown or hidden.
+// The page's events for the browser host: mouse and touch on the canvas, keys and the browser's
+// back button, the window's size, the tab shown or hidden.
 #pragma once
 
 namespace host {

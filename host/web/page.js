@@ -39,7 +39,7 @@
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: [],
-    tula: {firstFrameMs: -1, houseFrames: {}, house: -1, framesDrawn: 0, frameMs: [], trace: [], ended: ''},
+    tula: {firstFrameMs: -1, houseFrames: {}, house: -1, framesDrawn: 0, frameMs: [], trace: [], pictures: [], ended: ''},
     print: function(text) { console.log(text); },
     printErr: function(text) { console.error(text); },
     onGameEnded: function(message) { say(message); },

@@ -49,6 +49,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # Every run loads the build as it is now.
         self.send_header("Cache-Control", "no-store")
+        # Cross-origin isolated, so that the page's clock steps by 5 us, not 100 us (the frame times).
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
 
 
@@ -118,6 +121,7 @@ class Browser:
         self.events = []
         self.session = None
         self.console = []
+        self.touch_screen = False
         self.width = width
         self.height = height
         self.open_page()
@@ -217,6 +221,27 @@ class Browser:
                 {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind == "mousePressed" else 0,
                  "clickCount": 1},
             )
+
+    def touch(self, x, y):
+        """A finger put down and lifted at page point (x, y), through the browser's touch input."""
+        if not self.touch_screen:
+            self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+            self.touch_screen = True
+        point = [{"x": x, "y": y, "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]
+        self.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def go_back(self):
+        """The browser's back button: the history entry before the current one."""
+        history = self.send("Page.getNavigationHistory")
+        index = history["currentIndex"]
+        if index < 1:
+            raise BrowserError("there is no history entry to go back to")
+        self.send("Page.navigateToHistoryEntry", {"entryId": history["entries"][index - 1]["id"]})
+
+    def allow_downloads(self, folder):
+        """Downloads land in folder, under the names the page gives them."""
+        self.send("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder}, session=False)
 
     def screenshot(self, path):
         import base64

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/site (the page, tulagala.js, .wasm and .data):
 # the native build's asset pack, the WebAssembly libraries (tools/web/deps.sh), then the web tree.
-# tools/web/build.sh [NATIVE_BUILD_DIR [WEB_BUILD_DIR]]; exit code 3 when the toolchain is missing.
+# [TULA_WERROR=ON] tools/web/build.sh [NATIVE_BUILD_DIR [WEB_BUILD_DIR]]; exit code 3 when the
+# toolchain is missing. TULA_WERROR=ON makes warnings errors, as in the test trees.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/web/env.sh
@@ -18,5 +19,5 @@ fi
 cmake --build "$native" -j"$(web_jobs)" --target tula_assets >/dev/null
 deps="$(tools/web/deps.sh)"
 emcmake cmake -S . -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DTULA_WEB_DEPS="$deps" -DTULA_WEB_ASSETS="$(cd "$native" && pwd)/assets" >/dev/null
+  -DTULA_WERROR="${TULA_WERROR:-OFF}" -DTULA_WEB_DEPS="$deps" -DTULA_WEB_ASSETS="$(cd "$native" && pwd)/assets" >/dev/null
 cmake --build "$web" -j"$(web_jobs)"

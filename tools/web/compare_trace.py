@@ -94,6 +94,7 @@ def main():
     program = os.path.abspath(options.native)
     site = os.path.abspath(options.site)
     work = tempfile.mkdtemp(prefix="tulagala-compare-")
+    failed = True
     try:
         native_folder = os.path.join(work, "native")
         web_folder = os.path.join(work, "web")
@@ -120,9 +121,13 @@ def main():
             failed = True
         if not failed:
             print("%s: %d lines alike, exit code %d" % (options.script, len(native), native_code))
+        else:
+            # Both sides' snapshots stay for a look at what differed.
+            print("%s: the snapshots of both sides are kept in %s" % (options.script, work))
         return 1 if failed else 0
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        if not failed:
+            shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

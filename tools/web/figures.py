@@ -1,6 +1,10 @@
 """The browser build's figures for docs/web.md: download sizes, time to the first frame and to the
-street, and the median game frame time (update and draw, in milliseconds) in the street and in two
-houses, in headless Chromium on SwiftShader. python3 tools/web/figures.py [--site DIR]"""
+street, and the median frame times in the street and in two houses, in headless Chromium on
+SwiftShader. The game times its frames in batches of 60 with the page's clock (5 us steps: the
+server sends the cross-origin isolation headers) and reports each batch's means per frame: the
+update (input, actions, timers), the scene's drawing (visit, draw list and WebGL calls) and the
+whole frame (with the host's overlay and the present); the figures are the medians over batches.
+python3 tools/web/figures.py [--site DIR]"""
 
 import argparse
 import gzip
@@ -24,8 +28,9 @@ def sizes(site):
 def median_frame(page, origin, house):
     page.goto(origin + "/index.html?house=%d" % house)
     page.wait_for("Module.tula && Module.tula.house === %d && Module.tula.framesDrawn > 120" % house, timeout=120)
-    time.sleep(3)
-    return statistics.median(page.evaluate("Module.tula.frameMs.slice(-150)"))
+    time.sleep(10)
+    batches = [b for b in page.evaluate("Module.tula.frameMs") if b["house"] == house]
+    return {part: statistics.median(b[part] for b in batches) for part in ("update", "draw", "whole")}, len(batches)
 
 
 def main():
@@ -40,8 +45,11 @@ def main():
             page.wait_for("Module.tula && Module.tula.houseFrames[7]", timeout=120)
             print("first frame %.0f ms, the street %.0f ms after navigation" %
                   (page.evaluate("Module.tula.firstFrameMs"), page.evaluate("Module.tula.houseFrames[7]")))
+            print("cross-origin isolated: %s" % page.evaluate("crossOriginIsolated"))
             for name, house in HOUSES.items():
-                print("median frame in %s: %.2f ms" % (name, median_frame(page, server.origin, house)))
+                median, count = median_frame(page, server.origin, house)
+                print("median frame in %s (%d batches of 60): update %.3f ms, scene drawing %.3f ms, whole %.3f ms" %
+                      (name, count, median["update"], median["draw"], median["whole"]))
     finally:
         server.close()
 

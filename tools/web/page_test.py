@@ -3,8 +3,13 @@
 - the street is drawn: the page's screenshot against the desktop program's snapshot of the street's
   title view (same size, same seed-free start), a few per cent of pixels apart at most;
 - no sound before the first tap, though the street asks for its music; sound after it;
-- a tap on the start button and one on a building open that building's house;
-- the progress survives a reload: the settings the first visit saved are there on the second.
+- a tap on the start button and one on a building (a finger, through the browser's touch input)
+  open that building's house;
+- the browser's back button is the back key: the room goes back to the street, and a second back
+  stays on the page;
+- the progress survives a reload: the settings the first visit saved are there on the second;
+- the photo panel's save offers a PNG download of the window's size; its share hands the PNG file
+  to the browser's share sheet where the browser has one that takes files.
 
 python3 tools/web/page_test.py --native PROGRAM --site DIR [--keep DIR]
 Exit code 0 when all hold, 1 otherwise, 3 (a skip) without the browser build or Chromium.
@@ -16,6 +21,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
@@ -27,6 +33,12 @@ STREET = 7
 START_BUTTON = (530, 498)
 ROOM_BUILDING = (560, 480)
 ROOM_HOUSE = 18
+# The album house: its menu bar's opener and camera, the photo panel's save and share buttons.
+ALBUM_HOUSE = 29
+MENU_OPENER = (58, 58)
+MENU_CAMERA = (58, 376)
+PHOTO_SAVE = (850, 693)
+PHOTO_SHARE = (512, 693)
 # The title view is still once its start button is ready, 5.3 s after the start.
 TITLE_SETTLED_SECONDS = 7
 # llvmpipe and SwiftShader differ at edges; anything more is a drawing fault.
@@ -67,6 +79,11 @@ def wait_game_time(page, seconds):
                   " Module.tula.framesDrawn >= %d" % int(seconds * 60), timeout=120, what="%.1f s of play" % seconds)
 
 
+def wait_more_game_time(page, seconds):
+    # Game time, not the wall's: a busy machine stretches the panels' animations.
+    wait_game_time(page, page.evaluate("Module.tula.framesDrawn") / 60.0 + seconds)
+
+
 def first_visit(page, origin, folder, title_png):
     page.goto(origin + "/index.html")
     page.wait_for("Module.tula && Module.tula.house === %d" % STREET, timeout=120, what="the street")
@@ -89,19 +106,78 @@ def first_visit(page, origin, folder, title_png):
     page.wait_for("Module.tulaAudio.contexts === 1 && Module.tulaAudio.started > 0", timeout=30,
                   what="sound after the first tap")
     # The pan down to the street takes game time, which a busy machine stretches: wait for frames.
-    wait_game_time(page, page.evaluate("Module.tula.framesDrawn") / 60.0 + 5)
-    page.tap(*ROOM_BUILDING)
+    wait_more_game_time(page, 5)
+    page.touch(*ROOM_BUILDING)
     page.wait_for("Module.tula.house === %d" % ROOM_HOUSE, timeout=120, what="the room house to open")
     page.screenshot(os.path.join(folder, "page-room.png"))
+    browser_back(page)
     page.wait_for("Module.tulaStorage.saves > 0 && !Module.tulaStorage.saving", timeout=30, what="the last save")
     return page.evaluate("Module.FS.readFile('/kept/settings.json', {encoding: 'utf8'})")
 
 
-def second_visit(page, saved):
-    page.reload()
-    page.wait_for("Module.tula && Module.tula.house === %d" % STREET, timeout=120, what="the street after a reload")
+def browser_back(page):
+    # Seven seconds into the room (opened from the street, it takes no back key for its first five or
+    # so, natively too), back leaves it for its hall, as the back key does natively.
+    drawn = page.evaluate("Module.tula.framesDrawn")
+    page.wait_for("Module.tula.framesDrawn >= %d + 420" % drawn, timeout=60, what="the room to settle")
+    page.evaluate("window.tulaSamePage = true")
+    page.go_back()
+    page.wait_for("Module.tula.house !== %d" % ROOM_HOUSE, timeout=30, what="the back button to leave the room")
+    page.go_back()
+    drawn = page.evaluate("Module.tula.framesDrawn")
+    page.wait_for("Module.tula.framesDrawn > %d + 30" % drawn, timeout=30, what="frames after a second back")
+    check(page.evaluate("window.tulaSamePage === true && location.pathname.endsWith('/index.html')"),
+          "a second back left the page")
+
+
+def second_visit(page, origin, saved, folder):
+    page.goto(origin + "/index.html?house=%d" % ALBUM_HOUSE)
+    page.wait_for("Module.tula && Module.tula.house === %d" % ALBUM_HOUSE, timeout=120,
+                  what="the album house after a reload")
     found = page.evaluate("Module.tulaStorage.settingsAtLoad")
     check(found == saved, "the settings kept before the reload were not found after it: %r, not %r" % (found, saved))
+    photo_hand_over(page, folder)
+
+
+def photo_hand_over(page, folder):
+    downloads = os.path.join(folder, "downloads")
+    os.makedirs(downloads, exist_ok=True)
+    page.allow_downloads(downloads)
+    wait_game_time(page, 2.5)
+    page.touch(*MENU_OPENER)
+    wait_more_game_time(page, 1.5)
+    page.touch(*MENU_CAMERA)
+    wait_more_game_time(page, 1)
+    page.touch(*PHOTO_SAVE)
+    page.wait_for("Module.tula.pictures.length === 1", timeout=30, what="the save to offer the picture")
+    saved = page.evaluate("Module.tula.pictures[0]")
+    check(saved["kind"] == "save" and saved["how"] == "download", "the save offered no download: %s" % saved)
+    path = os.path.join(downloads, saved["name"])
+    deadline = time.monotonic() + 30
+    while not os.path.isfile(path) and time.monotonic() < deadline:
+        time.sleep(0.2)
+    check(os.path.isfile(path), "no download %s arrived: %s" % (saved["name"], os.listdir(downloads)))
+    width, height, _ = pngimage.read_png(path)
+    check((width, height) == (page.width, page.height),
+          "the downloaded picture is %dx%d, not the window's %dx%d" % (width, height, page.width, page.height))
+    # A browser that shares files: the share button hands it the same PNG.
+    page.evaluate("""(function() {
+      window.tulaShared = [];
+      navigator.canShare = function(data) { return !!(data && data.files && data.files.length); };
+      navigator.share = function(data) {
+        return data.files[0].arrayBuffer().then(function(buffer) {
+          var head = Array.from(new Uint8Array(buffer, 0, 8));
+          window.tulaShared.push({name: data.files[0].name, type: data.files[0].type, bytes: buffer.byteLength,
+                                  png: head.join() === '137,80,78,71,13,10,26,10'});
+        });
+      };
+    })()""")
+    page.touch(*PHOTO_SHARE)
+    page.wait_for("window.tulaShared.length === 1", timeout=30, what="the share to reach the share sheet")
+    shared = page.evaluate("window.tulaShared[0]")
+    check(shared["png"] and shared["type"] == "image/png" and shared["bytes"] == os.path.getsize(path),
+          "the share sheet got %s, not the saved PNG" % shared)
+    check(page.evaluate("Module.tula.pictures[1].how") == "share", "the share went elsewhere")
 
 
 def main():
@@ -124,13 +200,14 @@ def main():
         with browser.Browser() as page:
             try:
                 saved = first_visit(page, server.origin, folder, title_png)
-                second_visit(page, saved)
+                second_visit(page, server.origin, saved, folder)
             except (Failure, browser.BrowserError) as problem:
                 print("web page: %s" % problem)
                 for line in page.console[-10:]:
                     print("  console: %s" % line)
                 return 1
-        print("web page: the street drawn, silent until the first tap, a house opened, progress kept")
+        print("web page: the street drawn, silent until the first tap, a house opened by a finger, the browser's"
+              " back as the back key, progress kept, the photo downloaded and shared")
         return 0
     finally:
         server.close()

@@ -1,4 +1,4 @@
-#include "host/web/FrameClock.h"
+#include "host/FrameClock.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@ int FrameClock::framesDue(double nowMs) {
     if (!_started) {
         _started = true;
         _originMs = nowMs;
-        _framesRun = 0;
+        _framesRun = 1;
         return 1;
     }
     // Half a frame of slack, so a 60 Hz display's jitter runs one frame each time, not 0 or 2.
