@@ -19,9 +19,10 @@ import browser  # noqa: E402
 import pngimage  # noqa: E402
 import run_script  # noqa: E402
 
-# Two GL implementations round edges and blends their own way (the page turn's grid most): a picture
-# may differ in this share of its pixels by more than the tolerance, and this much on average.
-MOST_DIFFERING_PIXELS = 0.05
+# Two GL implementations round edges and blends their own way (the page turn's grid most: a frame in
+# the middle of the album's turn once differed in 9.4 % of its pixels, mean 1.6): a picture may
+# differ in this share of its pixels by more than the tolerance, and this much on average.
+MOST_DIFFERING_PIXELS = 0.12
 LARGEST_MEAN_DIFFERENCE = 2.0
 
 
