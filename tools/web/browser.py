@@ -222,6 +222,22 @@ class Browser:
                  "clickCount": 1},
             )
 
+    def pen(self, x, y):
+        """A pen put down and lifted at page point (x, y)."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send(
+                "Input.dispatchMouseEvent",
+                {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind == "mousePressed" else 0,
+                 "clickCount": 1, "pointerType": "pen"},
+            )
+
+    def throttle(self, bytes_per_second):
+        """Downloads come at most this fast; None lifts the limit."""
+        self.send("Network.enable")
+        limit = bytes_per_second or -1
+        self.send("Network.emulateNetworkConditions",
+                  {"offline": False, "latency": 0, "downloadThroughput": limit, "uploadThroughput": -1})
+
     def touch(self, x, y):
         """A finger put down and lifted at page point (x, y), through the browser's touch input."""
         if not self.touch_screen:
