@@ -6,7 +6,7 @@
   title view (same size, same seed-free start), a few per cent of pixels apart at most;
 - no sound before the tap on the play button, though the street asks for its music; sound after it;
 - a tap on the start button (a pen) and one on a building (a finger, through the browser's touch
-  input) open that building's house;
+  input) open that building's house; a second finger tapping another building meanwhile is ignored;
 - the browser's back button is the back key: the room goes back to the street, and a second back
   stays on the page;
 - the progress survives a reload: the settings the first visit saved are there on the second;
@@ -35,6 +35,8 @@ STREET = 7
 START_BUTTON = (530, 498)
 ROOM_BUILDING = (560, 480)
 ROOM_HOUSE = 18
+# Another building, up the street (it opens house 10).
+OTHER_BUILDING = (512, 60)
 # The album house: its menu bar's opener and camera, the photo panel's save and share buttons.
 ALBUM_HOUSE = 29
 MENU_OPENER = (58, 58)
@@ -135,11 +137,16 @@ def first_visit(page, origin, folder, title_png):
     check(page.evaluate("Module.tulaStorage.settingsAtLoad") is None, "a fresh profile had settings kept")
     page.wait_for("Module.tulaStorage.saves > 0", timeout=30, what="the progress to be kept")
 
+    before_pen = len(trace(page))
     page.pen(*START_BUTTON)
+    page.wait_for("Module.tula.trace.slice(%d).some(function(line) { return line.indexOf(' effect play ') >= 0; })"
+                  % before_pen, timeout=30, what="the start button's sound after a pen's tap")
     # The pan down to the street takes game time, which a busy machine stretches: wait for frames.
     wait_more_game_time(page, 5)
-    page.touch(*ROOM_BUILDING)
-    page.wait_for("Module.tula.house === %d" % ROOM_HOUSE, timeout=120, what="the room house to open")
+    # One finger: held on the room building while a second taps another, the first one counts.
+    page.second_finger(ROOM_BUILDING, OTHER_BUILDING)
+    page.wait_for("Module.tula.house === %d" % ROOM_HOUSE, timeout=120,
+                  what="the held finger's house to open (the room house)")
     page.screenshot(os.path.join(folder, "page-room.png"))
     browser_back(page)
     page.wait_for("Module.tulaStorage.saves > 0 && !Module.tulaStorage.saving", timeout=30, what="the last save")
@@ -238,7 +245,7 @@ def main():
                 for line in page.console[-10:]:
                     print("  console: %s" % line)
                 return 1
-        print("web page: a loading bar, a play button, the street drawn, silent until the play button's tap, a house opened by a finger, the browser's"
+        print("web page: a loading bar, a play button, the street drawn, silent until the play button's tap, a pen's tap, a house opened by the first of two fingers, the browser's"
               " back as the back key, progress kept, the photo downloaded and shared")
         return 0
     finally:
