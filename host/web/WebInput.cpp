@@ -11,10 +11,8 @@ namespace host {
 
 namespace {
 
-// The game has one finger: the first touch that lands, until it lifts.
-long gFingerId = -1;
-// The host the browser's back button goes to.
-WebHost* gBackHost = nullptr;
+// The host the browser's back button and the pointer go to.
+WebHost* gHost = nullptr;
 
 // The browser's back button is the back key: an entry of our own in the history, pushed at the
 // first gesture (an entry pushed before one is skipped by the back button), is left by a back and
@@ -35,68 +33,34 @@ EM_JS(void, listenToHistory, (), {
         });
 });
 
-EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* data) {
-    auto* host = static_cast<WebHost*>(data);
-    int x = static_cast<int>(event->targetX);
-    int y = static_cast<int>(event->targetY);
-    switch (type) {
-        case EMSCRIPTEN_EVENT_MOUSEDOWN:
-            if (event->button == 0) {
-                host->onPress(x, y);
-            }
-            break;
-        case EMSCRIPTEN_EVENT_MOUSEMOVE:
-            host->onDrag(x, y);
-            break;
-        case EMSCRIPTEN_EVENT_MOUSEUP:
-        case EMSCRIPTEN_EVENT_MOUSELEAVE:
-            if (event->button == 0) {
-                host->onRelease(x, y);
-            }
-            break;
-        default:
-            return EM_FALSE;
-    }
-    return EM_TRUE;
-}
-
-const EmscriptenTouchPoint* ourFinger(const EmscriptenTouchEvent* event) {
-    for (int i = 0; i < event->numTouches; ++i) {
-        const EmscriptenTouchPoint& touch = event->touches[i];
-        if (touch.isChanged && touch.identifier == gFingerId) {
-            return &touch;
-        }
-    }
-    return nullptr;
-}
-
-// Handled here, so the browser neither scrolls nor sends the same touch again as a mouse.
-EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* data) {
-    auto* host = static_cast<WebHost*>(data);
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART && gFingerId < 0) {
-        for (int i = 0; i < event->numTouches; ++i) {
-            if (event->touches[i].isChanged) {
-                gFingerId = event->touches[i].identifier;
-                break;
-            }
-        }
-    }
-    const EmscriptenTouchPoint* touch = ourFinger(event);
-    if (!touch) {
-        return EM_TRUE;
-    }
-    int x = static_cast<int>(touch->targetX);
-    int y = static_cast<int>(touch->targetY);
-    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-        host->onPress(x, y);
-    } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        host->onDrag(x, y);
-    } else {
-        host->onRelease(x, y);
-        gFingerId = -1;
-    }
-    return EM_TRUE;
-}
+// Touch, pen and mouse come as pointer events. The game has one finger: the first pointer that
+// goes down, held by pointer capture until it lifts or the browser cancels it. The page point is
+// in CSS pixels from the canvas's top-left corner.
+EM_JS(void, listenToPointers, (const char* selector), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    var finger = -1;
+    var send = function(phase, event) {
+        var box = canvas.getBoundingClientRect();
+        Module["_tulaPointer"](phase, Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top));
+        event.preventDefault();
+    };
+    canvas.addEventListener("pointerdown", function(event) {
+        if (finger >= 0 || event.button !== 0) return;
+        finger = event.pointerId;
+        canvas.setPointerCapture(finger);
+        send(0, event);
+    });
+    canvas.addEventListener("pointermove", function(event) {
+        if (event.pointerId === finger) send(1, event);
+    });
+    var lift = function(event) {
+        if (event.pointerId !== finger) return;
+        finger = -1;
+        send(2, event);
+    };
+    canvas.addEventListener("pointerup", lift);
+    canvas.addEventListener("pointercancel", lift);
+});
 
 bool isBackKey(const EmscriptenKeyboardEvent* event) {
     return std::strcmp(event->key, "Escape") == 0 || std::strcmp(event->key, "Backspace") == 0 ||
@@ -129,26 +93,33 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
 }  // namespace host
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tulaBrowserBack() {
-    if (host::gBackHost) {
-        host::gBackHost->onBack(true);
-        host::gBackHost->onBack(false);
+    if (host::gHost) {
+        host::gHost->onBack(true);
+        host::gHost->onBack(false);
+    }
+}
+
+// phase: 0 down, 1 move, 2 up or cancelled.
+extern "C" EMSCRIPTEN_KEEPALIVE void tulaPointer(int phase, int x, int y) {
+    if (!host::gHost) {
+        return;
+    }
+    if (phase == 0) {
+        host::gHost->onPress(x, y);
+    } else if (phase == 1) {
+        host::gHost->onDrag(x, y);
+    } else {
+        host::gHost->onRelease(x, y);
     }
 }
 
 namespace host {
 
 void listenToPage(WebHost& host) {
-    gBackHost = &host;
+    gHost = &host;
     listenToHistory();
     const char* canvas = kCanvasSelector;
-    emscripten_set_mousedown_callback(canvas, &host, EM_TRUE, onMouse);
-    emscripten_set_mousemove_callback(canvas, &host, EM_TRUE, onMouse);
-    emscripten_set_mouseup_callback(canvas, &host, EM_TRUE, onMouse);
-    emscripten_set_mouseleave_callback(canvas, &host, EM_TRUE, onMouse);
-    emscripten_set_touchstart_callback(canvas, &host, EM_TRUE, onTouch);
-    emscripten_set_touchmove_callback(canvas, &host, EM_TRUE, onTouch);
-    emscripten_set_touchend_callback(canvas, &host, EM_TRUE, onTouch);
-    emscripten_set_touchcancel_callback(canvas, &host, EM_TRUE, onTouch);
+    listenToPointers(canvas);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &host, EM_TRUE, onKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &host, EM_TRUE, onKey);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &host, EM_FALSE, onResize);

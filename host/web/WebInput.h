@@ -1,4 +1,4 @@
-// The page's events for the browser host: mouse and touch on the canvas, keys and the browser's
+// The page's events for the browser host: touch, pen and mouse on the canvas as pointer events, keys and the browser's
 // back button, the window's size, the tab shown or hidden.
 #pragma once
 

@@ -6,11 +6,38 @@
 (function() {
   'use strict';
   var notice = document.getElementById('notice');
+  var loading = document.getElementById('loading');
+  var loadingFill = document.getElementById('loading-fill');
+  var play = document.getElementById('play');
   var params = new URLSearchParams(location.search);
 
   function say(text) {
     notice.textContent = text;
-    notice.style.display = text ? 'block' : 'none';
+    notice.hidden = !text;
+    if (text) loading.hidden = true;
+  }
+
+  // The bar fills as the asset pack downloads; Module.tula.loaded keeps each step for the tests.
+  function showLoaded(fraction) {
+    var percent = Math.round(Math.min(Math.max(fraction, 0), 1) * 100);
+    loadingFill.style.width = percent + '%';
+    loading.setAttribute('aria-valuenow', percent);
+    Module.tula.loaded.push(percent);
+  }
+
+  // The loader reports "Downloading data... (LOADED/TOTAL)" while the pack comes.
+  function onStatus(text) {
+    var counts = /^Downloading data\.\.\. \((\d+)\/(\d+)\)/.exec(text);
+    if (counts && Number(counts[2]) > 0) showLoaded(Number(counts[1]) / Number(counts[2]));
+  }
+
+  // The game runs behind the button, silent; the first tap on it lets the browser play sound
+  // (the audio engine listens for that first gesture on the whole page) and takes the button away.
+  function offerPlay() {
+    var dismiss = function() { play.hidden = true; };
+    play.addEventListener('pointerdown', dismiss);
+    play.addEventListener('click', dismiss);
+    play.hidden = false;
   }
 
   // Only numbers reach the program's options from the address.
@@ -39,10 +66,11 @@
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: [],
-    tula: {firstFrameMs: -1, houseFrames: {}, house: -1, framesDrawn: 0, frameMs: [], trace: [], pictures: [], ended: ''},
+    tula: {loaded: [], firstFrameMs: -1, houseFrames: {}, house: -1, framesDrawn: 0, frameMs: [], trace: [], pictures: [], ended: ''},
     print: function(text) { console.log(text); },
     printErr: function(text) { console.error(text); },
     onGameEnded: function(message) { say(message); },
+    setStatus: onStatus,
   };
 
   function start(args, scriptText, dataFolder) {
@@ -51,7 +79,8 @@
       if (dataFolder) Module.FS.mkdirTree(dataFolder);
     }];
     Module.onRuntimeInitialized = function() {
-      if (scriptText === null) say('');
+      loading.hidden = true;
+      if (scriptText === null) offerPlay();
       Module.callMain(args);
     };
     var program = document.createElement('script');

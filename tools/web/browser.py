@@ -222,14 +222,47 @@ class Browser:
                  "clickCount": 1},
             )
 
+    def pen(self, x, y):
+        """A pen put down and lifted at page point (x, y)."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send(
+                "Input.dispatchMouseEvent",
+                {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind == "mousePressed" else 0,
+                 "clickCount": 1, "pointerType": "pen"},
+            )
+
+    def throttle(self, bytes_per_second):
+        """Downloads come at most this fast; None lifts the limit."""
+        self.send("Network.enable")
+        limit = bytes_per_second or -1
+        self.send("Network.emulateNetworkConditions",
+                  {"offline": False, "latency": 0, "downloadThroughput": limit, "uploadThroughput": -1})
+
+    def touch_points(self, *steps):
+        """Touch events in turn, each a list of the (id, x, y) fingers then on the screen."""
+        if not self.touch_screen:
+            self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
+            self.touch_screen = True
+        fingers = {}
+        for step in steps:
+            down = {finger: (x, y) for finger, x, y in step}
+            lifted = {finger: point for finger, point in fingers.items() if finger not in down}
+            # A touchStart lists the fingers down; Chromium lifts the fingers a touchEnd lists.
+            kind, listed = ("touchEnd", lifted) if lifted else ("touchStart", down)
+            fingers = down
+            points = [{"x": x, "y": y, "id": finger, "radiusX": 4, "radiusY": 4, "force": 1}
+                      for finger, (x, y) in sorted(listed.items())]
+            self.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
     def touch(self, x, y):
         """A finger put down and lifted at page point (x, y), through the browser's touch input."""
-        if not self.touch_screen:
-            self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
-            self.touch_screen = True
-        point = [{"x": x, "y": y, "id": 1, "radiusX": 4, "radiusY": 4, "force": 1}]
-        self.send("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
-        self.send("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.touch_points([(1, x, y)], [])
+
+    def second_finger(self, held, tapped):
+        """A finger held at point held while a second one taps point tapped; then the first lifts."""
+        first = (1,) + tuple(held)
+        second = (2,) + tuple(tapped)
+        self.touch_points([first], [first, second], [first], [])
 
     def go_back(self):
         """The browser's back button: the history entry before the current one."""

@@ -1,10 +1,12 @@
 """The browser test: the page in headless Chromium, played as a person would.
 
+- while the asset pack downloads (slowed down) a bar fills, and goes once it is there;
+- a round play button covers the game once loaded; a tap on it takes it away;
 - the street is drawn: the page's screenshot against the desktop program's snapshot of the street's
   title view (same size, same seed-free start), a few per cent of pixels apart at most;
-- no sound before the first tap, though the street asks for its music; sound after it;
-- a tap on the start button and one on a building (a finger, through the browser's touch input)
-  open that building's house;
+- no sound before the tap on the play button, though the street asks for its music; sound after it;
+- a tap on the start button (a pen) and one on a building (a finger, through the browser's touch
+  input) open that building's house; a second finger tapping another building meanwhile is ignored;
 - the browser's back button is the back key: the room goes back to the street, and a second back
   stays on the page;
 - the progress survives a reload: the settings the first visit saved are there on the second;
@@ -33,12 +35,18 @@ STREET = 7
 START_BUTTON = (530, 498)
 ROOM_BUILDING = (560, 480)
 ROOM_HOUSE = 18
+# Another building, up the street (it opens house 10).
+OTHER_BUILDING = (512, 60)
 # The album house: its menu bar's opener and camera, the photo panel's save and share buttons.
 ALBUM_HOUSE = 29
 MENU_OPENER = (58, 58)
 MENU_CAMERA = (58, 376)
 PHOTO_SAVE = (850, 693)
 PHOTO_SHARE = (512, 693)
+# The play button sits in the middle of the page.
+PLAY_BUTTON = (512, 384)
+# The asset pack slowed to this, so the loading bar is seen part filled.
+SLOW_LOAD_BYTES_PER_SECOND = 4 * 1024 * 1024
 # The title view is still once its start button is ready, 5.3 s after the start.
 TITLE_SETTLED_SECONDS = 7
 # llvmpipe and SwiftShader differ at edges; anything more is a drawing fault.
@@ -84,9 +92,39 @@ def wait_more_game_time(page, seconds):
     wait_game_time(page, page.evaluate("Module.tula.framesDrawn") / 60.0 + seconds)
 
 
-def first_visit(page, origin, folder, title_png):
+def watch_loading(page, origin, folder):
+    page.throttle(SLOW_LOAD_BYTES_PER_SECOND)
     page.goto(origin + "/index.html")
-    page.wait_for("Module.tula && Module.tula.house === %d" % STREET, timeout=120, what="the street")
+    page.wait_for("Module.tula && Module.tula.loaded.some(function(p) { return p >= 10 && p <= 80; })", timeout=60,
+                  what="the loading bar part filled")
+    check(page.evaluate("!document.getElementById('loading').hidden && "
+                        "document.getElementById('loading-fill').getBoundingClientRect().width > 0"),
+          "no loading bar shown while the pack downloads")
+    page.screenshot(os.path.join(folder, "page-loading.png"))
+    page.throttle(None)
+    page.wait_for("!document.getElementById('play').hidden", timeout=120, what="the play button")
+    loaded = page.evaluate("Module.tula.loaded")
+    check(loaded == sorted(loaded) and loaded[-1] == 100, "the bar did not fill steadily to the end: %s" % loaded)
+    check(page.evaluate("document.getElementById('loading').hidden"), "the loading bar stayed after the load")
+
+
+def tap_play(page, folder):
+    # The game runs behind the button: the street comes and asks for its music, silently.
+    page.wait_for("Module.tula.house === %d" % STREET, timeout=120, what="the street")
+    page.wait_for("Module.tula.trace.some(function(line) { return line.indexOf(' music play ') >= 0; })",
+                  timeout=60, what="the street's music to be asked for")
+    page.screenshot(os.path.join(folder, "page-play.png"))
+    sound = page.evaluate("Module.tulaAudio")
+    check(sound["contexts"] == 0 and sound["started"] == 0, "sound before the first tap: %s" % sound)
+    page.tap(*PLAY_BUTTON)
+    page.wait_for("Module.tulaAudio.contexts === 1 && Module.tulaAudio.started > 0", timeout=30,
+                  what="sound after the tap on the play button")
+    check(page.evaluate("document.getElementById('play').hidden"), "the play button stayed after its tap")
+
+
+def first_visit(page, origin, folder, title_png):
+    watch_loading(page, origin, folder)
+    tap_play(page, folder)
     wait_game_time(page, TITLE_SETTLED_SECONDS + 0.5)
     shot = os.path.join(folder, "page-title.png")
     page.screenshot(shot)
@@ -95,20 +133,20 @@ def first_visit(page, origin, folder, title_png):
           "the page's street differs from the desktop's in %.1f%% of its pixels (mean %.1f); see %s" %
           (share * 100, mean, shot))
     lines = trace(page)
-    check(any(" music play " in line for line in lines), "the street asked for no music: %s" % lines[:20])
-    sound = page.evaluate("Module.tulaAudio")
-    check(sound["contexts"] == 0 and sound["started"] == 0, "sound before the first tap: %s" % sound)
     check(any(line.endswith(" setting money=300") for line in lines), "the first visit gave no coins")
     check(page.evaluate("Module.tulaStorage.settingsAtLoad") is None, "a fresh profile had settings kept")
     page.wait_for("Module.tulaStorage.saves > 0", timeout=30, what="the progress to be kept")
 
-    page.tap(*START_BUTTON)
-    page.wait_for("Module.tulaAudio.contexts === 1 && Module.tulaAudio.started > 0", timeout=30,
-                  what="sound after the first tap")
+    before_pen = len(trace(page))
+    page.pen(*START_BUTTON)
+    page.wait_for("Module.tula.trace.slice(%d).some(function(line) { return line.indexOf(' effect play ') >= 0; })"
+                  % before_pen, timeout=30, what="the start button's sound after a pen's tap")
     # The pan down to the street takes game time, which a busy machine stretches: wait for frames.
     wait_more_game_time(page, 5)
-    page.touch(*ROOM_BUILDING)
-    page.wait_for("Module.tula.house === %d" % ROOM_HOUSE, timeout=120, what="the room house to open")
+    # One finger: held on the room building while a second taps another, the first one counts.
+    page.second_finger(ROOM_BUILDING, OTHER_BUILDING)
+    page.wait_for("Module.tula.house === %d" % ROOM_HOUSE, timeout=120,
+                  what="the held finger's house to open (the room house)")
     page.screenshot(os.path.join(folder, "page-room.png"))
     browser_back(page)
     page.wait_for("Module.tulaStorage.saves > 0 && !Module.tulaStorage.saving", timeout=30, what="the last save")
@@ -134,6 +172,7 @@ def second_visit(page, origin, saved, folder):
     page.goto(origin + "/index.html?house=%d" % ALBUM_HOUSE)
     page.wait_for("Module.tula && Module.tula.house === %d" % ALBUM_HOUSE, timeout=120,
                   what="the album house after a reload")
+    page.tap(*PLAY_BUTTON)
     found = page.evaluate("Module.tulaStorage.settingsAtLoad")
     check(found == saved, "the settings kept before the reload were not found after it: %r, not %r" % (found, saved))
     photo_hand_over(page, folder)
@@ -206,7 +245,7 @@ def main():
                 for line in page.console[-10:]:
                     print("  console: %s" % line)
                 return 1
-        print("web page: the street drawn, silent until the first tap, a house opened by a finger, the browser's"
+        print("web page: a loading bar, a play button, the street drawn, silent until the play button's tap, a pen's tap, a house opened by the first of two fingers, the browser's"
               " back as the back key, progress kept, the photo downloaded and shared")
         return 0
     finally:
