@@ -44,22 +44,17 @@ EM_JS(void, listenToPointers, (const char* selector), {
         Module["_tulaPointer"](phase, Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top));
         event.preventDefault();
     };
-    canvas.addEventListener(
-        "pointerdown", function(event) {
-            if (finger >= 0 || event.button != = 0)
-                return;
-            finger = event.pointerId;
-            canvas.setPointerCapture(finger);
-            send(0, event);
-        });
-    canvas.addEventListener(
-        "pointermove", function(event) {
-            if (event.pointerId == = finger)
-                send(1, event);
-        });
+    canvas.addEventListener("pointerdown", function(event) {
+        if (finger >= 0 || event.button !== 0) return;
+        finger = event.pointerId;
+        canvas.setPointerCapture(finger);
+        send(0, event);
+    });
+    canvas.addEventListener("pointermove", function(event) {
+        if (event.pointerId === finger) send(1, event);
+    });
     var lift = function(event) {
-        if (event.pointerId != = finger)
-            return;
+        if (event.pointerId !== finger) return;
         finger = -1;
         send(2, event);
     };
