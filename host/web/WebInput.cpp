@@ -35,7 +35,9 @@ EM_JS(void, listenToHistory, (), {
 
 // Touch, pen and mouse come as pointer events. The game has one finger: the first pointer that
 // goes down, held by pointer capture until it lifts or the browser cancels it. The page point is
-// in CSS pixels from the canvas's top-left corner.
+// in CSS pixels from the canvas's top-left corner. (JavaScript: the C++ formatter would split its
+// "!==" and "===".)
+// clang-format off
 EM_JS(void, listenToPointers, (const char* selector), {
     var canvas = document.querySelector(UTF8ToString(selector));
     var finger = -1;
@@ -61,6 +63,7 @@ EM_JS(void, listenToPointers, (const char* selector), {
     canvas.addEventListener("pointerup", lift);
     canvas.addEventListener("pointercancel", lift);
 });
+// clang-format on
 
 bool isBackKey(const EmscriptenKeyboardEvent* event) {
     return std::strcmp(event->key, "Escape") == 0 || std::strcmp(event->key, "Backspace") == 0 ||
