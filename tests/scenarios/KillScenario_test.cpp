@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "engine/platform/SettingsFile.h"
@@ -19,35 +20,15 @@
 namespace {
 
 // Photos from the menu bar's camera, saved one after another, with the settings flushed at start.
-const char* const kPhotoScript = R"(setting level 3
-setting exp 2
-house 29
-wait 2.5
-tap @#1113/~anniu3.png
-wait 1.1
-tap @#1113/~anniu8.png
-wait 0.6
-tap @@/#1115/~xiangce_jiepingkuang.png
-wait 0.5
-tap @@/#1115/~guanbi.png
-wait 0.6
-tap @#1113/~anniu3.png
-wait 1.1
-tap @#1113/~anniu8.png
-wait 0.6
-tap @@/#1115/~xiangce_jiepingkuang.png
-wait 0.5
-tap @@/#1115/~guanbi.png
-wait 0.6
-tap @#1113/~anniu3.png
-wait 1.1
-tap @#1113/~anniu8.png
-wait 0.6
-tap @@/#1115/~xiangce_jiepingkuang.png
-wait 0.5
-tap @@/#1115/~guanbi.png
-wait 0.6
-)";
+std::string photoScript() {
+    std::string script = "setting level 3\nsetting exp 2\nhouse 29\nwait 2.5\n";
+    for (int photo = 0; photo < 3; ++photo) {
+        script +=
+            "tap @#1113/~anniu3.png\nwait 1.1\ntap @#1113/~anniu8.png\nwait 0.6\n"
+            "tap @@/#1115/~xiangce_jiepingkuang.png\nwait 0.5\ntap @@/#1115/~guanbi.png\nwait 0.6\n";
+    }
+    return script;
+}
 
 pid_t startHost(const std::string& script, const std::string& dataDir) {
     pid_t child = fork();
@@ -114,7 +95,7 @@ int killCount() {
 TEST(KillTest, FiftyKillsLeaveWholeSettingsAndWholePictures) {
     testsupport::TempDir dir;
     const std::string script = dir.file("photos.txt");
-    testsupport::writeFile(script, kPhotoScript);
+    testsupport::writeFile(script, photoScript());
     const std::string data = dir.file("data");
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> moment(5, 260);
