@@ -47,4 +47,13 @@ int runTool(const testsupport::TempDir& dir, const std::string& manifest, std::s
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void expectRefused(const testsupport::TempDir& dir, const std::vector<RefusedManifest>& cases) {
+    for (const RefusedManifest& c : cases) {
+        std::string errors;
+        EXPECT_EQ(runTool(dir, c.manifest, errors), 1) << c.manifest;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out/ok.mp3")));
+    }
+}
+
 }  // namespace soundpack

@@ -33,4 +33,12 @@ std::vector<int16_t> decoded(const std::string& path);
 int runTool(const testsupport::TempDir& dir, const std::string& manifest, std::string& errors,
             const std::string& extra = "");
 
+// A manifest the generator must refuse, and the message it must give.
+struct RefusedManifest {
+    const char* manifest;
+    const char* message;
+};
+// Each manifest is refused (exit 1) with its message, and nothing is written.
+void expectRefused(const testsupport::TempDir& dir, const std::vector<RefusedManifest>& cases);
+
 }  // namespace soundpack

@@ -19,9 +19,11 @@
 namespace fs = std::filesystem;
 using soundpack::builtSound;
 using soundpack::decoded;
+using soundpack::expectRefused;
 using soundpack::kFrame;
 using soundpack::kRate;
 using soundpack::Mixer;
+using soundpack::RefusedManifest;
 using soundpack::runTool;
 
 namespace {
@@ -104,11 +106,7 @@ TEST(SoundManifest, EachTuneHasItsOwnKeyAndTempo) {
 TEST(SoundGenerator, RefusesBadLinesWithTheFileAndLine) {
     testsupport::TempDir dir;
     fs::create_directory(dir.file("hand"));
-    struct Case {
-        const char* manifest;
-        const char* message;
-    };
-    const Case cases[] = {
+    const std::vector<RefusedManifest> cases = {
         {"# fine\nok.mp3 click 0.1\nbad.mp3 click\n", "m.list:3: expected NAME KIND SECONDS [KEY]"},
         {"a.mp3 moo 0.1\n", "m.list:1: unknown kind \"moo\""},
         {"a.mp3 pop 0\n", "m.list:1: bad length \"0\""},
@@ -121,12 +119,7 @@ TEST(SoundGenerator, RefusesBadLinesWithTheFileAndLine) {
         {"../a.mp3 pop 0.2\n", "m.list:1: \"../a.mp3\" is not a plain .mp3 file name"},
         {"a.mp3 pop 0.2\na.mp3 click 0.1\n", "m.list:2: \"a.mp3\" is listed twice"},
     };
-    for (const Case& c : cases) {
-        std::string errors;
-        EXPECT_EQ(runTool(dir, c.manifest, errors), 1) << c.manifest;
-        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
-        EXPECT_FALSE(fs::exists(dir.file("out/ok.mp3")));
-    }
+    expectRefused(dir, cases);
 }
 
 TEST(SoundGenerator, RefusesANameThatIsAlsoHandMade) {

@@ -20,8 +20,10 @@
 namespace fs = std::filesystem;
 using soundpack::builtSound;
 using soundpack::decoded;
+using soundpack::expectRefused;
 using soundpack::kFrame;
 using soundpack::kRate;
+using soundpack::RefusedManifest;
 using soundpack::runTool;
 
 namespace {
@@ -141,11 +143,7 @@ TEST_F(SpeechMixer, StoryCardVoicesEndBeforeTheCardLeaves) {
 TEST(SpeechGenerator, RefusesBadSpeechLinesWithTheFileAndLine) {
     testsupport::TempDir dir;
     fs::create_directory(dir.file("hand"));
-    struct Case {
-        const char* manifest;
-        const char* message;
-    };
-    const Case cases[] = {
+    const std::vector<RefusedManifest> cases = {
         {"ok.mp3 speech \"Fine\"\nbad.mp3 speech Well done\n", "m.list:2: expected NAME speech \"WORDS\""},
         {"a.mp3 speech\n", "m.list:1: expected NAME speech \"WORDS\""},
         {"a.mp3 speech \"Well done\n", "m.list:1: expected NAME speech \"WORDS\""},
@@ -157,12 +155,7 @@ TEST(SpeechGenerator, RefusesBadSpeechLinesWithTheFileAndLine) {
         {"../a.mp3 speech \"Hi\"\n", "m.list:1: \"../a.mp3\" is not a plain .mp3 file name"},
         {"a.mp3 speech \"Hi\"\na.mp3 speech \"Ho\"\n", "m.list:2: \"a.mp3\" is listed twice"},
     };
-    for (const Case& c : cases) {
-        std::string errors;
-        EXPECT_EQ(runTool(dir, c.manifest, errors), 1) << c.manifest;
-        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
-        EXPECT_FALSE(fs::exists(dir.file("out/ok.mp3")));
-    }
+    expectRefused(dir, cases);
 }
 
 TEST(SpeechGenerator, SaysWhyWhenEspeakCannotRun) {
