@@ -1,6 +1,7 @@
 // Costs of the resource services: layout parsing, texture-cache hits, PNG decoding.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,5 +104,28 @@ static void BM_DecodePng512(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_DecodePng512)->Unit(benchmark::kMillisecond);
+
+// A picture file to a texture through the cache, as a house's pictures load: read, decode,
+// premultiply, and the texture's pixels; arg: the side in pixels.
+static void BM_LoadTexture(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::string folder = "/tmp/tulagala-bench-resources";
+    const std::string name = "bench_load" + std::to_string(side) + ".png";
+    std::filesystem::create_directories(folder);
+    Image picture;
+    paintTestPicture(picture, side);
+    std::string error;
+    if (!picture.saveToFile(folder + "/" + name, &error))
+        state.SkipWithError(error.c_str());
+    FileUtils::getInstance().setAssetRoot(folder);
+    TextureCache* cache = TextureCache::getInstance();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cache->addImage(name));
+        cache->removeTextureForKey(name);
+        AutoreleasePool::getInstance().clear();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadTexture)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include <utility>
+
 #include "engine/base/Trace.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/PngCodec.h"
@@ -51,6 +53,12 @@ bool Image::init(int width, int height) {
     _height = height;
     _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     return true;
+}
+
+void Image::takePixels(int width, int height, std::vector<uint8_t> pixels) {
+    _width = width;
+    _height = height;
+    _pixels = std::move(pixels);
 }
 
 Color4B Image::getPixel(int x, int y) const {

@@ -15,6 +15,8 @@ class Image : public Ref {
 public:
     Image() = default;
     bool init(int width, int height);
+    // Takes width x height RGBA8 pixels as they are.
+    void takePixels(int width, int height, std::vector<uint8_t> pixels);
     // Decodes PNG bytes (straight alpha); on failure the image is left as it was.
     bool initWithImageData(const uint8_t* data, size_t size, std::string* error = nullptr);
     // Loads a picture by asset name or path through the file lookup.

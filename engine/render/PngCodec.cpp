@@ -3,8 +3,10 @@
 #include <png.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/render/Image.h"
+#include "engine/render/PngRowReader.h"
 
 namespace engine {
 
@@ -20,11 +22,13 @@ bool PngCodec::isPng(const uint8_t* data, size_t size) {
     return data && size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
 }
 
-bool PngCodec::decode(const uint8_t* data, size_t size, Image& image, std::string& error) {
-    if (!isPng(data, size)) {
-        error = "not a PNG file";
-        return false;
-    }
+namespace {
+
+// libpng's simplified reader, for every picture the row reader leaves to it (16 bits a channel, a
+// colour space to convert) and to tell why a broken file fails. The buffer is sized here and
+// written over whole.
+template <typename Buffer>
+bool decodeSimplified(const uint8_t* data, size_t size, Buffer& pixels, int& width, int& height, std::string& error) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
@@ -32,22 +36,72 @@ bool PngCodec::decode(const uint8_t* data, size_t size, Image& image, std::strin
         error = messageOf(png);
         return false;
     }
-    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+    if (png.width == 0 || png.height == 0 || png.width > PngCodec::kMaxSide || png.height > PngCodec::kMaxSide) {
         error = "picture size " + std::to_string(png.width) + "x" + std::to_string(png.height) + " refused";
         png_image_free(&png);
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    Image decoded;
-    decoded.init(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, decoded.data().data(), 0, nullptr)) {
+    pixels.resize(static_cast<size_t>(png.width) * png.height * 4);
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
         error = messageOf(png);
         png_image_free(&png);
         return false;
     }
-    image.init(decoded.getWidth(), decoded.getHeight());
-    image.data().swap(decoded.data());
+    width = static_cast<int>(png.width);
+    height = static_cast<int>(png.height);
+    return true;
+}
+
+// Decodes into a fresh buffer; width and height are set only on success.
+template <typename Buffer>
+bool decodeTo(const uint8_t* data, size_t size, bool premultiply, Buffer& pixels, int& width, int& height,
+              std::string& error) {
+    if (!PngCodec::isPng(data, size)) {
+        error = "not a PNG file";
+        return false;
+    }
+    PngRowReader reader(data, size);
+    if (reader.readHeader() && reader.isPlain()) {
+        pixels.resize(static_cast<size_t>(reader.getWidth()) * static_cast<size_t>(reader.getHeight()) * 4);
+        if (reader.readRows(pixels.data(), premultiply)) {
+            width = reader.getWidth();
+            height = reader.getHeight();
+            return true;
+        }
+    }
+    if (!decodeSimplified(data, size, pixels, width, height, error)) {
+        return false;
+    }
+    if (premultiply) {
+        PngCodec::premultiply(pixels.data(), pixels.size());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PngCodec::decode(const uint8_t* data, size_t size, Image& image, std::string& error) {
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    if (!decodeTo(data, size, false, pixels, width, height, error)) {
+        return false;
+    }
+    image.takePixels(width, height, std::move(pixels));
     image.setPremultipliedAlpha(false);
+    return true;
+}
+
+bool PngCodec::decodePremultiplied(const uint8_t* data, size_t size, PixelBytes& pixels, int& width, int& height,
+                                   std::string& error) {
+    PixelBytes decoded;
+    int decodedWidth = 0, decodedHeight = 0;
+    if (!decodeTo(data, size, true, decoded, decodedWidth, decodedHeight, error)) {
+        return false;
+    }
+    pixels.swap(decoded);
+    width = decodedWidth;
+    height = decodedHeight;
     return true;
 }
 
@@ -80,8 +134,10 @@ bool PngCodec::encode(const Image& image, std::vector<uint8_t>& out, std::string
     return true;
 }
 
-void PngCodec::premultiply(std::vector<uint8_t>& rgba) {
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+void PngCodec::premultiply(std::vector<uint8_t>& rgba) { premultiply(rgba.data(), rgba.size()); }
+
+void PngCodec::premultiply(uint8_t* rgba, size_t bytes) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
         unsigned a = rgba[i + 3];
         if (a == 255)
             continue;

@@ -1,6 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/render/Image.h"
+#include "engine/render/PngCodec.h"
 
 namespace engine {
 
@@ -32,6 +33,19 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
     _premultiplied = premultiplied;
     _renderTarget = false;
     _pixels.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    ++_revision;
+    return true;
+}
+
+bool Texture2D::initWithPng(const uint8_t* data, size_t size, std::string& error) {
+    int width = 0, height = 0;
+    if (!PngCodec::decodePremultiplied(data, size, _pixels, width, height, error)) {
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _premultiplied = true;
+    _renderTarget = false;
     ++_revision;
     return true;
 }

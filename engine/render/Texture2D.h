@@ -1,12 +1,14 @@
 // A picture in memory, ready to be drawn: size, RGBA8 pixels and sampling parameters.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
+#include "engine/render/PixelBytes.h"
 
 namespace engine {
 
@@ -22,6 +24,9 @@ public:
     // Takes a copy of the image's pixels.
     bool initWithImage(const Image* image);
     bool initWithData(const uint8_t* rgba, int width, int height, bool premultiplied);
+    // Decodes PNG bytes straight into the texture's pixels, premultiplied; on failure the texture
+    // is left as it was and error tells why.
+    bool initWithPng(const uint8_t* data, size_t size, std::string& error);
     // A texture a render target draws into: its pixels live on the GPU only (getPixels is empty),
     // premultiplied, rows from the bottom as GL draws them.
     bool initAsRenderTarget(int width, int height);
@@ -31,7 +36,7 @@ public:
     int getPixelsHigh() const { return _height; }
     Size getContentSize() const { return Size(static_cast<float>(_width), static_cast<float>(_height)); }
     bool hasPremultipliedAlpha() const { return _premultiplied; }
-    const std::vector<uint8_t>& getPixels() const { return _pixels; }
+    const PixelBytes& getPixels() const { return _pixels; }
     // The name the texture cache knows it by (the file name), empty for made textures.
     const std::string& getName() const { return _name; }
     void setName(const std::string& name) { _name = name; }
@@ -71,7 +76,7 @@ private:
     bool _premultiplied = false;
     bool _standIn = false;
     bool _renderTarget = false;
-    std::vector<uint8_t> _pixels;
+    PixelBytes _pixels;
     std::string _name;
     Filter _filter = Filter::LINEAR;
     Wrap _wrap = Wrap::CLAMP;

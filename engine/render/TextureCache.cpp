@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -51,17 +50,15 @@ Texture2D* TextureCache::load(const std::string& name) {
     if (!FileUtils::getInstance().readBytes(name, bytes)) {
         return createMissing(name);
     }
-    Image image;
+    // Textures hold premultiplied colour so that scaling and blending never show dark fringes.
+    auto* texture = new Texture2D();
     std::string error;
-    if (!image.initWithImageData(bytes.data(), bytes.size(), &error)) {
+    if (!texture->initWithPng(bytes.data(), bytes.size(), error)) {
+        texture->release();
         std::fprintf(stderr, "tulagala: picture %s is broken: %s\n", name.c_str(), error.c_str());
         return createMissing(name);
     }
     ++_decodes;
-    // Textures hold premultiplied colour so that scaling and blending never show dark fringes.
-    image.premultiplyAlpha();
-    auto* texture = new Texture2D();
-    texture->initWithImage(&image);
     texture->setName(name);
     texture->autorelease();
     return texture;

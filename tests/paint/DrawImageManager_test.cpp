@@ -292,7 +292,8 @@ TEST_F(DrawImageManagerTest, BatchesHoldAHundredStampsOrFiftyForTheSoftCover) {
         EXPECT_EQ(batches, c.batches);
         EXPECT_EQ(fresh->getUploadCount(), c.batches);
         ASSERT_NE(sprite->getTexture(), nullptr);
-        EXPECT_EQ(sprite->getTexture()->getPixels(), fresh->getInitImage()->data());
+        const auto& shown = sprite->getTexture()->getPixels();
+        EXPECT_EQ(std::vector<uint8_t>(shown.begin(), shown.end()), fresh->getInitImage()->data());
         // A batch that changes nothing uploads nothing.
         fresh->onBeganTouch(Vec2(-50, -50));
         fresh->update(DrawImageManager::kBatchInterval);

@@ -173,7 +173,7 @@ TEST_F(ParticleSystemTest, UsesTheEmbeddedPictureWhenTheNamedFileIsAbsent) {
         EXPECT_FALSE(texture->isStandIn()) << name;
         ASSERT_EQ(texture->getPixelsWide(), 2) << name;
         ASSERT_EQ(texture->getPixelsHigh(), 1) << name;
-        const std::vector<uint8_t>& px = texture->getPixels();
+        const auto& px = texture->getPixels();
         EXPECT_EQ(std::vector<uint8_t>(px.begin(), px.end()), (std::vector<uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}))
             << name;
         EXPECT_EQ(ParticleSystem::create(name)->getTexture(), texture) << "decoded once";

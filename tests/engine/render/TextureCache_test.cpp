@@ -37,7 +37,7 @@ TEST_F(TextureCacheTest, DecodesOncePerNameWithPremultipliedColour) {
     EXPECT_EQ(first->getName(), "strip.png");
     ASSERT_EQ(first->getPixelsWide(), 4);
     ASSERT_EQ(first->getPixelsHigh(), 2);
-    const std::vector<uint8_t>& px = first->getPixels();
+    const auto& px = first->getPixels();
     EXPECT_EQ(px[0], 255);                // top row: opaque red
     EXPECT_EQ(px[4 * 4 + 2], 128);        // bottom row: blue at half alpha, premultiplied
     EXPECT_EQ(px[4 * 4 + 3 * 4 + 1], 0);  // fully transparent pixel loses its colour
