@@ -32,6 +32,9 @@ namespace {
 
 const engine::Size& winSize() { return engine::Director::getInstance()->getWinSize(); }
 
+// The time a frame may spend reading the next house ahead, in milliseconds.
+constexpr double kPreloadBudgetMs = 4;
+
 // A lowered menu bar sits this share of the window height below its place.
 constexpr float kMenuLoweredShare = 120.0f / 1024;
 
@@ -121,6 +124,8 @@ void GameScene::initRoomContent() {
     gameScene = this;
     engine::Trace::emit("house", std::to_string(static_cast<int>(_houseIndex)));
     armBackKey();
+    unschedule("housePreload");
+    _preload.finish(HouseTable::recordOf(_houseIndex));
     engine::logText("initRoomContent 87");
     engine::TextureCache::getInstance()->addImage(kRewardBadgePicture);
     engine::logText("initRoomContent 91");
@@ -240,6 +245,19 @@ void GameScene::setLoading(engine::Node* parent, houseType house, float delay, b
     host->_lastHouseIndex = _houseIndex;
     _houseIndex = house;
     host->_loadingParent = parent ? parent : host;
+    host->startPreload();
+}
+
+// The next house is read a little every frame from the tap until its build.
+void GameScene::startPreload() {
+    _preload.start(HouseTable::recordOf(_houseIndex));
+    schedule(
+        [this](float) {
+            if (!_preload.step(kPreloadBudgetMs)) {
+                unschedule("housePreload");
+            }
+        },
+        "housePreload");
 }
 
 void GameScene::addBlackCurtain(engine::Node* parent, bool keep) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/HousePreload.h"
 #include "app/HouseType.h"
 #include "app/LoadingDelay.h"
 #include "engine/events/KeyCode.h"
@@ -99,4 +100,7 @@ private:
     void addLoadingScreen(engine::Node* parent);
     void leaveForStreet(houseType house);
     void removeHouseChild(engine::Node* child);
+    void startPreload();
+
+    HousePreload _preload;
 };

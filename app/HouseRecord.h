@@ -89,6 +89,15 @@ struct PhotoHiddenButtons {
 // the right edge and sliding in when the house says so.
 enum class ItemLists { eachOnItsOwn, allTogether };
 
+// What the house's activity makes beyond its layouts, read ahead while the loading curtain is up:
+// skeleton figures by name (NAME.json with NAME.atlas), pictures (".png") and layouts (".csb", for
+// the pictures they name). Random variants are all listed.
+struct HouseAssets {
+    const char* const* names = nullptr;
+    int count = 0;
+    bool buildings = false;  // and every street building's figure (the street)
+};
+
 struct HouseRecord {
     houseType number = houseNone;
     const char* name = "";
@@ -117,6 +126,7 @@ struct HouseRecord {
     bool dragKeepsSize = false;
     bool toldOfPhotoPanel = false;  // HouseActivity::photoPanelClosed for its own camera's panel
     ItemLists itemLists = ItemLists::eachOnItsOwn;
+    HouseAssets assets;
 
     bool hasStoryCard() const { return storyCard.voice != nullptr; }
     bool hasBuilding() const { return building.skeleton != nullptr; }

@@ -152,6 +152,20 @@ struct Row {
         c.r.dragKeepsSize = true;
         return c;
     }
+    // The figures, pictures and layouts the activity makes, read ahead of the house's build.
+    template <int N>
+    constexpr Row assets(const char* const (&names)[N]) const {
+        Row c = *this;
+        c.r.assets = {names, N, false};
+        return c;
+    }
+    // The same and every building's figure (the street).
+    template <int N>
+    constexpr Row assetsWithBuildings(const char* const (&names)[N]) const {
+        Row c = *this;
+        c.r.assets = {names, N, true};
+        return c;
+    }
     constexpr Row itemListsTogether() const {
         Row c = *this;
         c.r.itemLists = ItemLists::allTogether;

@@ -41,16 +41,35 @@ constexpr const char* kCorsetBackground = "bg_shuyao.csb";
 constexpr const char* kDressUpMusic = "bgm_dressup.mp3";
 constexpr const char* kStreetMusic = "bgm_jiejingv2.mp3";
 
+// What the activities make beyond their layouts (the buildings' figures come from the rows).
+constexpr const char* kStreetAssets[] = {"bg_jiejing.csb",        "jiejing.csb",           "jiejing_ui.csb",
+                                         "jiejing_yinghuochong2", "jiejing_yinghuochong3", "jiejing_qianceng",
+                                         "kaichang_timu"};
+constexpr const char* kDressUpAssets[] = {"huanzhuang"};
+constexpr const char* kFindItemsAssets[] = {"chaunglian"};
+constexpr const char* kSlicingAssets[] = {"jiejing_yinghuochong1", "jiejing_yinghuochong2", "jiejing_yinghuochong3"};
+constexpr const char* kArcheryAssets[] = {"nvwu", "xiaogui1", "xiaogui2", "xiaogui3"};
+constexpr const char* kTableAssets[] = {"yaoling", "tuzi", "ciwei"};
+constexpr const char* kMazeAssets[] = {"huijia_ditu1", "huijia_ditu2", "huijia_ditu3",
+                                       "ciwei1",       "tuzi1",        "huijia_qianjing"};
+constexpr const char* kSpaAssets[] = {"SPA"};
+constexpr const char* kDwarfsAssets[] = {"airen1", "airen2", "airen3", "airen4", "airen5", "airen6", "airen7"};
+constexpr const char* kKissAssets[] = {"qinwen_airen",  "qinwen_caocong", "qinwen_gou",    "qinwen_hudie",
+                                       "qinwen_mifeng", "qinwen_niao",    "qinwen_qingwa", "qinwen_yanshu",
+                                       "qinwen_yu",     "qinwen_zhizhu"};
+
 constexpr float kAlbumInterstitialDelay = 0.25f;
 constexpr float kTableToMazeDelay = 3;
 
 constexpr HouseRecord kHouses[] = {
     shellHouse(houseLogo, "houseLogo", make<LogoMediator>)
+        .assetsWithBuildings(kStreetAssets)
         .handOver(LayoutNodeCall::setPlayerNode)
         .layout(kEmptyLayout, Align::bottom, Rule::smallScale)
         .background(kEmptyLayout, Rule::widthScale)
         .noMenuBar(),
     shellHouse(houseDressUp, "houseDressUp", make<DressUpMediator>)
+        .assets(kDressUpAssets)
         .handOver(LayoutNodeCall::setPlayerNode)
         .onePage()
         .layout("dressup.csb", Align::center, Rule::smallScale)
@@ -69,10 +88,12 @@ constexpr HouseRecord kHouses[] = {
         .hiddenInPhotos("cam_airen")
         .itemListsTogether(),
     shellHouse(houseStreet, "houseStreet", make<StreetMediator>)
+        .assetsWithBuildings(kStreetAssets)
         .layout(kEmptyLayout, Align::center, Rule::smallScale)
         .background(kEmptyLayout, Rule::widthScale)
         .music(kStreetMusic),
     shellHouse(houseStreetReturn, "houseStreetReturn", make<StreetMediator>)
+        .assetsWithBuildings(kStreetAssets)
         .layout(kEmptyLayout, Align::bottom, Rule::heightScale)
         .background(kEmptyLayout, Rule::widthScale)
         .music(kStreetMusic)
@@ -92,6 +113,7 @@ constexpr HouseRecord kHouses[] = {
         .menuLowered()
         .topBanner(),
     activity(houseFindItems, "houseFindItems", make<UI_zhaowupin>)
+        .assets(kFindItemsAssets)
         .layout("zhaowupin.csb", Align::center, Rule::smallScale)
         .background("bg_zhaowupin.csb", Rule::heightScale)
         .music("bgm_zhaowupin.mp3")
@@ -117,6 +139,7 @@ constexpr HouseRecord kHouses[] = {
         .hiddenInPhotos("cam_shuyao")
         .toldOfPhotoPanel(),
     activity(houseSlicing, "houseSlicing", make<UI_qiesongzi>)
+        .assets(kSlicingAssets)
         .layout(kEmptyLayout, Align::center, Rule::smallScale)
         .background("bg_qiesongzi.csb", Rule::heightScale)
         .music("bgm_qiesongzi.mp3")
@@ -127,12 +150,14 @@ constexpr HouseRecord kHouses[] = {
         .secondSkin()
         .ambience(addSlicingFireflies),
     activity(houseArchery, "houseArchery", make<UI_shoot>)
+        .assets(kArcheryAssets)
         .layout("danvwu.csb", Align::center, Rule::smallScale)
         .background("bg_danvwu.csb", Rule::heightScale)
         .music("bgm_danvwu.mp3")
         .heartsFrom(359, 339)
         .ambience(addArcheryGlows),
     activity(houseTable, "houseTable", make<UI_canzhuo>)
+        .assets(kTableAssets)
         .layout("canzhuo.csb", Align::center, Rule::smallScale)
         .background("bg_canzhuo.csb", Rule::heightScale)
         .music("bgm_animal.mp3")
@@ -142,6 +167,7 @@ constexpr HouseRecord kHouses[] = {
         .storyCard("canzhuo_juqingka.mp3", "adtop", 0)
         .building(4, "animal", "jiejing_mogu"),
     activity(houseMaze, "houseMaze", make<MapScene>)
+        .assets(kMazeAssets)
         .layout("migong.csb", Align::center, Rule::smallScale)
         .background("bg_migong.csb", Rule::heightScale)
         .music("bgm_animal2.mp3")
@@ -149,6 +175,7 @@ constexpr HouseRecord kHouses[] = {
         .afterInterstitial(houseStreetReturn)
         .heartsFrom(933, 149),
     activity(houseSpa, "houseSpa", make<UI_spa>)
+        .assets(kSpaAssets)
         .layout("spa.csb", Align::bottom, Rule::smallScale)
         .background("bg_spa.csb", Rule::heightScale)
         .music(kDressUpMusic)
@@ -161,6 +188,7 @@ constexpr HouseRecord kHouses[] = {
         .firefly()
         .heartsFrom(650, 433),
     activity(houseDwarfs, "houseDwarfs", make<UI_airen>)
+        .assets(kDwarfsAssets)
         .layout(kDwarfsLayout, Align::bottom, Rule::smallScale)
         .background(kDwarfsBackground, Rule::heightScale)
         .music("bgm_airen.mp3")
@@ -171,6 +199,7 @@ constexpr HouseRecord kHouses[] = {
         .secondSkin()
         .heartsFrom(866, 366),
     activity(houseDwarfDecor, "houseDwarfDecor", make<UI_zhuangban>)
+        .assets(kDwarfsAssets)
         .layout("airen2.csb", Align::bottom, Rule::smallScale)
         .background("bg2_airen.csb", Rule::heightScale)
         .music("bgm_airen2.mp3")
@@ -178,6 +207,7 @@ constexpr HouseRecord kHouses[] = {
         .nextButton(Next::leadTo, houseDwarfsAgain)
         .topBanner(),
     activity(houseKiss, "houseKiss", make<UI_kiss>)
+        .assets(kKissAssets)
         .layout("kiss.csb", Align::bottom, Rule::smallScale)
         .background("bg_kiss.csb", Rule::heightScale)
         .music("bgm_kiss.mp3")
@@ -195,6 +225,7 @@ constexpr HouseRecord kHouses[] = {
         .building(7, "xiangce", "jiejing_xiangce")
         .hiddenInPhotos("anniuleft", "anniuright"),
     activity(houseDwarfsAgain, "houseDwarfsAgain", make<UI_airen>)
+        .assets(kDwarfsAssets)
         .layout(kDwarfsLayout, Align::bottom, Rule::smallScale)
         .background(kDwarfsBackground, Rule::heightScale)
         .music("bgm_airen3.mp3")

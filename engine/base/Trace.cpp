@@ -11,6 +11,8 @@ struct TraceState {
     std::map<int, Trace::Sink> sinks;
     int nextId = 1;
     double time = 0;
+    int mutes = 0;
+    int dropped = 0;
 };
 
 TraceState& state() {
@@ -37,6 +39,10 @@ std::string Trace::format(double seconds, const std::string& category, const std
 }
 
 void Trace::emit(const std::string& category, const std::string& text) {
+    if (state().mutes > 0) {
+        ++state().dropped;
+        return;
+    }
     if (state().sinks.empty()) {
         return;
     }
@@ -47,6 +53,11 @@ void Trace::emit(const std::string& category, const std::string& text) {
         entry.second(line);
     }
 }
+
+TraceMute::TraceMute() : _droppedBefore(state().dropped) { ++state().mutes; }
+TraceMute::~TraceMute() { --state().mutes; }
+int TraceMute::dropped() const { return state().dropped - _droppedBefore; }
+bool TraceMute::isActive() { return state().mutes > 0; }
 
 std::string Trace::number(double value) {
     char buf[64];

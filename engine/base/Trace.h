@@ -29,6 +29,22 @@ public:
     static std::string volume(double value);
 };
 
+// While one lives, emitted lines are dropped and counted: for reading ahead quietly what the game
+// reads, and traces, again later.
+class TraceMute {
+public:
+    TraceMute();
+    ~TraceMute();
+    TraceMute(const TraceMute&) = delete;
+    TraceMute& operator=(const TraceMute&) = delete;
+    // Lines dropped since this mute began.
+    int dropped() const;
+    static bool isActive();
+
+private:
+    int _droppedBefore;
+};
+
 // Collects trace lines while it lives; for tests.
 class TraceCapture {
 public:

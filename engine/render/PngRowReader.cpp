@@ -87,6 +87,10 @@ void PngRowReader::setUpTransforms() {
 }
 
 bool PngRowReader::readRows(uint8_t* pixels, bool premultiply) {
+    return begin() && readNextRows(pixels, premultiply, _height);
+}
+
+bool PngRowReader::begin() {
     if (!_plain) {
         return false;
     }
@@ -94,31 +98,52 @@ bool PngRowReader::readRows(uint8_t* pixels, bool premultiply) {
         return false;
     }
     setUpTransforms();
-    const int passes = png_set_interlace_handling(_png);
+    _passes = png_set_interlace_handling(_png);
     png_read_update_info(_png, _info);
-    if (png_get_rowbytes(_png, _info) != static_cast<size_t>(_width) * 4) {
+    _nextRow = 0;
+    return png_get_rowbytes(_png, _info) == static_cast<size_t>(_width) * 4;
+}
+
+bool PngRowReader::readNextRows(uint8_t* pixels, bool premultiply, int rows) {
+    if (_passes == 0 || isFinished()) {
         return false;
     }
-    readPasses(pixels, premultiply, passes);
+    if (setjmp(png_jmpbuf(_png))) {
+        return false;
+    }
+    if (_passes > 1) {
+        readPasses(pixels, premultiply);
+    } else {
+        readRowRange(pixels, premultiply, rows >= _height - _nextRow ? _height : _nextRow + rows);
+    }
     return true;
 }
 
-// A plain picture is premultiplied row by row while the row is fresh; an interlaced one only has
-// its final rows after the last pass.
-void PngRowReader::readPasses(uint8_t* pixels, bool premultiply, int passes) {
+// A plain picture is premultiplied row by row while the row is fresh.
+void PngRowReader::readRowRange(uint8_t* pixels, bool premultiply, int end) {
     const size_t rowBytes = static_cast<size_t>(_width) * 4;
-    for (int pass = 0; pass < passes; ++pass) {
+    for (; _nextRow < end; ++_nextRow) {
+        uint8_t* row = pixels + rowBytes * static_cast<size_t>(_nextRow);
+        png_read_row(_png, row, nullptr);
+        if (premultiply) {
+            PngCodec::premultiply(row, rowBytes);
+        }
+    }
+}
+
+// An interlaced picture only has its final rows after the last pass.
+void PngRowReader::readPasses(uint8_t* pixels, bool premultiply) {
+    const size_t rowBytes = static_cast<size_t>(_width) * 4;
+    for (int pass = 0; pass < _passes; ++pass) {
         uint8_t* row = pixels;
         for (int y = 0; y < _height; ++y, row += rowBytes) {
             png_read_row(_png, row, nullptr);
-            if (premultiply && passes == 1) {
-                PngCodec::premultiply(row, rowBytes);
-            }
         }
     }
-    if (premultiply && passes > 1) {
+    if (premultiply) {
         PngCodec::premultiply(pixels, rowBytes * static_cast<size_t>(_height));
     }
+    _nextRow = _height;
 }
 
 }  // namespace engine

@@ -26,6 +26,11 @@ public:
     bool isPlain() const { return _plain; }
     // Writes width x height RGBA8 pixels, premultiplying each row as it is decoded when asked.
     bool readRows(uint8_t* pixels, bool premultiply);
+    // The same a part at a time: begin, then readNextRows until isFinished. An interlaced picture is
+    // read whole by its first readNextRows, as its rows are only final after the last pass.
+    bool begin();
+    bool readNextRows(uint8_t* pixels, bool premultiply, int rows);
+    bool isFinished() const { return _nextRow >= _height; }
 
     struct Source {
         const uint8_t* data;
@@ -35,7 +40,8 @@ public:
 
 private:
     void setUpTransforms();
-    void readPasses(uint8_t* pixels, bool premultiply, int passes);
+    void readPasses(uint8_t* pixels, bool premultiply);
+    void readRowRange(uint8_t* pixels, bool premultiply, int end);
 
     Source _source;
     png_struct_def* _png = nullptr;
@@ -44,6 +50,8 @@ private:
     int _height = 0;
     int _colourType = 0;
     bool _plain = false;
+    int _passes = 0;
+    int _nextRow = 0;
 };
 
 }  // namespace engine

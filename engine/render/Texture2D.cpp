@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <utility>
+
 #include "engine/render/Image.h"
 #include "engine/render/PngCodec.h"
 
@@ -48,6 +50,15 @@ bool Texture2D::initWithPng(const uint8_t* data, size_t size, std::string& error
     _renderTarget = false;
     ++_revision;
     return true;
+}
+
+void Texture2D::initWithPixels(PixelBytes pixels, int width, int height, bool premultiplied) {
+    _pixels = std::move(pixels);
+    _width = width;
+    _height = height;
+    _premultiplied = premultiplied;
+    _renderTarget = false;
+    ++_revision;
 }
 
 bool Texture2D::initAsRenderTarget(int width, int height) {

@@ -27,6 +27,8 @@ public:
     // Decodes PNG bytes straight into the texture's pixels, premultiplied; on failure the texture
     // is left as it was and error tells why.
     bool initWithPng(const uint8_t* data, size_t size, std::string& error);
+    // Takes width x height RGBA8 pixels as they are.
+    void initWithPixels(PixelBytes pixels, int width, int height, bool premultiplied);
     // A texture a render target draws into: its pixels live on the GPU only (getPixels is empty),
     // premultiplied, rows from the bottom as GL draws them.
     bool initAsRenderTarget(int width, int height);

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ResetRegistry.h"
+#include "engine/base/Trace.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 
@@ -45,23 +46,34 @@ Texture2D* TextureCache::createMissing(const std::string& name) {
     return createStandIn(name);
 }
 
-Texture2D* TextureCache::load(const std::string& name) {
+Texture2D* TextureCache::decode(const std::string& name, std::string& error) {
     std::vector<uint8_t> bytes;
     if (!FileUtils::getInstance().readBytes(name, bytes)) {
-        return createMissing(name);
+        error.clear();
+        return nullptr;
     }
     // Textures hold premultiplied colour so that scaling and blending never show dark fringes.
     auto* texture = new Texture2D();
-    std::string error;
     if (!texture->initWithPng(bytes.data(), bytes.size(), error)) {
         texture->release();
-        std::fprintf(stderr, "tulagala: picture %s is broken: %s\n", name.c_str(), error.c_str());
-        return createMissing(name);
+        return nullptr;
     }
     ++_decodes;
     texture->setName(name);
     texture->autorelease();
     return texture;
+}
+
+Texture2D* TextureCache::load(const std::string& name) {
+    std::string error;
+    Texture2D* texture = decode(name, error);
+    if (texture) {
+        return texture;
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "tulagala: picture %s is broken: %s\n", name.c_str(), error.c_str());
+    }
+    return createMissing(name);
 }
 
 Texture2D* TextureCache::addImage(const std::string& name) {
@@ -71,6 +83,11 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     Texture2D* texture = load(name);
     addTexture(name, texture);
     return texture;
+}
+
+void TextureCache::addDecoded(const std::string& name, Texture2D* texture) {
+    ++_decodes;
+    addTexture(name, texture);
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {

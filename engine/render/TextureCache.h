@@ -13,8 +13,11 @@ public:
     static TextureCache* getInstance();
 
     // The cached texture, or the picture loaded now; a missing or broken picture gives
-    // a checker stand-in (cached too, so the miss is traced once).
+    // a checker stand-in (cached too, so the miss is traced once; not while the trace is muted,
+    // for a quiet read ahead).
     Texture2D* addImage(const std::string& name);
+    // Caches a picture decoded elsewhere (read ahead a part at a time), counted as a decode.
+    void addDecoded(const std::string& name, Texture2D* texture);
     Texture2D* getTextureForKey(const std::string& name) const;
     void addTexture(const std::string& name, Texture2D* texture);
     void removeTextureForKey(const std::string& name);
@@ -32,6 +35,8 @@ public:
 private:
     TextureCache() = default;
     Texture2D* load(const std::string& name);
+    // The picture's texture, not yet cached; null with the reason when it cannot be had.
+    Texture2D* decode(const std::string& name, std::string& error);
 
     std::unordered_map<std::string, Texture2D*> _textures;
     size_t _decodes = 0;

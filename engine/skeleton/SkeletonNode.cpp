@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ bool SkeletonNode::init(const std::string& skeletonFile, Atlas* atlas, float sca
 }
 
 bool SkeletonNode::init(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
-    return init(skeletonFile, Atlas::createFromFile(atlasFile), scale);
+    return init(SkeletonDataCache::getInstance()->get(skeletonFile, atlasFile, scale));
 }
 
 void SkeletonNode::initWith(SkeletonData* data) {

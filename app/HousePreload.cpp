@@ -1,0 +1,198 @@
+#include "app/HousePreload.h"
+
+#include <chrono>
+
+#include "app/HouseTable.h"
+#include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonDataCache.h"
+#include "state/CommonAssets.h"
+
+namespace {
+
+// Every house's: the loading curtain's figure, the popups and the result panel with its ornaments.
+const char* const kShellItems[] = {"loading_1", kAlertLayout, "nvwumianban", "zhuangshi_xing", "zhuangshi_xin"};
+// Rows of a picture decoded between two looks at the clock.
+constexpr int kRowsAtATime = 32;
+
+// A story card's layout and figure.
+const char* const kStoryCardItems[] = {"juqingka.csb", "jvqingka02"};
+
+bool endsWith(const std::string& text, const char* tail) {
+    const std::string end(tail);
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void collectFiles(const engine::LayoutObject& node, std::vector<std::string>& files) {
+    for (const auto& field : node.fields) {
+        const engine::LayoutValue& value = field.second;
+        if (value.kind == engine::LayoutValue::Kind::TEXT &&
+            (endsWith(value.text, ".png") || endsWith(value.text, ".csb"))) {
+            files.push_back(value.text);
+        }
+    }
+    for (const engine::LayoutObject& child : node.children) {
+        collectFiles(child, files);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> HousePreload::itemsOf(const HouseRecord& house) {
+    std::vector<std::string> items;
+    for (const LayoutFile* layout : {&house.background, &house.mainLayout}) {
+        if (layout->file) {
+            items.push_back(layout->file);
+        }
+    }
+    if (house.hasStoryCard()) {
+        items.insert(items.end(), std::begin(kStoryCardItems), std::end(kStoryCardItems));
+    }
+    items.insert(items.end(), house.assets.names, house.assets.names + house.assets.count);
+    if (house.assets.buildings) {
+        for (const HouseRecord& row : HouseTable::records()) {
+            if (row.hasBuilding()) {
+                items.push_back(row.building.skeleton);
+            }
+        }
+    }
+    items.insert(items.end(), std::begin(kShellItems), std::end(kShellItems));
+    return items;
+}
+
+HousePreload::Item HousePreload::itemOf(const std::string& name) {
+    if (endsWith(name, ".png")) {
+        return {Kind::picture, name};
+    }
+    if (endsWith(name, ".csb")) {
+        return {Kind::layout, name};
+    }
+    return {Kind::figurePages, name};
+}
+
+void HousePreload::start(const HouseRecord& house) {
+    _house = &house;
+    _picture.reset();
+    _queue.clear();
+    _seen.clear();
+    for (const std::string& name : itemsOf(house)) {
+        if (_seen.insert(name).second) {
+            _queue.push_back(itemOf(name));
+        }
+    }
+}
+
+bool HousePreload::step(double budgetMs) {
+    const auto begin = std::chrono::steady_clock::now();
+    while (_picture || !_queue.empty()) {
+        if (_picture) {
+            advancePicture();
+        } else {
+            Item item = _queue.front();
+            _queue.pop_front();
+            read(item);
+        }
+        const double spent =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        if (spent >= budgetMs) {
+            break;
+        }
+    }
+    return _picture || !_queue.empty();
+}
+
+void HousePreload::startPicture(const std::string& name) {
+    if (engine::TextureCache::getInstance()->getTextureForKey(name)) {
+        return;
+    }
+    _picture = std::make_unique<engine::PictureDecode>(name);
+    _pictureName = name;
+}
+
+void HousePreload::advancePicture() {
+    if (!_picture->advance(kRowsAtATime)) {
+        return;
+    }
+    if (engine::Texture2D* texture = _picture->takeTexture()) {
+        engine::TextureCache::getInstance()->addDecoded(_pictureName, texture);
+    }
+    _picture.reset();
+}
+
+void HousePreload::finish(const HouseRecord& house) {
+    if (!isStartedFor(house)) {
+        start(house);
+    }
+    while (step(1e9)) {
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : itemsOf(house)) {
+        if (itemOf(name).kind == Kind::figurePages) {
+            kept.push_back(name + ".json");
+        }
+    }
+    engine::SkeletonDataCache::getInstance()->keepOnly(kept);
+    _house = nullptr;
+}
+
+void HousePreload::read(const Item& item) {
+    switch (item.kind) {
+        case Kind::picture:
+            startPicture(item.name);
+            break;
+        case Kind::layout:
+            queueLayoutPictures(item.name);
+            break;
+        case Kind::figurePages:
+            queueFigurePages(item.name);
+            break;
+        case Kind::figure:
+            engine::SkeletonDataCache::getInstance()->preload(item.name + ".json", item.name + ".atlas", 1);
+            break;
+    }
+}
+
+const std::vector<std::string>& HousePreload::filesOf(const std::string& layout) {
+    auto known = _layoutFiles.find(layout);
+    if (known != _layoutFiles.end()) {
+        return known->second;
+    }
+    std::vector<std::string>& files = _layoutFiles[layout];
+    std::string text;
+    engine::LayoutObject root;
+    std::string error;
+    if (engine::FileUtils::getInstance().readText(layout, text) &&
+        engine::LayoutDocument::parse(text, engine::LayoutReader::kMaxDepth, root, error)) {
+        collectFiles(root, files);
+    }
+    return files;
+}
+
+// A layout's pictures and the layouts it holds come next, in the order the layout names them.
+void HousePreload::queueLayoutPictures(const std::string& layout) {
+    std::vector<Item> items;
+    for (const std::string& file : filesOf(layout)) {
+        if (_seen.insert(file).second) {
+            items.push_back(itemOf(file));
+        }
+    }
+    queueFront(std::move(items));
+}
+
+// A figure's page pictures are read one at a time before the figure itself, so no frame takes
+// the whole figure.
+void HousePreload::queueFigurePages(const std::string& figure) {
+    if (engine::SkeletonDataCache::getInstance()->has(figure + ".json", figure + ".atlas", 1)) {
+        return;
+    }
+    std::vector<Item> items;
+    for (const std::string& page : engine::SkeletonDataCache::pagePicturesOf(figure + ".atlas")) {
+        items.push_back({Kind::picture, page});
+    }
+    items.push_back({Kind::figure, figure});
+    queueFront(std::move(items));
+}
+
+void HousePreload::queueFront(std::vector<Item> items) { _queue.insert(_queue.begin(), items.begin(), items.end()); }
