@@ -45,7 +45,12 @@ constexpr const char* kStreetMusic = "bgm_jiejingv2.mp3";
 constexpr const char* kStreetAssets[] = {"bg_jiejing.csb",        "jiejing.csb",           "jiejing_ui.csb",
                                          "jiejing_yinghuochong2", "jiejing_yinghuochong3", "jiejing_qianceng",
                                          "kaichang_timu"};
-constexpr const char* kDressUpAssets[] = {"huanzhuang"};
+constexpr const char* kDressUpAssets[] = {
+    "huanzhuang",         "list_hair1_spa.png", "list_hair2_spa.png", "list_hair3_spa.png", "list_hair4_spa.png",
+    "list_hair5_spa.png", "list_hair6_spa.png", "list_dress1.png",    "list_dress2.png",    "list_dress3.png",
+    "list_dress4.png",    "list_dress5.png",    "list_dress6.png",    "list_dress7.png",    "list_dress8.png",
+    "list_dress9.png",    "list_dress10.png",   "lv1_dressup.png",    "lv2_dressup.png",    "lv3_dressup.png",
+    "lv4_dressup.png",    "lv5_dressup.png"};
 constexpr const char* kFindItemsAssets[] = {"chaunglian"};
 constexpr const char* kSlicingAssets[] = {"jiejing_yinghuochong1", "jiejing_yinghuochong2", "jiejing_yinghuochong3"};
 constexpr const char* kArcheryAssets[] = {"nvwu", "xiaogui1", "xiaogui2", "xiaogui3"};
@@ -54,9 +59,18 @@ constexpr const char* kMazeAssets[] = {"huijia_ditu1", "huijia_ditu2", "huijia_d
                                        "ciwei1",       "tuzi1",        "huijia_qianjing"};
 constexpr const char* kSpaAssets[] = {"SPA"};
 constexpr const char* kDwarfsAssets[] = {"airen1", "airen2", "airen3", "airen4", "airen5", "airen6", "airen7"};
-constexpr const char* kKissAssets[] = {"qinwen_airen",  "qinwen_caocong", "qinwen_gou",    "qinwen_hudie",
-                                       "qinwen_mifeng", "qinwen_niao",    "qinwen_qingwa", "qinwen_yanshu",
-                                       "qinwen_yu",     "qinwen_zhizhu"};
+// The first visit's garment list besides: every coat, pair of trousers and pair of shoes.
+constexpr const char* kDwarfsFirstVisitAssets[] = {
+    "airen1",           "airen2",           "airen3",           "airen4",           "airen5",
+    "airen6",           "airen7",           "airen_shelf.png",  "yijia_airen.png",  "coat1_yijia.png",
+    "coat2_yijia.png",  "coat3_yijia.png",  "coat4_yijia.png",  "coat5_yijia.png",  "coat6_yijia.png",
+    "coat7_yijia.png",  "pants1_yijia.png", "pants2_yijia.png", "pants3_yijia.png", "pants4_yijia.png",
+    "pants5_yijia.png", "pants6_yijia.png", "pants7_yijia.png", "shoes1_yijia.png", "shoes2_yijia.png",
+    "shoes3_yijia.png", "shoes4_yijia.png", "shoes5_yijia.png", "shoes6_yijia.png", "shoes7_yijia.png"};
+constexpr const char* kKissAssets[] = {"handClick_1.png", "handClick_2.png", "shuibowen.png", "qinwen_airen",
+                                       "qinwen_caocong",  "qinwen_gou",      "qinwen_hudie",  "qinwen_mifeng",
+                                       "qinwen_niao",     "qinwen_qingwa",   "qinwen_yanshu", "qinwen_yu",
+                                       "qinwen_zhizhu"};
 
 constexpr float kAlbumInterstitialDelay = 0.25f;
 constexpr float kTableToMazeDelay = 3;
@@ -188,7 +202,7 @@ constexpr HouseRecord kHouses[] = {
         .firefly()
         .heartsFrom(650, 433),
     activity(houseDwarfs, "houseDwarfs", make<UI_airen>)
-        .assets(kDwarfsAssets)
+        .assets(kDwarfsFirstVisitAssets)
         .layout(kDwarfsLayout, Align::bottom, Rule::smallScale)
         .background(kDwarfsBackground, Rule::heightScale)
         .music("bgm_airen.mp3")

@@ -81,6 +81,9 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         return cached;
     }
     Texture2D* texture = load(name);
+    if (texture->isStandIn() && TraceMute::isActive()) {
+        return texture;
+    }
     addTexture(name, texture);
     return texture;
 }
