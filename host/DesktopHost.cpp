@@ -91,6 +91,9 @@ bool DesktopHost::open(std::string* error) {
     auto* director = engine::Director::getInstance();
     director->setRenderer(_renderer.get());
     director->setAfterDrawHook([this] { afterDraw(); });
+    if (_options.stats) {
+        _stats.gatherFrom(*director);
+    }
     return true;
 }
 
@@ -121,7 +124,6 @@ int DesktopHost::run() {
 }
 
 void DesktopHost::afterDraw() {
-    _stats.addDrawnFrame(_renderer->getFrameStats());
     _overlay->refresh(activity());
     _renderer->drawOverlay(_overlay->getRoot());
     if (_snapshotAsked) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/platform/Director.h"
+#include "engine/render/NullRenderer.h"
 #include "host/DataDir.h"
 #include "host/FramePacer.h"
 #include "host/FrameStats.h"
@@ -19,6 +21,17 @@ namespace {
 
 // The shell's convention for a run ended by a signal.
 int exitCodeForSignal(int signal) { return 128 + signal; }
+
+// With --stats the frames are recorded, never drawn, so their figures count the draws and uploads
+// the GL renderer would make. Pictures still draw off screen as in any headless run.
+void gatherStats(const HostOptions& options, FrameStats& stats, engine::NullRenderer& recorder) {
+    if (!options.stats) {
+        return;
+    }
+    auto* director = engine::Director::getInstance();
+    director->setFrameRecorder(&recorder);
+    stats.gatherFrom(*director);
+}
 
 int runScript(const HostOptions& options) {
     Script script = loadScript(options.script);
@@ -46,11 +59,13 @@ int runScript(const HostOptions& options) {
         }
     }
     FrameStats stats;
+    engine::NullRenderer recorder;
     int code = 0;
     {
         TraceToStdout trace(true);
         GameSession session;
         configureSession(session, options, dataDir);
+        gatherStats(options, stats, recorder);
         ScenarioRunner runner(session, printLine, makeOffscreenCapture());
         runner.setStopCheck([] { return StopSignals::received() != 0; });
         ScriptError error;
@@ -75,9 +90,11 @@ int runFree(const HostOptions& options) {
     TraceToStdout trace(options.trace);
     StopSignals signals;
     FrameStats stats;
+    engine::NullRenderer recorder;
     {
         GameSession session;
         configureSession(session, options, dataDir);
+        gatherStats(options, stats, recorder);
         session.activity().setAutoclose(3.0);
         session.activity().setRewardReadyAt(3.0);
         session.start();

@@ -24,7 +24,7 @@ const char* const kUsage =
     "  --fullscreen       start full screen (F11 toggles it)\n"
     "  --reset            start over: the settings are set aside in the data folder\n"
     "  --trace            print the trace on standard output\n"
-    "  --stats            print frame figures at exit\n"
+    "  --stats            print the frame figures' line at exit\n"
     "  --version          the program's version\n"
     "  --help             this text\n";
 

@@ -2,9 +2,37 @@
 
 #include <chrono>
 
+#include "engine/render/QueueTextures.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+namespace {
+
+// What the GL renderer uploads when binding: pixels of their full size, not a render target's.
+bool hasPixelsToUpload(const Texture2D* texture) {
+    size_t expected = static_cast<size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
+    return expected > 0 && !texture->isRenderTarget() && texture->getPixels().size() >= expected;
+}
+
+}  // namespace
+
+uint32_t NullRenderer::countUploads() {
+    uint32_t uploads = 0;
+    for (Texture2D* texture : texturesOf(_queue)) {
+        if (!hasPixelsToUpload(texture)) {
+            continue;
+        }
+        // Revisions are never shared, so a texture made where a dead one was counts as new.
+        uint64_t& uploaded = _uploaded[texture];
+        if (uploaded != texture->getRevision()) {
+            uploaded = texture->getRevision();
+            ++uploads;
+        }
+    }
+    return uploads;
+}
 
 void NullRenderer::record(Node* root, bool frame) {
     auto start = std::chrono::steady_clock::now();
@@ -17,9 +45,14 @@ void NullRenderer::record(Node* root, bool frame) {
     _lastStats.drawCalls = _queue.batchCount();
     _lastStats.vertices = static_cast<uint32_t>(_queue.vertices().size());
     _lastStats.droppedTriangles = _queue.droppedTriangles();
+    _lastStats.textures = static_cast<uint32_t>(texturesOf(_queue).size());
+    _lastStats.uploads = countUploads();
     _lastStats.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    _uploadsSinceFrame += _lastStats.uploads;
     if (frame) {
         _frameStats = _lastStats;
+        _frameStats.uploads = _uploadsSinceFrame;
+        _uploadsSinceFrame = 0;
     }
 }
 

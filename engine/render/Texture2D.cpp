@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/render/Image.h"
@@ -9,7 +10,10 @@ namespace engine {
 
 namespace {
 Texture2D::ReleaseHook releaseHook = nullptr;
-}
+std::atomic<uint64_t> lastRevision{0};
+}  // namespace
+
+uint64_t Texture2D::nextRevision() { return ++lastRevision; }
 
 void Texture2D::setReleaseHook(ReleaseHook hook) { releaseHook = hook; }
 
@@ -35,7 +39,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
     _premultiplied = premultiplied;
     _renderTarget = false;
     _pixels.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    ++_revision;
+    _revision = nextRevision();
     return true;
 }
 
@@ -48,7 +52,7 @@ bool Texture2D::initWithPng(const uint8_t* data, size_t size, std::string& error
     _height = height;
     _premultiplied = true;
     _renderTarget = false;
-    ++_revision;
+    _revision = nextRevision();
     return true;
 }
 
@@ -58,7 +62,7 @@ void Texture2D::initWithPixels(PixelBytes pixels, int width, int height, bool pr
     _height = height;
     _premultiplied = premultiplied;
     _renderTarget = false;
-    ++_revision;
+    _revision = nextRevision();
 }
 
 bool Texture2D::initAsRenderTarget(int width, int height) {
@@ -70,7 +74,7 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     _premultiplied = true;
     _renderTarget = true;
     _pixels.clear();
-    ++_revision;
+    _revision = nextRevision();
     return true;
 }
 

@@ -1,0 +1,91 @@
+// The figures of a frame as the GL renderer draws it and as the null renderer only records it: the
+// same draw calls, textures and uploads, so headless runs report what a window would draw.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class FrameFiguresTest : public rendertest::RenderFixture {
+protected:
+    Texture2D* plain(Color4B colour) {
+        return rendertest::makeTexture(4, 4, [colour](int, int) { return colour; });
+    }
+    Sprite* addSprite(Node* parent, Texture2D* texture, float x) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(Vec2(x, 20));
+        parent->addChild(sprite);
+        return sprite;
+    }
+    // Draws a frame with GL, then records the same scene with the null renderer.
+    void drawBoth() {
+        frames(1);
+        gl = renderer->getFrameStats();
+        recorder.drawScene(scene);
+        null = recorder.getFrameStats();
+    }
+
+    NullRenderer recorder;
+    RenderStats gl;
+    RenderStats null;
+};
+
+TEST_F(FrameFiguresTest, CountsTheSameDrawsAndTexturesAsTheGLRenderer) {
+    Texture2D* red = plain(Color4B(255, 0, 0, 255));
+    Texture2D* green = plain(Color4B(0, 255, 0, 255));
+    scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255), 64, 48));
+    addSprite(scene, red, 8);
+    addSprite(scene, red, 16);  // batched with the one before
+    addSprite(scene, green, 24);
+    addSprite(scene, red, 32);  // a texture again after another: a batch of its own
+    ClippingNode* clip = ClippingNode::create(LayerColor::create(Color4B(255, 255, 255, 255), 30, 30));
+    scene->addChild(clip);
+    addSprite(clip, green, 40);
+    drawBoth();
+    EXPECT_EQ(gl.drawCalls, 6u);  // the layer, three sprite batches, the stencil, the clipped sprite
+    EXPECT_EQ(null.drawCalls, gl.drawCalls);
+    EXPECT_EQ(gl.textures, 2u);
+    EXPECT_EQ(null.textures, gl.textures);
+}
+
+TEST_F(FrameFiguresTest, CountsUploadsOnFirstUseAndAfterAChangeOnly) {
+    Texture2D* red = plain(Color4B(255, 0, 0, 255));
+    Texture2D* green = plain(Color4B(0, 255, 0, 255));
+    addSprite(scene, red, 8);
+    Sprite* second = addSprite(scene, green, 24);
+    const std::vector<uint8_t> blue = {0, 0, 255, 255};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        uint32_t uploads;
+    };
+    const std::vector<Step> steps = {
+        {"first use", [] {}, 2},
+        {"used again", [] {}, 0},
+        {"pixels changed", [&] { green->initWithData(blue.data(), 1, 1, true); }, 1},
+        {"filter changed", [&] { red->setFilter(Texture2D::Filter::LINEAR); }, 1},
+        {"a new texture in place of one gone",
+         [&] {
+             second->removeFromParent();
+             addSprite(scene, plain(Color4B(9, 9, 9, 255)), 24);
+         },
+         1},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        drawBoth();
+        EXPECT_EQ(gl.uploads, step.uploads) << step.what;
+        EXPECT_EQ(null.uploads, step.uploads) << step.what;
+    }
+}
+
+}  // namespace
