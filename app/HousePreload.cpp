@@ -86,16 +86,18 @@ void HousePreload::start(const HouseRecord& house) {
 
 bool HousePreload::step(double budgetMs) {
     const auto begin = std::chrono::steady_clock::now();
+    double spent = 0;
     while (_picture || !_queue.empty()) {
         if (_picture) {
             advancePicture();
+        } else if (_queue.front().kind == Kind::figure && spent > budgetMs / 2) {
+            break;  // a figure is read whole, so it waits for a fresh frame
         } else {
             Item item = _queue.front();
             _queue.pop_front();
             read(item);
         }
-        const double spent =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         if (spent >= budgetMs) {
             break;
         }
