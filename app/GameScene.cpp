@@ -33,7 +33,7 @@ namespace {
 const engine::Size& winSize() { return engine::Director::getInstance()->getWinSize(); }
 
 // The time a frame may spend reading the next house ahead, in milliseconds.
-constexpr double kPreloadBudgetMs = 4;
+constexpr double kPreloadBudgetMs = 3;
 
 // A lowered menu bar sits this share of the window height below its place.
 constexpr float kMenuLoweredShare = 120.0f / 1024;

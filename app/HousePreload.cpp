@@ -1,6 +1,9 @@
 #include "app/HousePreload.h"
 
 #include <chrono>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/HouseTable.h"
 #include "engine/layout/LayoutDocument.h"
@@ -12,11 +15,11 @@
 
 namespace {
 
-// Every house's: the loading curtain's figure, the popups and the result panel with its ornaments.
-const char* const kShellItems[] = {"loading_1", kAlertLayout, "nvwumianban", "zhuangshi_xing", "zhuangshi_xin"};
 // Rows of a picture decoded between two looks at the clock.
 constexpr int kRowsAtATime = 32;
 
+// Every house's: the loading curtain's figure, the popups and the result panel with its ornaments.
+const char* const kShellItems[] = {"loading_1", kAlertLayout, "nvwumianban", "zhuangshi_xing", "zhuangshi_xin"};
 // A story card's layout and figure.
 const char* const kStoryCardItems[] = {"juqingka.csb", "jvqingka02"};
 
