@@ -1,6 +1,7 @@
 #include "host/HeadlessMode.h"
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 
 #include "host/DataDir.h"
@@ -9,6 +10,7 @@
 #include "host/GameSession.h"
 #include "host/ScenarioRunner.h"
 #include "host/Script.h"
+#include "host/ScriptDialogue.h"
 #include "host/SessionSetup.h"
 #include "host/StopSignals.h"
 #include "host/TraceOutput.h"
@@ -20,8 +22,14 @@ namespace {
 // The shell's convention for a run ended by a signal.
 int exitCodeForSignal(int signal) { return 128 + signal; }
 
+// The script's name in messages.
+std::string scriptName(const HostOptions& options) {
+    return options.script == kScriptFromStdin ? "standard input" : options.script;
+}
+
 int runScript(const HostOptions& options) {
-    Script script = loadScript(options.script);
+    const bool dialogue = options.script == kScriptFromStdin;
+    Script script = dialogue ? Script{} : loadScript(options.script);
     if (!script.ok()) {
         const ScriptError& e = script.errors.front();
         if (e.line == 0) {
@@ -54,9 +62,10 @@ int runScript(const HostOptions& options) {
         ScenarioRunner runner(session, printLine, makeOffscreenCapture());
         runner.setStopCheck([] { return StopSignals::received() != 0; });
         ScriptError error;
-        if (!runner.run(script, &error) && StopSignals::received()) {
+        bool ran = dialogue ? runDialogue(runner, std::cin, printLine, &error) : runner.run(script, &error);
+        if (!ran && StopSignals::received()) {
             int signal = StopSignals::received();
-            std::fprintf(stderr, "tulagala: %s, line %d: stopped by %s\n", options.script.c_str(), error.line,
+            std::fprintf(stderr, "tulagala: %s, line %d: stopped by %s\n", scriptName(options).c_str(), error.line,
                          StopSignals::nameOf(signal));
             code = exitCodeForSignal(signal);
         } else if (!error.message.empty()) {
