@@ -7,6 +7,7 @@ import subprocess
 import scene
 
 FPS = 60
+AD_CLOSE_SECONDS = 1.5
 # Houses where the street is on screen.
 STREET_HOUSES = (7, 10)
 
@@ -31,6 +32,8 @@ class Game:
         self.actions = collections.deque(maxlen=12)
         self.deadline = None
         self.budget_house = None
+        # What strategies found out for the tour's checks (the album's photos, ...).
+        self.notes = {}
         self._process = None
         self._trace_file = None
 
@@ -51,6 +54,8 @@ class Game:
         if self.start_house is not None:
             self.send("house %d" % self.start_house)
         self.send("start")
+        # A child closes an advert a moment after it shows (the stand-in host closes none itself).
+        self.send("host autoclose %g" % AD_CLOSE_SECONDS)
         return self
 
     def close(self):

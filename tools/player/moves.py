@@ -33,7 +33,7 @@ def shown_and_still(game, path):
     return box if box is not None and box.visible and box.actions == 0 and box.opacity > 0 else None
 
 
-def pass_story_card(game, rng, appear_within=3.0):
+def pass_story_card(game, rng, appear_within=6.0):
     """Waits for the house's story card, looks at it a while, taps it away (or lets it close itself)
     and waits until it has gone and the activity has begun. Nothing when no card comes."""
     waited = 0.0
