@@ -165,6 +165,7 @@ std::unique_ptr<ScenarioStage> makeWindowStage(const HostOptions& options, const
     auto desktop = std::make_unique<DesktopHost>(options, dataDir);
     std::string error;
     if (desktop->openForScript(&error)) {
+        std::fprintf(stderr, "tulagala: the script plays in the window\n");
         return std::make_unique<WindowStage>(std::move(desktop));
     }
     desktop.reset();
