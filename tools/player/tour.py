@@ -34,6 +34,9 @@ def play_tour(game, strategies, report, snapshots):
     game.snapshot("street-at-the-end.png")
     finished = {v.house for v in visits}
     check_album(game, visits)
+    hearts, level = progress.hearts_collected(game)
+    if hearts >= progress.THRESHOLDS[0] and level == 0:
+        raise GameError("%d hearts were collected and the level is still 0" % hearts)
     if game.missing:
         raise GameError("the trace has a missing line: " + game.missing[0])
     left = [h for h in ACTIVITIES if h not in finished]
