@@ -98,7 +98,8 @@ def compare_folders(a, b):
 
 
 def check_compilers(args):
-    """This tree's tour trace against the other compiler's, when that tree has run its tour."""
+    """This tree's tour against the other compiler's (trace and snapshots), when that tree has run
+    its tour."""
     other = os.path.join(args.other, "trace.txt")
     if not os.path.exists(other):
         print("skipped: no tour trace at %s (build and test that tree first)" % other)
@@ -108,14 +109,12 @@ def check_compilers(args):
     print(run.communicate()[0])
     if run.returncode != 0:
         return 1
-    mine = open(os.path.join(folder, "trace.txt")).read().splitlines()
-    theirs = open(other).read().splitlines()
-    if mine != theirs:
-        first = next((i for i, (x, y) in enumerate(zip(mine, theirs)) if x != y), min(len(mine), len(theirs)))
-        print("the traces differ from line %d" % (first + 1))
-        return 1
-    print("the tour's trace is the same as %s (%d lines)" % (other, len(mine)))
-    return 0
+    problems = compare_folders(folder, args.other)
+    for problem in problems:
+        print("unlike the other tree: " + problem)
+    if not problems:
+        print("the tour's trace and snapshots are the same as in %s" % args.other)
+    return 1 if problems else 0
 
 
 def run_script(command, folder):
