@@ -21,5 +21,6 @@ if(NOT CMAKE_BINARY_DIR STREQUAL "${PROJECT_SOURCE_DIR}/build")
       --other ${PROJECT_SOURCE_DIR}/build/player-tour/first)
   list(APPEND player_tests player_tour_like_build)
 endif()
-set_tests_properties(${player_tests} PROPERTIES LABELS scenario SKIP_RETURN_CODE 77
+# A tour of every house takes a few minutes of wall time on a busy machine at most.
+set_tests_properties(${player_tests} PROPERTIES LABELS scenario SKIP_RETURN_CODE 77 TIMEOUT 900
   ENVIRONMENT "EGL_PLATFORM=surfaceless;MESA_SHADER_CACHE_DISABLE=true")
