@@ -11,6 +11,9 @@ from game import GameError
 
 # The houses a tour finishes: every activity.
 ACTIVITIES = (5, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30)
+# Rounds of the street at most: a building whose chain left a house unfinished (its strategy's
+# play returned False, as for a witch not yet beaten) is visited again in the next round.
+MAX_ROUNDS = 4
 # The houses a building opens, in the street's order (the castle's lower part opens the spa, which
 # leads to the dress-up; its upper part is the dress-up's own door). The album comes last, so it
 # holds the photos taken on the way.
@@ -22,17 +25,20 @@ def play_tour(game, strategies, report, snapshots):
     wall = time.monotonic()
     rng = runner.house_rng(game.seed, 0)
     street.walk_in_from_logo(game, rng)
-    visits, skipped = [], set()
-    for entrance in ENTRANCES:
-        if entrance in {v.house for v in visits} or entrance in skipped:
-            continue
-        if entrance not in strategies:
-            report("skipped house %d: no strategy plays it yet" % entrance)
-            skipped.add(entrance)
-            continue
-        visit_building(game, strategies, report, entrance, visits, rng)
+    visits, pending = [], list(ENTRANCES)
+    for _ in range(MAX_ROUNDS):
+        for entrance in list(pending):
+            if entrance in {v.house for v in visits if v.finished}:
+                pending.remove(entrance)
+            elif entrance not in strategies:
+                report("skipped house %d: no strategy plays it yet" % entrance)
+                pending.remove(entrance)
+            elif all(v.finished for v in visit_building(game, strategies, report, entrance, visits, rng)):
+                pending.remove(entrance)
+        if not pending:
+            break
     game.snapshot("street-at-the-end.png")
-    finished = {v.house for v in visits}
+    finished = {v.house for v in visits if v.finished}
     check_album(game, visits)
     hearts, level = progress.hearts_collected(game)
     if hearts >= progress.THRESHOLDS[0] and level == 0:
@@ -51,8 +57,10 @@ def play_tour(game, strategies, report, snapshots):
 
 
 def visit_building(game, strategies, report, entrance, visits, rng):
+    """Opens the building, plays the chain its house leads to, checks the street after; returns the
+    chain's visits."""
     before = progress.hearts_collected(game)
-    first_line = len(game.trace)
+    first_line, first_visit = len(game.trace), len(visits)
     street.open_house(game, entrance, rng)
     runner.play_chain(game, strategies, report, visits)
     progress.wait_for_street(game, rng)
@@ -60,6 +68,7 @@ def visit_building(game, strategies, report, entrance, visits, rng):
     flown, level, gifts = progress.check_return(game, before, first_line, results)
     report("street: %d hearts to the bar, level %d%s" % (
         flown, level, ", gifts " + " ".join(sorted(gifts)) if gifts else ""))
+    return visits[first_visit:]
 
 
 def check_album(game, visits):
