@@ -41,6 +41,7 @@ def parse_args(argv):
     which = parser.add_mutually_exclusive_group(required=True)
     which.add_argument("--house", type=int, help="start in this house and play it and the houses it leads to")
     which.add_argument("--tour", action="store_true", help="from the logo, every house once")
+    parser.add_argument("--buildings", type=int, help="the tour visits only the first N buildings (a shorter cut)")
     parser.add_argument("--binary", default=DEFAULT_BINARY, help="the tulagala program")
     parser.add_argument("--snapshots", help="folder for the snapshots (and the tour's contact sheet)")
     parser.add_argument("--trace", help="file for the whole trace")
@@ -76,7 +77,7 @@ def main(argv=None):
         with game:
             if args.tour:
                 import tour
-                code = tour.play_tour(game, strategies, report, args.snapshots)
+                code = tour.play_tour(game, strategies, report, args.snapshots, args.buildings)
             else:
                 code = play_one_house(game, strategies, args.house, report)
             exit_code = game.close()

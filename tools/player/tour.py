@@ -20,12 +20,13 @@ MAX_ROUNDS = 4
 ENTRANCES = (25, 5, 18, 19, 28, 23, 21, 26, 29)
 
 
-def play_tour(game, strategies, report, snapshots):
-    """Returns the exit code (0, or 3 when a check failed); raises SoftLock and GameError."""
+def play_tour(game, strategies, report, snapshots, buildings=None):
+    """Returns the exit code (0); raises SoftLock, and GameError when a check failed. `buildings`
+    cuts the tour short to the first few entrances."""
     wall = time.monotonic()
     rng = runner.house_rng(game.seed, 0)
     street.walk_in_from_logo(game, rng)
-    visits, pending = [], list(ENTRANCES)
+    visits, pending = [], list(ENTRANCES[:buildings])
     for _ in range(MAX_ROUNDS):
         for entrance in list(pending):
             if entrance in {v.house for v in visits if v.finished}:
