@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "engine/render/NullRenderer.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -85,6 +87,27 @@ TEST_F(FrameFiguresTest, CountsUploadsOnFirstUseAndAfterAChangeOnly) {
         drawBoth();
         EXPECT_EQ(gl.uploads, step.uploads) << step.what;
         EXPECT_EQ(null.uploads, step.uploads) << step.what;
+    }
+}
+
+class NullRendererUploads : public testsupport::EngineFixture {};
+
+// Made the same way where a dead texture was, a texture is still a first use.
+TEST_F(NullRendererUploads, CountsATextureMadeWhereADeadOneWas) {
+    alignas(Texture2D) unsigned char place[sizeof(Texture2D)];
+    const uint8_t red[4] = {255, 0, 0, 255};
+    NullRenderer recorder;
+    for (int round = 0; round < 2; ++round) {
+        auto* texture = new (place) Texture2D();
+        texture->initWithData(red, 1, 1, true);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        scene->addChild(sprite);
+        recorder.drawScene(scene);
+        EXPECT_EQ(recorder.getFrameStats().uploads, 1u) << "round " << round;
+        sprite->removeFromParent();
+        AutoreleasePool::getInstance().clear();
+        ASSERT_EQ(texture->getReferenceCount(), 1u);
+        texture->~Texture2D();
     }
 }
 
