@@ -191,11 +191,6 @@ def far_room(maze, here, rng):
     return rng.choice(rooms[len(rooms) // 2:])
 
 
-def result_layer(game):
-    """The layer the result panel is put on: the one holding the OK button."""
-    return game.tree(MAZE).find(tag=2000).parent.path
-
-
 def result_up(game):
     return moves.exists(game, MAZE + "/**/#2000")
 
@@ -230,5 +225,5 @@ def play(game, rng):
         else:
             settle(game, rng)
     moves.wait_until(game, lambda: moves.shown_and_still(game, moves.RESULT_OK), 5, what="the result's OK button")
-    note_stars(game, 24, result_layer(game))
+    note_stars(game, 24)
     moves.leave_by_result(game, 24)
