@@ -1,8 +1,8 @@
 """The maze (house 24): the animal steered through the corridors, by a path found over the wall tiles
 the scene holds, to the chests until the compass-and-radar tool is out, then to the first fruit,
 the second and home through the door; the popups are tapped away. Now and then the child wanders
-into a room that holds nothing first, so the time (and the rating) varies. The result's OK, the
-advert, the street."""
+into a room that holds nothing first, or stops a while to look, so the time (and the rating)
+varies. The result's OK, the advert, the street."""
 
 import collections
 import math
@@ -31,7 +31,10 @@ FULL_SPEED = 200
 STEER_FRAMES = 2
 # How many rooms the child looks into on the way, by chance: mostly none, sometimes a tour of the
 # maze long enough to cost a star or two.
-DETOURS = (0, 0, 0, 0, 2, 4, 10, 20)
+DETOURS = (0, 0, 0, 0, 3, 6, 14, 30)
+# Some children stop and look at the maze a while before each way they take.
+DAWDLER_CHANCE = 0.3
+DAWDLE_SECONDS = (2, 14)
 
 
 class Maze:
@@ -209,6 +212,7 @@ def play(game, rng):
     game.wait(3.6)
     maze = Maze(game, game.tree(MAZE))
     detours = rng.choice(DETOURS)
+    dawdler = rng.random() < DAWDLER_CHANCE
     snapped = False
     while not result_up(game):
         chests, fruits, door, has_tool, animal = look(game)
@@ -219,6 +223,8 @@ def play(game, rng):
         if detours and rng.random() < 0.7:
             detours -= 1
             goal, home = far_room(maze, body(game, animal)[0], rng), False
+        if dawdler:
+            game.wait(rng.uniform(*DAWDLE_SECONDS))
         steer(game, maze, animal, goal, frozenset() if home else maze.around(door, 3))
         if home:
             wait_for_result(game, 6)
