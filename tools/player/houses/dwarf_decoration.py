@@ -70,8 +70,9 @@ def play(game, rng):
     for dwarf in range(1, DWARFS + 1):
         # The next dwarf comes 4 s after the last fit and its pieces 5 s after it.
         moves.wait_until(game, lambda: turn_ready(game), 10, what="dwarf %d's marks and pieces" % dwarf)
+        if dwarf == DWARFS:
+            game.snapshot("house-27-dwarf-decoration.png")
         decorate(game, rng)
     moves.wait_until(game, lambda: moves.shown_and_still(game, moves.NEXT_BUTTON), 5, what="the next button")
-    game.snapshot("house-27-dwarf-decoration.png")
     game.tap(moves.NEXT_BUTTON)
     moves.wait_for_house_change(game, 27)
