@@ -26,8 +26,12 @@ CLEARANCE = 1
 # looked for 30 of them left of and above the feet.
 FEET = 60
 PROBE = 30
-# A finger this far ahead of the animal (per axis) gives the top speed.
+# A finger this far ahead of the animal (per axis) gives the top speed; the last bit of the way
+# the finger stays close, for a slow arrival.
 FULL_SPEED = 200
+SLOW_LEAD, SLOW_WITHIN = 20, 40
+# The door's room is kept clear until going home (its hint would pop up).
+DOOR_KEEP_OFF_TILES = 3
 STEER_FRAMES = 2
 # How many rooms the child looks into on the way, by chance: mostly none, sometimes a tour of the
 # maze long enough to cost a star or two.
@@ -59,14 +63,13 @@ class Maze:
     def nearest_free(self, point):
         return min(self.free, key=lambda c: distance(self.centre(c), point))
 
-    def path(self, start, goal, avoid=frozenset(), reach_all=False):
-        """The cells from the start to the free cell nearest the goal (breadth first), or None;
-        with reach_all, every cell the start leads to."""
+    def search(self, start, avoid=frozenset(), until=None):
+        """Breadth first over the free cells from the start (or the free cell nearest it), up to
+        the cell `until` when given: {cell: the cell it was reached from}."""
         first = start if start not in self.blocked else self.nearest_free(self.centre(start))
-        last = self.nearest_free(goal)
         came = {first: None}
         queue = collections.deque([first])
-        while queue and (reach_all or last not in came):
+        while queue and until not in came:
             here = queue.popleft()
             for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)):
                 there = (here[0] + dc, here[1] + dr)
@@ -75,8 +78,12 @@ class Maze:
                 if 0 <= there[0] < COLUMNS and 0 <= there[1] < ROWS:
                     came[there] = here
                     queue.append(there)
-        if reach_all:
-            return list(came)
+        return came
+
+    def path(self, start, goal, avoid=frozenset()):
+        """The cells from the start to the free cell nearest the goal, or None."""
+        last = self.nearest_free(goal)
+        came = self.search(start, avoid, last)
         if last not in came:
             return None
         cells = [last]
@@ -89,11 +96,10 @@ class Maze:
         return frozenset(c for c in self.free if max(abs(a - b) for a, b in zip(self.centre(c), point))
                          < tiles * self.pitch)
 
-    def rooms(self, start):
-        """A point in each room the start leads to: the rooms are 5 tiles apart and their lanes
-        begin 2 tiles after a wall."""
-        reached = self.path(self.cell(start), (-1e9, -1e9), reach_all=True)
-        return [self.centre(c) for c in reached if c[0] % 5 == 2 and c[1] % 5 == 0]
+    def far_spot(self, start, rng):
+        """A spot the start leads to, among the farther half of them (a child wandering off)."""
+        reached = sorted(self.search(self.cell(start)), key=lambda c: distance(self.centre(c), start))
+        return self.centre(rng.choice(reached[len(reached) // 2:]))
 
 
 def distance(a, b):
@@ -124,7 +130,7 @@ def look(game):
     return chests, fruits, door, has_tool, animal
 
 
-def next_goal(game, maze, chests, fruits, door, has_tool, animal):
+def next_goal(game, chests, fruits, door, has_tool, animal):
     """The chest nearest while the tool is still in one, then the fruit the radar seeks, then home.
     The point is where the body goes for the probe 30 points up-left of the feet to land on it."""
     here, box = body(game, animal)
@@ -156,9 +162,8 @@ def steer(game, maze, animal, goal, avoid):
         if math.hypot(dx, dy) < (2 if final else 0.35 * maze.pitch):
             index += 1
             continue
-        # Full speed along the way; near the goal a finger close by slows it down.
-        reach = FULL_SPEED if not final or math.hypot(dx, dy) > 40 else 20
-        stretch = max(1.0, reach / max(abs(dx), abs(dy))) if final else reach / max(abs(dx), abs(dy))
+        lead = SLOW_LEAD if final and math.hypot(dx, dy) <= SLOW_WITHIN else FULL_SPEED
+        stretch = lead / max(abs(dx), abs(dy))
         game.touch("move", (box.x + dx * stretch, box.y + dy * stretch))
         game.step(STEER_FRAMES)
         still = still + 1 if distance(here, last) < 0.2 else 0
@@ -188,12 +193,6 @@ def settle(game, rng):
         calm += 0.5
 
 
-def far_room(maze, here, rng):
-    """A room in the farther half of those the animal can reach."""
-    rooms = sorted(maze.rooms(here), key=lambda room: distance(room, here))
-    return rng.choice(rooms[len(rooms) // 2:])
-
-
 def result_up(game):
     return moves.exists(game, MAZE + "/**/#2000")
 
@@ -216,16 +215,16 @@ def play(game, rng):
     snapped = False
     while not result_up(game):
         chests, fruits, door, has_tool, animal = look(game)
-        goal, home = next_goal(game, maze, chests, fruits, door, has_tool, animal)
+        goal, home = next_goal(game, chests, fruits, door, has_tool, animal)
         if home and not snapped:
             game.snapshot("house-24-maze.png")
             snapped = True
         if detours and rng.random() < 0.7:
             detours -= 1
-            goal, home = far_room(maze, body(game, animal)[0], rng), False
+            goal, home = maze.far_spot(body(game, animal)[0], rng), False
         if dawdler:
             game.wait(rng.uniform(*DAWDLE_SECONDS))
-        steer(game, maze, animal, goal, frozenset() if home else maze.around(door, 3))
+        steer(game, maze, animal, goal, frozenset() if home else maze.around(door, DOOR_KEEP_OFF_TILES))
         if home:
             wait_for_result(game, 6)
         else:
