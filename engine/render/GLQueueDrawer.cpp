@@ -237,13 +237,8 @@ void GLQueueDrawer::drawBatch(const RenderCommand& command) {
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glVertexAttribPointer(ShaderProgram::POSITION, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + offsetof(Vertex, position)));
-    if (kind == ShaderKind::POSITION_TEXTURE_OPACITY) {
-        glVertexAttribPointer(ShaderProgram::COLOR, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(base + offsetof(Vertex, color) + offsetof(Color4B, a)));
-    } else {
-        glVertexAttribPointer(ShaderProgram::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<const void*>(base + offsetof(Vertex, color)));
-    }
+    glVertexAttribPointer(ShaderProgram::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(Vertex, color)));
     glVertexAttribPointer(ShaderProgram::TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + offsetof(Vertex, texCoord)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_SHORT,

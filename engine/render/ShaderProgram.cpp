@@ -62,7 +62,6 @@ bool ShaderProgram::build(ShaderKind kind, std::string* error) {
     glAttachShader(_program, fragment);
     glBindAttribLocation(_program, POSITION, "a_position");
     glBindAttribLocation(_program, COLOR, "a_color");
-    glBindAttribLocation(_program, COLOR, "a_opacity");
     glBindAttribLocation(_program, TEX_COORD, "a_texCoord");
     glLinkProgram(_program);
     glDeleteShader(vertex);

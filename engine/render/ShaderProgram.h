@@ -12,9 +12,8 @@ enum class ShaderKind : uint8_t {
     POSITION_TEXTURE,
     // Position-texture-colour that discards fragments at or below a threshold (clipping stencils).
     POSITION_TEXTURE_COLOR_ALPHA_TEST,
-    // Position-texture times one opacity: batches whose vertex colours are all white at some
-    // opacity (premultiplied: r = g = b = a), read from the colour's alpha byte. One varying less
-    // than the full colour to interpolate for every fragment.
+    // Position-texture times the colour's alpha alone: batches whose vertex colours are all white
+    // at some opacity (premultiplied: r = g = b = a). One float to interpolate per fragment, not four.
     POSITION_TEXTURE_OPACITY,
 };
 constexpr int SHADER_KIND_COUNT = 5;

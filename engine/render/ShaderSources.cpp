@@ -46,14 +46,14 @@ void main() {
 
 const char* const positionTextureOpacityVertex = R"(
 attribute vec4 a_position;
-attribute float a_opacity;
+attribute vec4 a_color;
 attribute vec2 a_texCoord;
 uniform mat4 u_matrix;
 varying lowp float v_opacity;
 varying mediump vec2 v_texCoord;
 void main() {
     gl_Position = u_matrix * a_position;
-    v_opacity = a_opacity;
+    v_opacity = a_color.a;
     v_texCoord = a_texCoord;
 }
 )";
