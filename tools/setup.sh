@@ -14,7 +14,7 @@ PACKAGES=(
   xvfb xauth x11-utils openbox python3
   clang-format
   libmp3lame-dev lame librsvg2-dev espeak-ng
-  libpixman-1-dev
+  libpixman-1-dev libsfml-dev
   emscripten node-acorn dpkg-dev chromium
 )
 
