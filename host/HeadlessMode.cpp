@@ -1,6 +1,7 @@
 #include "host/HeadlessMode.h"
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 
 #include "engine/platform/Director.h"
@@ -10,7 +11,9 @@
 #include "host/FrameStats.h"
 #include "host/GameSession.h"
 #include "host/ScenarioRunner.h"
+#include "host/ScenarioStage.h"
 #include "host/Script.h"
+#include "host/ScriptDialogue.h"
 #include "host/SessionSetup.h"
 #include "host/StopSignals.h"
 #include "host/TraceOutput.h"
@@ -33,8 +36,16 @@ void gatherStats(const HostOptions& options, FrameStats& stats, engine::NullRend
     stats.gatherFrom(*director);
 }
 
-int runScript(const HostOptions& options) {
-    Script script = loadScript(options.script);
+// The script's name in messages.
+std::string scriptName(const HostOptions& options) {
+    return options.script == kScriptFromStdin ? "standard input" : options.script;
+}
+
+}  // namespace
+
+int runScript(const HostOptions& options, const StageMaker& makeStage) {
+    const bool dialogue = options.script == kScriptFromStdin;
+    Script script = dialogue ? Script{} : loadScript(options.script);
     if (!script.ok()) {
         const ScriptError& e = script.errors.front();
         if (e.line == 0) {
@@ -63,15 +74,15 @@ int runScript(const HostOptions& options) {
     int code = 0;
     {
         TraceToStdout trace(true);
-        GameSession session;
-        configureSession(session, options, dataDir);
+        std::unique_ptr<ScenarioStage> stage = makeStage(dataDir);
         gatherStats(options, stats, recorder);
-        ScenarioRunner runner(session, printLine, makeOffscreenCapture());
-        runner.setStopCheck([] { return StopSignals::received() != 0; });
+        ScenarioRunner runner(stage->session(), printLine, stage->makeCapture());
+        runner.setStopCheck([&stage] { return StopSignals::received() != 0 || stage->closed(); });
         ScriptError error;
-        if (!runner.run(script, &error) && StopSignals::received()) {
+        bool ran = dialogue ? runDialogue(runner, std::cin, printLine, &error) : runner.run(script, &error);
+        if (!ran && StopSignals::received()) {
             int signal = StopSignals::received();
-            std::fprintf(stderr, "tulagala: %s, line %d: stopped by %s\n", options.script.c_str(), error.line,
+            std::fprintf(stderr, "tulagala: %s, line %d: stopped by %s\n", scriptName(options).c_str(), error.line,
                          StopSignals::nameOf(signal));
             code = exitCodeForSignal(signal);
         } else if (!error.message.empty()) {
@@ -83,6 +94,8 @@ int runScript(const HostOptions& options) {
     }
     return code;
 }
+
+namespace {
 
 // The game on its own at 60 frames a second of wall time, until a signal or the exit dialog's "leave".
 int runFree(const HostOptions& options) {
@@ -110,6 +123,11 @@ int runFree(const HostOptions& options) {
 
 }  // namespace
 
-int runHeadless(const HostOptions& options) { return options.script.empty() ? runFree(options) : runScript(options); }
+int runHeadless(const HostOptions& options) {
+    if (options.script.empty()) {
+        return runFree(options);
+    }
+    return runScript(options, [&options](const std::string& dataDir) { return makeHeadlessStage(options, dataDir); });
+}
 
 }  // namespace host

@@ -109,14 +109,7 @@ RenderStats Director::drawScene() {
     return renderer->getFrameStats();
 }
 
-void Director::mainLoop() {
-    if (!_animating) {
-        return;
-    }
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point start = Clock::now();
-    double executedBefore = executedDrawingSeconds();
-    _loadingFrame = false;
+RenderStats Director::runFrame() {
     setNextScene();
     _time += _interval;
     ++_frames;
@@ -127,17 +120,28 @@ void Director::mainLoop() {
     deliverInput();
     _actionManager->update(_interval);
     _scheduler->update(_interval);
+    return drawScene();
+}
+
+void Director::mainLoop() {
+    if (!_animating) {
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+    double executedBefore = executedDrawingSeconds();
+    _loadingFrame = false;
     FrameCost cost;
-    cost.drawing = drawScene();
-    Clock::time_point drawn = Clock::now();
+    cost.drawing = runFrame();
+    Clock::duration spent = Clock::now() - start;
     double executed = executedDrawingSeconds() - executedBefore;
     // The host's hook (its overlay, presenting the frame) is not the game's cost.
     if (_afterDraw) {
         _afterDraw();
     }
-    Clock::time_point hookDone = Clock::now();
+    Clock::time_point poolStart = Clock::now();
     AutoreleasePool::getInstance().clear();
-    Clock::duration spent = (drawn - start) + (Clock::now() - hookDone);
+    spent += Clock::now() - poolStart;
     cost.cpuSeconds = std::chrono::duration<double>(spent).count() - executed;
     cost.gameTime = _time;
     cost.loading = _loadingFrame;

@@ -96,6 +96,8 @@ private:
     void setNextScene();
     void deliverInput();
     void deliverTouch(const InputEvent& input);
+    // The frame's own work: the clock, input, actions, timers and updates, then the drawing.
+    RenderStats runFrame();
     // Draws or records the running scene; returns the figures of that drawing (zero when none).
     RenderStats drawScene();
 

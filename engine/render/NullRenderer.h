@@ -15,21 +15,28 @@ public:
     void drawOverlay(Node* root) override;
     void drawTriangles(Texture2D* texture, const BlendFunc& blend, const Triangles& triangles,
                        const AffineTransform& transform) override;
+    // Queued like the GL renderer's, so batches break around it; run after the visit, in order,
+    // with a context that counts what it would draw.
+    void addCustomCommand(const CustomCommand& command, const AffineTransform& transform) override;
     bool beginClip(float alphaThreshold, bool inverted) override;
     void beginClipContent() override;
     void endClip() override;
     void beginGrid() override;
     void endGrid(const GridMesh& mesh, const AffineTransform& transform) override;
-    // The figures count the batches and uploads the GL renderer would make.
+    // The figures count the draw calls and uploads the GL renderer would make.
     const RenderStats& getFrameStats() const override { return _frameStats; }
     const RenderStats& getLastStats() const override { return _lastStats; }
     // The command list of the last drawing, for tests.
     const RenderQueue& getQueue() const { return _queue; }
 
+    // A texture the GL renderer would bind: true when it would upload it first (new, or changed
+    // since its last use).
+    bool useTexture(const Texture2D* texture);
+
 private:
     void record(Node* root, bool frame);
-    // The textures of the list the GL renderer would upload first: new, or changed since.
-    uint32_t countUploads();
+    void countBatches(RenderStats& stats);
+    void runCustomCommands(RenderStats& stats);
 
     RenderQueue _queue;
     RenderStats _frameStats;

@@ -62,7 +62,8 @@ def script_at_size(script, size, folder):
 
 
 def run_once(program, script, size):
-    """One run: the figures of its stats line and the trace's house lines (game time, house)."""
+    """One run: the figures of its stats line, the trace's house lines (game time, house) and, for
+    a script that stopped early (its taps and drags are placed for 1024 x 768), why."""
     folder = tempfile.mkdtemp(prefix="tula-figures-")
     try:
         copy = script_at_size(script, size, folder)
@@ -71,12 +72,17 @@ def run_once(program, script, size):
                    "--data-dir", os.path.join(folder, "data")]
         done = subprocess.run(command, cwd=folder, env=env, capture_output=True, text=True, timeout=RUN_TIMEOUT)
         found = STATS_LINE.search(done.stderr)
-        if done.returncode != 0 or not found:
-            raise RuntimeError("%s at %dx%d: exit %d, %s" % (os.path.basename(script), size[0], size[1],
-                                                               done.returncode, done.stderr.strip()[-400:]))
+        if not found:
+            raise RuntimeError("%s at %dx%d: exit %d and no stats line, %s" % (
+                os.path.basename(script), size[0], size[1], done.returncode, done.stderr.strip()[-400:]))
         figures = {key: float(value) for key, value in found.groupdict().items()}
         houses = [(float(time), int(house)) for time, house in HOUSE_LINE.findall(done.stdout)]
-        return figures, houses
+        stopped = None
+        if done.returncode != 0:
+            said = [line for line in done.stderr.splitlines() if line.startswith("tulagala: ")]
+            stopped = "%dx%d: exit %d, %s" % (size[0], size[1], done.returncode,
+                                              said[-1].replace(copy, os.path.basename(script)) if said else "")
+        return figures, houses, stopped
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -96,8 +102,8 @@ def most_common(values):
 
 def measure(program, script, runs):
     play = [run_once(program, script, PLAY_SIZE) for _ in range(runs)]
-    memory = [run_once(program, script, MEMORY_SIZE)[0] for _ in range(runs)]
-    figures = [f for f, _ in play]
+    memory = [run_once(program, script, MEMORY_SIZE) for _ in range(runs)]
+    figures = [f for f, _, _ in play]
 
     def median(key, of=figures):
         return statistics.median(f[key] for f in of)
@@ -116,7 +122,8 @@ def measure(program, script, runs):
         "house_at_worst": house_at(houses, at),
         "build_ms": median("build_ms"),
         "rss_play": median("rss_mb"),
-        "rss_memory": median("rss_mb", memory),
+        "rss_memory": median("rss_mb", [f for f, _, _ in memory]),
+        "stopped": sorted({stopped for _, _, stopped in play + memory if stopped}),
         "houses": sorted({house for _, house in houses}, key=[h for _, h in houses].index),
     }
 
@@ -137,13 +144,22 @@ def scenario_table(results, names, runs):
     print("| scenario | houses | draw calls median / max | textures max | uploads | cpu ms median / p99 "
           "| worst frame ms (at, house) | build_ms max | rss_mb 1024 x 768 | rss_mb 4096 x 3072 |")
     print("|---|---|---|---|---|---|---|---|---|---|")
+    notes = []
     for name, r in results:
-        print("| %s | %s | %s / %s | %s | %s | %s / %s | %s (%s s, %s) | %s | %s | %s |" % (
-            name, ", ".join(str(h) for h in r["houses"]) or "—", number(r["draws_median"]), number(r["draws_max"]),
-            number(r["textures_max"]), number(r["uploads"]), number(r["cpu_median"], 3), number(r["p99"], 3),
-            number(r["worst"], 1), number(r["at"], 3), house_label(r["house_at_worst"], names),
+        mark = ""
+        if r["stopped"]:
+            notes.append((name, r["stopped"]))
+            mark = " [%d]" % len(notes)
+        print("| %s%s | %s | %s / %s | %s | %s | %s / %s | %s (%s s, %s) | %s | %s | %s |" % (
+            name, mark, ", ".join(str(h) for h in r["houses"]) or "—", number(r["draws_median"]),
+            number(r["draws_max"]), number(r["textures_max"]), number(r["uploads"]), number(r["cpu_median"], 3),
+            number(r["p99"], 3), number(r["worst"], 1), number(r["at"], 3), house_label(r["house_at_worst"], names),
             number(r["build_ms"], 1), number(r["rss_play"], 1), number(r["rss_memory"], 1)))
     print()
+    for index, (name, stopped) in enumerate(notes, 1):
+        print("[%d] %s stopped early (its figures are those up to there): %s" % (index, name, "; ".join(stopped)))
+    if notes:
+        print()
 
 
 def house_table(results, names):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "engine/render/NullRenderer.h"
@@ -10,10 +11,29 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
 using namespace engine;
+
+// A textured quad drawn through a custom command, as the slicing game's polygons and blade draw.
+class CustomQuad : public Node {
+public:
+    explicit CustomQuad(Texture2D* texture) : _texture(texture) {}
+    void draw(Renderer* renderer, const AffineTransform& transform, uint8_t) override {
+        renderer->addCustomCommand(
+            [this](CustomDrawContext& context) {
+                const Vec2 corners[4] = {Vec2(0, 0), Vec2(8, 0), Vec2(0, 8), Vec2(8, 8)};
+                context.drawTextured(_texture.get(), BlendFunc::ALPHA_PREMULTIPLIED,
+                                     CustomDrawContext::Primitive::TRIANGLE_STRIP, corners, corners, 4);
+            },
+            transform);
+    }
+
+private:
+    RefPtr<Texture2D> _texture;
+};
 
 class FrameFiguresTest : public rendertest::RenderFixture {
 protected:
@@ -50,8 +70,15 @@ TEST_F(FrameFiguresTest, CountsTheSameDrawsAndTexturesAsTheGLRenderer) {
     ClippingNode* clip = ClippingNode::create(LayerColor::create(Color4B(255, 255, 255, 255), 30, 30));
     scene->addChild(clip);
     addSprite(clip, green, 40);
+    addSprite(scene, red, 48);
+    auto* custom = new CustomQuad(plain(Color4B(0, 0, 255, 255)));
+    custom->init();
+    scene->addChild(custom);
+    custom->release();
+    addSprite(scene, red, 56);  // not batched with the one before the custom command
     drawBoth();
-    EXPECT_EQ(gl.drawCalls, 6u);  // the layer, three sprite batches, the stencil, the clipped sprite
+    // The layer, three sprite batches, the stencil, the clipped sprite, and the three around the custom command.
+    EXPECT_EQ(gl.drawCalls, 9u);
     EXPECT_EQ(null.drawCalls, gl.drawCalls);
     EXPECT_EQ(gl.textures, 2u);
     EXPECT_EQ(null.textures, gl.textures);
@@ -85,6 +112,27 @@ TEST_F(FrameFiguresTest, CountsUploadsOnFirstUseAndAfterAChangeOnly) {
         drawBoth();
         EXPECT_EQ(gl.uploads, step.uploads) << step.what;
         EXPECT_EQ(null.uploads, step.uploads) << step.what;
+    }
+}
+
+class NullRendererUploads : public testsupport::EngineFixture {};
+
+// Made the same way where a dead texture was, a texture is still a first use.
+TEST_F(NullRendererUploads, CountsATextureMadeWhereADeadOneWas) {
+    alignas(Texture2D) unsigned char place[sizeof(Texture2D)];
+    const uint8_t red[4] = {255, 0, 0, 255};
+    NullRenderer recorder;
+    for (int round = 0; round < 2; ++round) {
+        auto* texture = new (place) Texture2D();
+        texture->initWithData(red, 1, 1, true);
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        scene->addChild(sprite);
+        recorder.drawScene(scene);
+        EXPECT_EQ(recorder.getFrameStats().uploads, 1u) << "round " << round;
+        sprite->removeFromParent();
+        AutoreleasePool::getInstance().clear();
+        ASSERT_EQ(texture->getReferenceCount(), 1u);
+        texture->~Texture2D();
     }
 }
 
