@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Texture2D.h"
+
 namespace engine {
 
 void RenderQueue::clear() {
@@ -61,10 +63,15 @@ void RenderQueue::addTriangles(Texture2D* texture, const BlendFunc& blend, const
     if (clipped.vertexCount == 0) {
         return;
     }
-    BatchKey key{texture, blend, currentAlphaThreshold()};
+    // A picture packed on a page is drawn from the page, so pictures of one page share a batch.
+    Texture2D* drawn = texture ? texture->getDrawnTexture() : nullptr;
+    BatchKey key{drawn, blend, currentAlphaThreshold()};
     RenderCommand& batch = batchFor(key, clipped.vertexCount);
     uint32_t base = batch.vertexCount;
     appendVertices(clipped, transform);
+    if (drawn != texture) {
+        mapToPage(*texture, clipped.vertexCount);
+    }
     appendIndices(clipped, base, batch);
     batch.vertexCount += clipped.vertexCount;
 }
@@ -77,6 +84,17 @@ void RenderQueue::appendVertices(const Triangles& triangles, const AffineTransfo
         out[i].position = transform.apply(triangles.vertices[i].position);
         out[i].color = triangles.vertices[i].color;
         out[i].texCoord = triangles.vertices[i].texCoord;
+    }
+}
+
+void RenderQueue::mapToPage(const Texture2D& region, uint32_t count) {
+    const Texture2D& page = *region.getPage();
+    float pageW = static_cast<float>(page.getPixelsWide()), pageH = static_cast<float>(page.getPixelsHigh());
+    float scaleU = region.getPixelsWide() / pageW, scaleV = region.getPixelsHigh() / pageH;
+    float offsetU = region.getPageX() / pageW, offsetV = region.getPageY() / pageH;
+    Vertex* last = _vertices.data() + _vertices.size();
+    for (Vertex* v = last - count; v != last; ++v) {
+        v->texCoord = Vec2(offsetU + v->texCoord.x * scaleU, offsetV + v->texCoord.y * scaleV);
     }
 }
 

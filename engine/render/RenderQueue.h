@@ -81,6 +81,8 @@ private:
     float currentAlphaThreshold() const;
     RenderCommand& batchFor(const BatchKey& key, uint32_t vertexCount);
     void appendVertices(const Triangles& triangles, const AffineTransform& transform);
+    // Texture coordinates of a region's last count vertices, from the region's to its page's.
+    void mapToPage(const Texture2D& region, uint32_t count);
     void appendIndices(const Triangles& triangles, uint32_t base, RenderCommand& batch);
     void push(RenderCommand::Kind kind);
 

@@ -26,6 +26,18 @@ public:
     // premultiplied, rows from the bottom as GL draws them.
     bool initAsRenderTarget(int width, int height);
     bool isRenderTarget() const { return _renderTarget; }
+    // A picture packed on an atlas page: its own size and name, its pixels the page's at (x, y).
+    // It keeps the page alive; the renderer draws it from the page.
+    bool initAsRegion(Texture2D* page, int x, int y, int width, int height);
+    // The page of a region, null for a texture of its own.
+    Texture2D* getPage() const { return _page; }
+    int getPageX() const { return _pageX; }
+    int getPageY() const { return _pageY; }
+    // The texture the renderer binds: the page of a region, else this one.
+    Texture2D* getDrawnTexture() { return _page ? _page : this; }
+    // The RGBA8 texel at (x, y) from the top-left, on the page for a region; null without pixels
+    // in memory or outside the picture.
+    const uint8_t* texelAt(int x, int y) const;
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
@@ -72,6 +84,9 @@ private:
     bool _standIn = false;
     bool _renderTarget = false;
     std::vector<uint8_t> _pixels;
+    Texture2D* _page = nullptr;
+    int _pageX = 0;
+    int _pageY = 0;
     std::string _name;
     Filter _filter = Filter::LINEAR;
     Wrap _wrap = Wrap::CLAMP;

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PackName.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
@@ -67,11 +68,37 @@ Texture2D* TextureCache::load(const std::string& name) {
     return texture;
 }
 
+// Null when the page cannot be had or does not match its frame list: the file is loaded instead.
+Texture2D* TextureCache::loadRegion(const std::string& name, const AtlasRegion& region) {
+    const AtlasPage& frameList = _pages.getPage(region);
+    if (!isPackRelativeName(frameList.name)) {
+        return nullptr;
+    }
+    Texture2D* page = addImage(frameList.name);
+    if (page->isStandIn() || page->getPixelsWide() != frameList.width || page->getPixelsHigh() != frameList.height) {
+        return nullptr;
+    }
+    auto* texture = new Texture2D();
+    if (!texture->initAsRegion(page, region.x, region.y, region.width, region.height)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->setName(name);
+    texture->autorelease();
+    return texture;
+}
+
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (Texture2D* cached = getTextureForKey(name)) {
         return cached;
     }
-    Texture2D* texture = load(name);
+    Texture2D* texture = nullptr;
+    if (const AtlasRegion* region = _pages.findRegion(name)) {
+        texture = loadRegion(name, *region);
+    }
+    if (!texture) {
+        texture = load(name);
+    }
     addTexture(name, texture);
     return texture;
 }
@@ -119,6 +146,42 @@ void TextureCache::removeAllTextures() {
         entry.second->release();
     }
     _textures.clear();
+    _pages.reset();
+}
+
+bool TextureCache::isKept(const std::string& name, const Texture2D* texture) const {
+    return texture->isStandIn() || AtlasPages::isShellPage(name);
+}
+
+void TextureCache::removeUnusedTextures() {
+    bool released = true;
+    while (released) {
+        released = false;
+        for (auto it = _textures.begin(); it != _textures.end();) {
+            if (it->second->getReferenceCount() == 1 && !isKept(it->first, it->second)) {
+                it->second->release();
+                it = _textures.erase(it);
+                released = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+TextureCache::Usage TextureCache::getUsage() {
+    Usage usage;
+    for (const auto& entry : _textures) {
+        const Texture2D* texture = entry.second;
+        ++usage.textures;
+        if (_pages.isPage(entry.first)) {
+            ++usage.pages;
+        }
+        if (!texture->getPage() && !texture->isRenderTarget()) {
+            usage.bytes += static_cast<size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
+        }
+    }
+    return usage;
 }
 
 }  // namespace engine

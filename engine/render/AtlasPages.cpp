@@ -1,0 +1,53 @@
+#include "engine/render/AtlasPages.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/skeleton/SkeletonFiles.h"
+
+namespace engine {
+
+void AtlasPages::load() {
+    _loaded = true;
+    std::string text;
+    FileUtils& files = FileUtils::getInstance();
+    if (!files.exists(FILE_NAME) || !files.readText(FILE_NAME, text)) {
+        return;
+    }
+    _atlas.reset(Atlas::createFromText(text, SkeletonFiles::directoryOf(files.fullPathForName(FILE_NAME))));
+    const std::vector<AtlasPage>& pages = _atlas->getPages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        _pages.emplace(pages[i].name, static_cast<int>(i));
+    }
+    for (const AtlasRegion& region : _atlas->getRegions()) {
+        const AtlasPage& page = _atlas->getPage(region);
+        // Pages are packed upright, and only where the page says its size.
+        if (!region.isRotated() && page.width > 0 && page.height > 0) {
+            _regions.emplace(region.name, &region);
+        }
+    }
+}
+
+const AtlasRegion* AtlasPages::findRegion(const std::string& picture) {
+    if (!_loaded) {
+        load();
+    }
+    auto it = _regions.find(picture);
+    return it == _regions.end() ? nullptr : it->second;
+}
+
+bool AtlasPages::isPage(const std::string& name) {
+    if (!_loaded) {
+        load();
+    }
+    return _pages.count(name) > 0;
+}
+
+bool AtlasPages::isShellPage(const std::string& name) { return name.rfind(SHELL_PREFIX, 0) == 0; }
+
+void AtlasPages::reset() {
+    _loaded = false;
+    _regions.clear();
+    _pages.clear();
+    _atlas.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "tools/atlas/PictureFiles.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/PngWriter.h"
+#include "tools/atlas/AtlasText.h"
+#include "tools/atlas/PageImage.h"
+
+namespace pages {
+
+bool readPicture(const std::string& path, engine::Image& image, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string reason;
+    if (!image.initWithImageData(bytes.data(), bytes.size(), &reason)) {
+        error = path + ": not a picture (" + reason + ")";
+        return false;
+    }
+    return true;
+}
+
+std::string writePages(const PictureImages& pictures, const std::string& filePrefix, const std::string& namePrefix,
+                       std::string& error) {
+    std::vector<Picture> list;
+    std::map<std::string, const engine::Image*> byName;
+    for (const auto& entry : pictures) {
+        list.push_back({entry.first, entry.second->getWidth(), entry.second->getHeight()});
+        byName[entry.first] = entry.second.get();
+    }
+    engine::Image white;
+    white.init(4, 4);
+    for (size_t i = 0; i < white.data().size(); ++i) {
+        white.data()[i] = 255;
+    }
+    list.push_back({WHITE_REGION, white.getWidth(), white.getHeight()});
+    byName[WHITE_REGION] = &white;
+
+    std::vector<Page> packed = PagePacker().pack(list);
+    std::string text;
+    for (size_t i = 0; i < packed.size(); ++i) {
+        std::string suffix = packed.size() == 1 ? ".png" : "-" + std::to_string(i + 1) + ".png";
+        engine::Image image;
+        drawPage(packed[i], byName, PagePacker::PADDING, image);
+        if (!engine::writePngFile(image, filePrefix + suffix, &error)) {
+            error = filePrefix + suffix + ": " + error;
+            return "";
+        }
+        text += atlasPageText(namePrefix + suffix, packed[i]);
+    }
+    return text;
+}
+
+}  // namespace pages
