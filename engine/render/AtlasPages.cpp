@@ -19,6 +19,10 @@ void AtlasPages::load() {
     }
     for (const AtlasRegion& region : _atlas->getRegions()) {
         const AtlasPage& page = _atlas->getPage(region);
+        if (region.name == WHITE_REGION) {
+            _whites.emplace(region.pageIndex, &region);
+            continue;
+        }
         // Pages are packed upright, and only where the page says its size.
         if (!region.isRotated() && page.width > 0 && page.height > 0) {
             _regions.emplace(region.name, &region);
@@ -41,12 +45,28 @@ bool AtlasPages::isPage(const std::string& name) {
     return _pages.count(name) > 0;
 }
 
-bool AtlasPages::isShellPage(const std::string& name) { return name.rfind(SHELL_PREFIX, 0) == 0; }
+bool AtlasPages::isShellPage(const std::string& name) {
+    return name.rfind("pages/shell", 0) == 0 || name.rfind("pages/printscreen", 0) == 0;
+}
+
+bool AtlasPages::findWhiteTexel(const std::string& page, float& u, float& v) {
+    if (!isPage(page)) {
+        return false;
+    }
+    auto it = _whites.find(_pages[page]);
+    if (it == _whites.end()) {
+        return false;
+    }
+    u = (it->second->u + it->second->u2) / 2;
+    v = (it->second->v + it->second->v2) / 2;
+    return true;
+}
 
 void AtlasPages::reset() {
     _loaded = false;
     _regions.clear();
     _pages.clear();
+    _whites.clear();
     _atlas.reset();
 }
 

@@ -14,13 +14,16 @@ class AtlasPages {
 public:
     // The frame list of the pack's pages.
     static constexpr const char* FILE_NAME = "pages.atlas";
-    // Pages whose name starts so hold the shell's pictures: they stay loaded from house to house.
-    static constexpr const char* SHELL_PREFIX = "pages/shell";
+    // The region of opaque white every page carries.
+    static constexpr const char* WHITE_REGION = "white";
 
     // Reads the pack's frame list on first use; a pack without one has no regions.
     const AtlasRegion* findRegion(const std::string& picture);
     const AtlasPage& getPage(const AtlasRegion& region) const { return _atlas->getPage(region); }
     bool isPage(const std::string& name);
+    // The texture coordinates of the middle of a page's white region; false when it has none.
+    bool findWhiteTexel(const std::string& page, float& u, float& v);
+    // The shell's pages and the photo panel's: they stay loaded from house to house.
     static bool isShellPage(const std::string& name);
     // Forgets the frame list, so the next lookup reads it again (a new asset root).
     void reset();
@@ -32,6 +35,7 @@ private:
     RefPtr<Atlas> _atlas;
     std::unordered_map<std::string, const AtlasRegion*> _regions;
     std::unordered_map<std::string, int> _pages;
+    std::unordered_map<int, const AtlasRegion*> _whites;
 };
 
 }  // namespace engine

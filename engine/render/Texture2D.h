@@ -35,6 +35,14 @@ public:
     int getPageY() const { return _pageY; }
     // The texture the renderer binds: the page of a region, else this one.
     Texture2D* getDrawnTexture() { return _page ? _page : this; }
+    // A page's opaque white spot, so untextured quads can be drawn in the page's batch; -1 when none.
+    void setWhiteTexel(float u, float v) {
+        _whiteU = u;
+        _whiteV = v;
+    }
+    bool hasWhiteTexel() const { return _whiteU >= 0; }
+    float getWhiteU() const { return _whiteU; }
+    float getWhiteV() const { return _whiteV; }
     // The RGBA8 texel at (x, y) from the top-left, on the page for a region; null without pixels
     // in memory or outside the picture.
     const uint8_t* texelAt(int x, int y) const;
@@ -87,6 +95,8 @@ private:
     Texture2D* _page = nullptr;
     int _pageX = 0;
     int _pageY = 0;
+    float _whiteU = -1;
+    float _whiteV = -1;
     std::string _name;
     Filter _filter = Filter::LINEAR;
     Wrap _wrap = Wrap::CLAMP;

@@ -98,6 +98,10 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     if (!texture) {
         texture = load(name);
+        float u = 0, v = 0;
+        if (!texture->isStandIn() && _pages.findWhiteTexel(name, u, v)) {
+            texture->setWhiteTexel(u, v);
+        }
     }
     addTexture(name, texture);
     return texture;

@@ -8,7 +8,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Atlas.h"
-#include "tools/atlas/PictureFiles.h"
+#include "tools/atlas/AtlasText.h"
 
 namespace fs = std::filesystem;
 
@@ -31,11 +31,21 @@ bool writeText(const fs::path& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
-// A figure as the generator writes it: more than one page, each page one part covering it, its
-// picture among the generated ones.
+std::set<fs::path> atlasesIn(const std::string& folder) {
+    std::set<fs::path> atlases;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".atlas") {
+            atlases.insert(entry.path());
+        }
+    }
+    return atlases;
+}
+
+// A figure as the generator writes it: each page one part covering it, its picture among the
+// generated ones.
 bool isFigureOfParts(const engine::Atlas& atlas, const std::string& picturesFolder) {
     const auto& pages = atlas.getPages();
-    if (pages.size() < 2 || atlas.getRegions().size() != pages.size()) {
+    if (pages.empty() || atlas.getRegions().size() != pages.size()) {
         return false;
     }
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -49,8 +59,29 @@ bool isFigureOfParts(const engine::Atlas& atlas, const std::string& picturesFold
     return true;
 }
 
-bool packFigure(const engine::Atlas& atlas, const std::string& stem, const std::string& picturesFolder,
-                const fs::path& outFolder) {
+// The figure's regions where its parts were placed, when they all share one page.
+bool figureOnPlacedPage(const engine::Atlas& atlas, const std::map<std::string, PlacedPicture>& placed,
+                        std::string& text) {
+    std::string pageName;
+    Page page;
+    for (const engine::AtlasRegion& region : atlas.getRegions()) {
+        auto it = placed.find(atlas.getPage(region).name);
+        if (it == placed.end() || (!pageName.empty() && it->second.pageName != pageName)) {
+            return false;
+        }
+        pageName = it->second.pageName;
+        page.width = it->second.page->width;
+        page.height = it->second.page->height;
+        Placement place = it->second.place;
+        place.name = region.name;
+        page.placements.push_back(place);
+    }
+    text = atlasPageText(pageName, page);
+    return true;
+}
+
+bool figureOnOwnPage(const engine::Atlas& atlas, const std::string& stem, const std::string& picturesFolder,
+                     const fs::path& outFolder, std::string& text) {
     PictureImages parts;
     std::string error;
     for (const engine::AtlasRegion& region : atlas.getRegions()) {
@@ -61,25 +92,57 @@ bool packFigure(const engine::Atlas& atlas, const std::string& stem, const std::
         }
         parts[region.name] = std::move(image);
     }
-    std::string text = writePages(parts, (outFolder / (stem + "-page")).string(), stem + "-page", error);
-    if (text.empty()) {
+    WrittenPages written;
+    if (!writePages(parts, (outFolder / (stem + "-page")).string(), stem + "-page", written, error)) {
         std::fprintf(stderr, "tula_make_pages: %s\n", error.c_str());
         return false;
     }
-    return writeText(outFolder / (stem + ".atlas"), text);
+    text = written.atlasText;
+    return true;
+}
+
+// Pages of earlier builds, so a figure moved onto its house's page leaves none behind.
+void removeOwnPages(const std::set<fs::path>& atlases, const fs::path& outFolder) {
+    std::set<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(outFolder)) {
+        std::string name = entry.path().filename().string();
+        for (const fs::path& atlas : atlases) {
+            if (name.rfind(atlas.stem().string() + "-page", 0) == 0 && entry.path().extension() == ".png") {
+                stale.insert(entry.path());
+            }
+        }
+    }
+    for (const fs::path& path : stale) {
+        fs::remove(path);
+    }
 }
 
 }  // namespace
 
-bool writeFigurePages(const std::string& sourceFolder, const std::string& picturesFolder,
-                      const std::string& outFolder) {
-    std::set<fs::path> atlases;
-    for (const auto& entry : fs::directory_iterator(sourceFolder)) {
-        if (entry.path().extension() == ".atlas") {
-            atlases.insert(entry.path());
+std::map<std::string, std::vector<std::string>> readFigureParts(const std::string& sourceFolder,
+                                                                const std::string& picturesFolder) {
+    std::map<std::string, std::vector<std::string>> figures;
+    for (const fs::path& source : atlasesIn(sourceFolder)) {
+        std::string text;
+        if (!readText(source, text)) {
+            continue;  // reported when the atlases are written
         }
+        engine::Atlas* atlas = engine::Atlas::createFromText(text, "");
+        if (isFigureOfParts(*atlas, picturesFolder)) {
+            for (const engine::AtlasPage& page : atlas->getPages()) {
+                figures[source.stem().string()].push_back(page.name);
+            }
+        }
+        engine::AutoreleasePool::getInstance().clear();
     }
+    return figures;
+}
+
+bool writeFigureAtlases(const std::string& sourceFolder, const std::string& picturesFolder,
+                        const std::string& outFolder, const std::map<std::string, PlacedPicture>& placed) {
     fs::create_directories(outFolder);
+    std::set<fs::path> atlases = atlasesIn(sourceFolder);
+    removeOwnPages(atlases, outFolder);
     for (const fs::path& source : atlases) {
         std::string text;
         if (!readText(source, text)) {
@@ -87,11 +150,12 @@ bool writeFigurePages(const std::string& sourceFolder, const std::string& pictur
             return false;
         }
         engine::Atlas* atlas = engine::Atlas::createFromText(text, "");
-        bool ok = isFigureOfParts(*atlas, picturesFolder)
-                      ? packFigure(*atlas, source.stem().string(), picturesFolder, outFolder)
-                      : writeText(fs::path(outFolder) / source.filename(), text);
+        bool ok = true;
+        if (isFigureOfParts(*atlas, picturesFolder) && !figureOnPlacedPage(*atlas, placed, text)) {
+            ok = figureOnOwnPage(*atlas, source.stem().string(), picturesFolder, outFolder, text);
+        }
         engine::AutoreleasePool::getInstance().clear();
-        if (!ok) {
+        if (!ok || !writeText(fs::path(outFolder) / source.filename(), text)) {
             std::fprintf(stderr, "tula_make_pages: %s: cannot be written\n", source.filename().string().c_str());
             return false;
         }

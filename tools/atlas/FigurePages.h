@@ -1,13 +1,25 @@
 // The skeleton figures' atlases: the generator writes one page per part; the pack gets each figure
-// with all its parts on one page, as skeleton exporters write them. Other atlases are copied.
+// with all its parts on one page, as skeleton exporters write them: the page of its house, where
+// its parts were packed with the house's pictures, or a page of its own. Other atlases are copied.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
+
+#include "tools/atlas/PictureFiles.h"
 
 namespace pages {
 
-// Writes every ".atlas" of sourceFolder into outFolder, a figure's parts packed from the pictures
-// in picturesFolder onto "STEM-page.png"; false with the file and reason on standard error.
-bool writeFigurePages(const std::string& sourceFolder, const std::string& picturesFolder, const std::string& outFolder);
+// The part pictures of every figure in sourceFolder whose pages are each one part picture of
+// picturesFolder, by figure (the atlas file's stem).
+std::map<std::string, std::vector<std::string>> readFigureParts(const std::string& sourceFolder,
+                                                                const std::string& picturesFolder);
+
+// Writes every ".atlas" of sourceFolder into outFolder: a figure whose parts are all on one of
+// the placed pages names that page; another is packed onto "STEM-page.png" of its own. False with
+// the file and reason on standard error.
+bool writeFigureAtlases(const std::string& sourceFolder, const std::string& picturesFolder,
+                        const std::string& outFolder, const std::map<std::string, PlacedPicture>& placed);
 
 }  // namespace pages

@@ -1,15 +1,36 @@
 #include "tools/atlas/PageGroups.h"
 
+#include <map>
 #include <set>
 
 namespace pages {
 
 std::string pageGroupOf(const std::string& manifestStem) {
-    static const std::set<std::string> shell = {"shell", "layout_fixes", "layout_titles", "printscreen", "particles"};
-    if (manifestStem.rfind("skeletons_", 0) == 0) {
-        return "";
+    static const std::set<std::string> shell = {"shell", "layout_fixes", "layout_titles", "particles"};
+    static const std::string skeletons = "skeletons_";
+    std::string stem = manifestStem;
+    if (stem.rfind(skeletons, 0) == 0) {
+        stem = stem.substr(skeletons.size());
     }
-    return shell.count(manifestStem) ? "shell" : manifestStem;
+    return shell.count(stem) ? "shell" : stem;
+}
+
+std::string figureGroupOf(const std::string& figure) {
+    static const std::map<std::string, std::string> groups = {
+        {"zhuangshi_xing", "airen"},
+        {"zhuangshi_xin", "airen"},
+    };
+    auto it = groups.find(figure);
+    return it == groups.end() ? "" : it->second;
+}
+
+std::string pictureGroupOf(const std::string& picture) {
+    static const std::map<std::string, std::string> groups = {
+        {"yijia_airen.png", "airen"},    {"guang1_danvwu.png", "danvwu"}, {"guang2_danvwu.png", "danvwu"},
+        {"guang3_danvwu.png", "danvwu"}, {"guang4_danvwu.png", "danvwu"}, {"touming.png", "qiesongzi"},
+    };
+    auto it = groups.find(picture);
+    return it == groups.end() ? "" : it->second;
 }
 
 }  // namespace pages

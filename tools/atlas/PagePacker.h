@@ -1,5 +1,6 @@
-// Packs pictures onto atlas pages: rows of pictures, tallest first, each with a border of its own
-// for its extruded edge. The same pictures always give the same pages.
+// Packs pictures onto atlas pages: tallest first, each at the lowest place on the skyline of those
+// before it, with a border of its own for its extruded edge. The same pictures always give the
+// same pages.
 #pragma once
 
 #include <string>
@@ -41,7 +42,7 @@ public:
     std::vector<Page> pack(std::vector<Picture> pictures) const;
 
 private:
-    std::vector<Page> packRows(const std::vector<Picture>& sorted, int rowWidth) const;
+    std::vector<Page> packSkyline(const std::vector<Picture>& sorted, int pageWidth) const;
 
     int _maxSide;
     int _padding;

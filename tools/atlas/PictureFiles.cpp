@@ -1,5 +1,6 @@
 #include "tools/atlas/PictureFiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -24,8 +25,18 @@ bool readPicture(const std::string& path, engine::Image& image, std::string& err
     return true;
 }
 
-std::string writePages(const PictureImages& pictures, const std::string& filePrefix, const std::string& namePrefix,
-                       std::string& error) {
+std::map<std::string, PlacedPicture> WrittenPages::placed() const {
+    std::map<std::string, PlacedPicture> places;
+    for (const auto& page : pages) {
+        for (const Placement& place : page.second.placements) {
+            places[place.name] = {page.first, &page.second, place};
+        }
+    }
+    return places;
+}
+
+bool writePages(const PictureImages& pictures, const std::string& filePrefix, const std::string& namePrefix,
+                WrittenPages& written, std::string& error) {
     std::vector<Picture> list;
     std::map<std::string, const engine::Image*> byName;
     for (const auto& entry : pictures) {
@@ -34,25 +45,23 @@ std::string writePages(const PictureImages& pictures, const std::string& filePre
     }
     engine::Image white;
     white.init(4, 4);
-    for (size_t i = 0; i < white.data().size(); ++i) {
-        white.data()[i] = 255;
-    }
+    std::fill(white.data().begin(), white.data().end(), 255);
     list.push_back({WHITE_REGION, white.getWidth(), white.getHeight()});
     byName[WHITE_REGION] = &white;
 
     std::vector<Page> packed = PagePacker().pack(list);
-    std::string text;
     for (size_t i = 0; i < packed.size(); ++i) {
         std::string suffix = packed.size() == 1 ? ".png" : "-" + std::to_string(i + 1) + ".png";
         engine::Image image;
         drawPage(packed[i], byName, PagePacker::PADDING, image);
         if (!engine::writePngFile(image, filePrefix + suffix, &error)) {
             error = filePrefix + suffix + ": " + error;
-            return "";
+            return false;
         }
-        text += atlasPageText(namePrefix + suffix, packed[i]);
+        written.atlasText += atlasPageText(namePrefix + suffix, packed[i]);
+        written.pages.emplace_back(namePrefix + suffix, packed[i]);
     }
-    return text;
+    return true;
 }
 
 }  // namespace pages
