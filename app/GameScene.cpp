@@ -15,6 +15,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/platform/Director.h"
+#include "engine/render/PictureRelease.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -315,6 +316,7 @@ void GameScene::replaceLayer() {
     engine::logText("replaceLayer 344");
     removeHouseChild(storyCard);
     engine::logText("replaceLayer 347");
+    engine::releaseUnusedPictures();
     initRoomContent();
 }
 
