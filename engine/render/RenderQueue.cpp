@@ -67,7 +67,9 @@ void RenderQueue::addTriangles(Texture2D* texture, const BlendFunc& blend, const
     Texture2D* drawn = texture ? texture->getDrawnTexture() : nullptr;
     BatchKey key{drawn, blend, currentAlphaThreshold()};
     Recolour recolour = Recolour::NONE;
-    if (key.alphaThreshold >= 1) {
+    bool extendsOpenBatch =
+        !_commands.empty() && _commands.back().kind == RenderCommand::Kind::BATCH && _commands.back().key == key;
+    if (!extendsOpenBatch && key.alphaThreshold >= 1) {
         recolour = joinOpenBatch(key);
     }
     RenderCommand& batch = batchFor(key, clipped.vertexCount);
