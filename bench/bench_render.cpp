@@ -36,8 +36,9 @@ RefPtr<Texture2D> makePicture(uint8_t red) {
     return owned;
 }
 
-// count sprites of 64 x 64 spread over a 1024 x 768 window, turned and scaled a little.
-RefPtr<Scene> spriteScene(int count, const std::vector<Texture2D*>& textures) {
+// count sprites of 64 x 64 spread over a 1024 x 768 window, turned and scaled a little; every
+// fadedEvery-th one at half opacity (0: none).
+RefPtr<Scene> spriteScene(int count, const std::vector<Texture2D*>& textures, int fadedEvery = 0) {
     Director* director = Director::getInstance();
     director->reset();
     director->setWinSize(Size(1024, 768));
@@ -47,6 +48,8 @@ RefPtr<Scene> spriteScene(int count, const std::vector<Texture2D*>& textures) {
         sprite->setPosition(static_cast<float>((i * 37) % 1024), static_cast<float>((i * 53) % 768));
         sprite->setRotation(static_cast<float>(i % 360));
         sprite->setScale(0.5f + static_cast<float>(i % 10) / 10);
+        if (fadedEvery > 0 && i % fadedEvery == 0)
+            sprite->setOpacity(128);
         scene->addChild(sprite);
     }
     AutoreleasePool::getInstance().clear();
@@ -66,7 +69,7 @@ void BM_DrawFrame(benchmark::State& state) {
     std::vector<Texture2D*> textures{a.get()};
     if (state.range(1) == 2)
         textures.push_back(b.get());
-    RefPtr<Scene> scene = spriteScene(static_cast<int>(state.range(0)), textures);
+    RefPtr<Scene> scene = spriteScene(static_cast<int>(state.range(0)), textures, static_cast<int>(state.range(2)));
     renderer->drawScene(scene.get());
     glFinish();
     for (auto _ : state) {
@@ -79,7 +82,13 @@ void BM_DrawFrame(benchmark::State& state) {
     Director::getInstance()->reset();
     renderer.reset();
 }
-BENCHMARK(BM_DrawFrame)->Args({500, 1})->Args({500, 2})->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: sprites, textures (alternating), every how many sprites one is faded (0: none).
+BENCHMARK(BM_DrawFrame)
+    ->Args({500, 1, 0})
+    ->Args({500, 2, 0})
+    ->Args({500, 1, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Visiting the scene and building the batched command list, with no GL work.
 void BM_BuildCommandList(benchmark::State& state) {

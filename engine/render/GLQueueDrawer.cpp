@@ -23,11 +23,30 @@ void projectionTimes(const Surface& surface, const AffineTransform& t, float* m)
         m[i] = values[i];
 }
 
-ShaderKind shaderFor(const BatchKey& key) {
+// The cheapest textured shader giving the same pixels as texture times vertex colour: texture
+// alone when every vertex is opaque white, texture times the alpha byte when every vertex is white
+// at some opacity (premultiplied: r = g = b = a), the full colour otherwise.
+ShaderKind texturedShaderFor(const Vertex* vertex, uint32_t count) {
+    bool opaque = true;
+    for (const Vertex* end = vertex + count; vertex != end; ++vertex) {
+        const Color4B& c = vertex->color;
+        if (c.r != c.a || c.g != c.a || c.b != c.a) {
+            return ShaderKind::POSITION_TEXTURE_COLOR;
+        }
+        opaque = opaque && c.a == 255;
+    }
+    return opaque ? ShaderKind::POSITION_TEXTURE : ShaderKind::POSITION_TEXTURE_OPACITY;
+}
+
+ShaderKind shaderFor(const RenderQueue& queue, const RenderCommand& command) {
+    const BatchKey& key = command.key;
     if (key.alphaThreshold < 1) {
         return ShaderKind::POSITION_TEXTURE_COLOR_ALPHA_TEST;
     }
-    return key.texture ? ShaderKind::POSITION_TEXTURE_COLOR : ShaderKind::POSITION_COLOR;
+    if (!key.texture) {
+        return ShaderKind::POSITION_COLOR;
+    }
+    return texturedShaderFor(queue.vertices().data() + command.vertexStart, command.vertexCount);
 }
 
 void enableAttributes(const ShaderProgram& program) {
@@ -202,7 +221,7 @@ void GLQueueDrawer::drawBatch(const RenderCommand& command) {
     if (command.indexCount == 0) {
         return;
     }
-    ShaderKind kind = shaderFor(command.key);
+    ShaderKind kind = shaderFor(*_queue, command);
     if (command.key.texture) {
         if (!_resources->bind(command.key.texture)) {
             return;

@@ -33,6 +33,8 @@ public:
     // Runs the deletions queued since the last call. The context must be current.
     void deletePending();
     size_t getTextureCount() const { return _owners.size(); }
+    // Pictures uploaded since the renderer began (a render target's first set-up uploads none).
+    uint64_t getUploadCount() const { return _uploads; }
 
     // Called when a render target dies; deletion waits for its renderer's next drawing.
     static void releaseTarget(uint64_t ownerId, uint32_t framebuffer, uint32_t renderbuffer);
@@ -50,6 +52,7 @@ private:
     std::vector<uint32_t> _deadFramebuffers;
     std::vector<uint32_t> _deadRenderbuffers;
     uint32_t _white = 0;
+    uint64_t _uploads = 0;
 };
 
 }  // namespace engine

@@ -12,8 +12,11 @@ enum class ShaderKind : uint8_t {
     POSITION_TEXTURE,
     // Position-texture-colour that discards fragments at or below a threshold (clipping stencils).
     POSITION_TEXTURE_COLOR_ALPHA_TEST,
+    // Position-texture times the colour's alpha alone: batches whose vertex colours are all white
+    // at some opacity (premultiplied: r = g = b = a). One float to interpolate per fragment, not four.
+    POSITION_TEXTURE_OPACITY,
 };
-constexpr int SHADER_KIND_COUNT = 4;
+constexpr int SHADER_KIND_COUNT = 5;
 
 class ShaderProgram {
 public:

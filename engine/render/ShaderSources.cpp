@@ -44,6 +44,30 @@ void main() {
 }
 )";
 
+const char* const positionTextureOpacityVertex = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_matrix;
+varying lowp float v_opacity;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_Position = u_matrix * a_position;
+    v_opacity = a_color.a;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const positionTextureOpacityFragment = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying lowp float v_opacity;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_opacity;
+}
+)";
+
 const char* const positionColorVertex = R"(
 attribute vec4 a_position;
 attribute vec4 a_color;
@@ -93,6 +117,8 @@ ShaderSource shaderSource(ShaderKind kind) {
             return {positionTextureVertex, positionTextureFragment};
         case ShaderKind::POSITION_TEXTURE_COLOR_ALPHA_TEST:
             return {positionTextureColorVertex, alphaTestFragment};
+        case ShaderKind::POSITION_TEXTURE_OPACITY:
+            return {positionTextureOpacityVertex, positionTextureOpacityFragment};
         case ShaderKind::POSITION_TEXTURE_COLOR:
             break;
     }

@@ -1,12 +1,17 @@
 #include "engine/render/Texture2D.h"
 
+#include <atomic>
+
 #include "engine/render/Image.h"
 
 namespace engine {
 
 namespace {
 Texture2D::ReleaseHook releaseHook = nullptr;
-}
+std::atomic<uint64_t> lastRevision{0};
+}  // namespace
+
+uint64_t Texture2D::nextRevision() { return ++lastRevision; }
 
 void Texture2D::setReleaseHook(ReleaseHook hook) { releaseHook = hook; }
 
@@ -35,7 +40,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
     _premultiplied = premultiplied;
     _renderTarget = false;
     _pixels.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    ++_revision;
+    _revision = nextRevision();
     return true;
 }
 
@@ -48,7 +53,7 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     _premultiplied = true;
     _renderTarget = true;
     _pixels.clear();
-    ++_revision;
+    _revision = nextRevision();
     return true;
 }
 

@@ -145,4 +145,26 @@ TEST_F(CustomDrawRenderTest, ACustomCommandFlushesTheBatchBeforeIt) {
     EXPECT_EQ(renderer->getFrameStats().drawCalls, 3u);
 }
 
+// White sprites and custom commands share one program; each draw must still use its own transform.
+TEST_F(CustomDrawRenderTest, SpritesAroundACustomCommandKeepTheirOwnPlaces) {
+    RefPtr<Texture2D> texture(rendertest::quadrantTexture());
+    auto sprite = [&](float x, float y) {
+        Sprite* s = Sprite::createWithTexture(texture.get());
+        s->setPosition(x, y);
+        s->setScale(4);
+        scene->addChild(s);
+    };
+    sprite(12, 12);
+    TexturedTriangles* custom = tiledQuad(texture.get(), 10, 10, 1);
+    custom->setPosition(25, 5);
+    scene->addChild(custom);
+    sprite(50, 30);
+    auto frame = drawFrame();
+    const Color4B red(255, 0, 0, 255), blue(0, 0, 255, 255), black(0, 0, 0, 255);
+    EXPECT_TRUE(rendertest::near(at(*frame, 8, 16), red)) << at(*frame, 8, 16);
+    EXPECT_TRUE(rendertest::near(at(*frame, 27, 7), blue)) << at(*frame, 27, 7);
+    EXPECT_TRUE(rendertest::near(at(*frame, 46, 34), red)) << at(*frame, 46, 34);
+    EXPECT_TRUE(rendertest::near(at(*frame, 60, 44), black)) << at(*frame, 60, 44);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Sprites, colour layers, loading bars, opacity and blending, drawn on the GPU and read back.
 #include <cmath>
+#include <vector>
 
 #include "engine/base/BlendFunc.h"
 #include "engine/scene/LayerColor.h"
@@ -114,6 +115,46 @@ TEST_F(SpriteRenderTest, CascadesOpacityThroughParents) {
         EXPECT_TRUE(rendertest::near(at(*frame, 32, 24), Color4B(c.grey, c.grey, c.grey, 255), 2))
             << int(c.parentOpacity) << "/" << int(c.childOpacity) << " gives " << at(*frame, 32, 24);
         parent->removeFromParent();
+    }
+}
+
+// Sprites of one picture share a batch whatever their colours; the batch's shader must still give
+// each sprite the picture times its own colour and opacity.
+TEST_F(SpriteRenderTest, TintsEverySpriteOfOneBatchByItsOwnColourAndOpacity) {
+    struct Look {
+        Color3B tint;
+        uint8_t opacity;
+    };
+    const Color3B kWhite(255, 255, 255);
+    const std::vector<std::vector<Look>> batches = {
+        {{kWhite, 255}, {kWhite, 255}, {kWhite, 255}},
+        {{kWhite, 255}, {kWhite, 128}, {kWhite, 64}},
+        {{kWhite, 128}, {Color3B(255, 0, 0), 255}, {kWhite, 255}},
+        {{kWhite, 255}, {kWhite, 255}, {Color3B(0, 128, 255), 128}},
+    };
+    const Color4B texel(200, 100, 50, 255);
+    RefPtr<Texture2D> picture(rendertest::makeTexture(2, 2, [texel](int, int) { return texel; }));
+    for (size_t b = 0; b < batches.size(); ++b) {
+        const std::vector<Look>& looks = batches[b];
+        for (size_t i = 0; i < looks.size(); ++i) {
+            Sprite* sprite = Sprite::createWithTexture(picture.get());
+            sprite->setPosition(10 + 20 * static_cast<float>(i), 24);
+            sprite->setScale(6);
+            sprite->setColor(looks[i].tint);
+            sprite->setOpacity(looks[i].opacity);
+            scene->addChild(sprite);
+        }
+        auto frame = drawFrame();
+        EXPECT_EQ(renderer->getFrameStats().drawCalls, 1u) << "batch " << b;
+        for (size_t i = 0; i < looks.size(); ++i) {
+            const Look& look = looks[i];
+            auto channel = [&](uint8_t t, uint8_t c) { return static_cast<uint8_t>(t * c / 255 * look.opacity / 255); };
+            Color4B expected(channel(texel.r, look.tint.r), channel(texel.g, look.tint.g),
+                             channel(texel.b, look.tint.b), 255);
+            Color4B shown = at(*frame, 10 + 20 * static_cast<int>(i), 24);
+            EXPECT_TRUE(rendertest::near(shown, expected, 2)) << "batch " << b << " sprite " << i << " shows " << shown;
+        }
+        scene->removeAllChildren();
     }
 }
 
