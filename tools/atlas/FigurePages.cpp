@@ -9,6 +9,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Atlas.h"
 #include "tools/atlas/AtlasText.h"
+#include "tools/atlas/PageGroups.h"
 
 namespace fs = std::filesystem;
 
@@ -59,13 +60,39 @@ bool isFigureOfParts(const engine::Atlas& atlas, const std::string& picturesFold
     return true;
 }
 
+// The hand-made atlases packed with a group: one straight-alpha, linearly filtered page, a picture
+// of the skeletons folder, every region upright, untrimmed and inside it.
+bool isHandMadeFigure(const engine::Atlas& atlas, const std::string& stem, const std::string& sourceFolder) {
+    const auto& pages = atlas.getPages();
+    if (figureGroupOf(stem).empty() || pages.size() != 1 || atlas.getRegions().empty() || pages[0].premultipliedAlpha ||
+        !pages[0].linearFilter || !fs::is_regular_file(fs::path(sourceFolder) / pages[0].name)) {
+        return false;
+    }
+    for (const engine::AtlasRegion& region : atlas.getRegions()) {
+        bool untrimmed = region.offsetX == 0 && region.offsetY == 0 && region.originalWidth == region.width &&
+                         region.originalHeight == region.height;
+        if (!untrimmed || region.isRotated() || region.x < 0 || region.y < 0 || region.width <= 0 ||
+            region.height <= 0 || region.x + region.width > pages[0].width ||
+            region.y + region.height > pages[0].height) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The name a region's picture is packed under: a part picture's file, or for a hand-made page
+// "PAGE#REGION".
+std::string partName(const engine::Atlas& atlas, const engine::AtlasRegion& region, bool handMade) {
+    return handMade ? atlas.getPage(region).name + "#" + region.name : atlas.getPage(region).name;
+}
+
 // The figure's regions where its parts were placed, when they all share one page.
-bool figureOnPlacedPage(const engine::Atlas& atlas, const std::map<std::string, PlacedPicture>& placed,
+bool figureOnPlacedPage(const engine::Atlas& atlas, bool handMade, const std::map<std::string, PlacedPicture>& placed,
                         std::string& text) {
     std::string pageName;
     Page page;
     for (const engine::AtlasRegion& region : atlas.getRegions()) {
-        auto it = placed.find(atlas.getPage(region).name);
+        auto it = placed.find(partName(atlas, region, handMade));
         if (it == placed.end() || (!pageName.empty() && it->second.pageName != pageName)) {
             return false;
         }
@@ -138,6 +165,42 @@ std::map<std::string, std::vector<std::string>> readFigureParts(const std::strin
     return figures;
 }
 
+bool readHandMadeFigures(const std::string& sourceFolder, std::map<std::string, HandMadePart>& parts) {
+    for (const fs::path& source : atlasesIn(sourceFolder)) {
+        std::string text;
+        if (!readText(source, text)) {
+            continue;  // reported when the atlases are written
+        }
+        engine::Atlas* atlas = engine::Atlas::createFromText(text, "");
+        bool ok = true;
+        if (isHandMadeFigure(*atlas, source.stem().string(), sourceFolder)) {
+            engine::Image page;
+            std::string error;
+            ok = readPicture((fs::path(sourceFolder) / atlas->getPages()[0].name).string(), page, error);
+            if (!ok) {
+                std::fprintf(stderr, "tula_make_pages: %s (the page of %s)\n", error.c_str(),
+                             source.filename().string().c_str());
+            }
+            for (const engine::AtlasRegion& region : atlas->getRegions()) {
+                if (!ok) {
+                    break;
+                }
+                auto image = std::make_unique<engine::Image>();
+                image->init(region.width, region.height);
+                for (int y = 0; y < region.height; ++y)
+                    for (int x = 0; x < region.width; ++x)
+                        image->setPixel(x, y, page.getPixel(region.x + x, region.y + y));
+                parts[partName(*atlas, region, true)] = {figureGroupOf(source.stem().string()), std::move(image)};
+            }
+        }
+        engine::AutoreleasePool::getInstance().clear();
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool writeFigureAtlases(const std::string& sourceFolder, const std::string& picturesFolder,
                         const std::string& outFolder, const std::map<std::string, PlacedPicture>& placed) {
     fs::create_directories(outFolder);
@@ -151,7 +214,10 @@ bool writeFigureAtlases(const std::string& sourceFolder, const std::string& pict
         }
         engine::Atlas* atlas = engine::Atlas::createFromText(text, "");
         bool ok = true;
-        if (isFigureOfParts(*atlas, picturesFolder) && !figureOnPlacedPage(*atlas, placed, text)) {
+        bool handMade = isHandMadeFigure(*atlas, source.stem().string(), sourceFolder);
+        if (handMade) {
+            figureOnPlacedPage(*atlas, true, placed, text);  // else copied as it is
+        } else if (isFigureOfParts(*atlas, picturesFolder) && !figureOnPlacedPage(*atlas, false, placed, text)) {
             ok = figureOnOwnPage(*atlas, source.stem().string(), picturesFolder, outFolder, text);
         }
         engine::AutoreleasePool::getInstance().clear();

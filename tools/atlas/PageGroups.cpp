@@ -17,8 +17,8 @@ std::string pageGroupOf(const std::string& manifestStem) {
 
 std::string figureGroupOf(const std::string& figure) {
     static const std::map<std::string, std::string> groups = {
-        {"zhuangshi_xing", "airen"},
-        {"zhuangshi_xin", "airen"},
+        {"zhuangshi_xing", "shell"},        {"zhuangshi_xin", "shell"},         {"jiejing_yinghuochong1", "shell"},
+        {"jiejing_yinghuochong2", "shell"}, {"jiejing_yinghuochong3", "shell"},
     };
     auto it = groups.find(figure);
     return it == groups.end() ? "" : it->second;

@@ -11,8 +11,10 @@ namespace pages {
 // with the shell's they would not fit one page.
 std::string pageGroupOf(const std::string& manifestStem);
 
-// The group of a skeleton figure drawn in another house than its list's (the dwarfs' decorations
-// of the street's list); empty when its list's group holds.
+// The group of a skeleton figure drawn in other houses than its list's (the star and heart
+// decorations of the street's list, on the popups, in the slicing game and the dwarfs' garden), or
+// of a hand-made figure whose page's regions are packed with a group (the forest's fireflies, with
+// the shell's title strips they fly by); empty when its list's group holds.
 std::string figureGroupOf(const std::string& figure);
 
 // The group of a picture drawn in another house than its manifest's (the dwarfs' hanger of the

@@ -173,8 +173,15 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    std::map<std::string, pages::HandMadePart> figureParts;
+    if (!readHandMade(handMade, whole, groups) || !pages::readHandMadeFigures(skeletons, figureParts)) {
+        return 1;
+    }
+    for (auto& part : figureParts) {
+        groups[part.second.group][part.first] = std::move(part.second.image);
+    }
     std::map<std::string, pages::WrittenPages> written;
-    if (!readHandMade(handMade, whole, groups) || !writeGroups(groups, images, written)) {
+    if (!writeGroups(groups, images, written)) {
         return 1;
     }
     std::map<std::string, pages::PlacedPicture> placed;

@@ -192,6 +192,10 @@ TEST(PagePack, TheBuiltPackHasAFrameListWhosePagesMatchIt) {
         EXPECT_EQ(image.getHeight(), page.height) << page.name;
     }
     EXPECT_EQ(atlas->findRegion("migong_tiles.png"), nullptr) << "the maze's tileset stays whole";
+    Atlas* fireflies =
+        Atlas::createFromText(readFile(std::string(TULA_BUILT_ASSETS) + "/skeletons/jiejing_yinghuochong1.atlas"), "");
+    ASSERT_EQ(fireflies->getPages().size(), 1u);
+    EXPECT_EQ(fireflies->getPages()[0].name, "pages/shell.png") << "a hand-made figure packed with the shell";
     EXPECT_NE(atlas->findRegion("anniu3.png"), nullptr);
     AutoreleasePool::getInstance().clear();
 }
