@@ -6,9 +6,14 @@
 namespace engine {
 
 void AtlasPages::load() {
-    _loaded = true;
-    std::string text;
     FileUtils& files = FileUtils::getInstance();
+    if (_loaded && _root == files.getAssetRoot()) {
+        return;
+    }
+    reset();
+    _loaded = true;
+    _root = files.getAssetRoot();
+    std::string text;
     if (!files.exists(FILE_NAME) || !files.readText(FILE_NAME, text)) {
         return;
     }
@@ -31,17 +36,13 @@ void AtlasPages::load() {
 }
 
 const AtlasRegion* AtlasPages::findRegion(const std::string& picture) {
-    if (!_loaded) {
-        load();
-    }
+    load();
     auto it = _regions.find(picture);
     return it == _regions.end() ? nullptr : it->second;
 }
 
 bool AtlasPages::isPage(const std::string& name) {
-    if (!_loaded) {
-        load();
-    }
+    load();
     return _pages.count(name) > 0;
 }
 

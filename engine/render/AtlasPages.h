@@ -17,7 +17,8 @@ public:
     // The region of opaque white every page carries.
     static constexpr const char* WHITE_REGION = "white";
 
-    // Reads the pack's frame list on first use; a pack without one has no regions.
+    // Reads the pack's frame list on first use, and again after the asset root changed; a pack
+    // without one has no regions.
     const AtlasRegion* findRegion(const std::string& picture);
     const AtlasPage& getPage(const AtlasRegion& region) const { return _atlas->getPage(region); }
     bool isPage(const std::string& name);
@@ -32,6 +33,7 @@ private:
     void load();
 
     bool _loaded = false;
+    std::string _root;
     RefPtr<Atlas> _atlas;
     std::unordered_map<std::string, const AtlasRegion*> _regions;
     std::unordered_map<std::string, int> _pages;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Trace.h"
 #include "engine/layout/LayoutReader.h"
@@ -76,6 +78,20 @@ TEST_F(AtlasPagesTest, NamesOfRegionsGiveTheirRegionOfThePageOthersTheirFile) {
     TraceCapture trace;
     EXPECT_TRUE(Sprite::create("nowhere.png")->getTexture()->isStandIn());
     EXPECT_EQ(trace.untimed(), std::vector<std::string>{"missing nowhere.png"});
+}
+
+TEST_F(AtlasPagesTest, AnotherAssetRootReadsItsOwnFrameList) {
+    EXPECT_NE(cache->addImage("a.png")->getPage(), nullptr);
+    testsupport::TempDir plain;
+    std::filesystem::create_directories(plain.file("images"));
+    std::filesystem::copy_file(dir.file("images/a.png"), plain.file("images/a.png"));
+    FileUtils::getInstance().setAssetRoot(plain.path());
+    cache->removeTextureForKey("a.png");
+    TraceCapture trace;
+    Texture2D* whole = cache->addImage("a.png");
+    EXPECT_EQ(whole->getPage(), nullptr) << "a pack without pages.atlas has no regions";
+    EXPECT_FALSE(whole->isStandIn());
+    EXPECT_TRUE(trace.lines().empty()) << "no page of the old frame list is looked for";
 }
 
 TEST_F(AtlasPagesTest, ARegionReadsLikeItsPicture) {
