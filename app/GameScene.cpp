@@ -15,6 +15,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/platform/Director.h"
+#include "engine/render/PictureRelease.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -126,6 +127,9 @@ void GameScene::initRoomContent() {
     armBackKey();
     unschedule("housePreload");
     _preload.finish(HouseTable::recordOf(_houseIndex));
+    // The old house is gone and the figures it alone used are let go: so are its pictures, but
+    // not those read ahead for this house.
+    engine::releaseUnusedPictures();
     engine::logText("initRoomContent 87");
     engine::TextureCache::getInstance()->addImage(kRewardBadgePicture);
     engine::logText("initRoomContent 91");
@@ -155,6 +159,8 @@ void GameScene::initRoomContent() {
         }
     }
     engine::logText("initRoomContent 242");
+    // Built: what was read ahead is the cache's now, kept until the next change of house.
+    _preload.releaseHeld();
     if (_isLoading) {
         _isLoading = false;
         takeLoadingCurtainDown();

@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "state/CommonAssets.h"
@@ -76,6 +77,7 @@ HousePreload::Item HousePreload::itemOf(const std::string& name) {
 }
 
 void HousePreload::start(const HouseRecord& house) {
+    releaseHeld();
     _house = &house;
     _picture.reset();
     _queue.clear();
@@ -108,12 +110,16 @@ bool HousePreload::step(double budgetMs) {
     return _picture || !_queue.empty();
 }
 
+// A packed picture is read as its page, which the region then draws from.
 void HousePreload::startPicture(const std::string& name) {
-    if (engine::TextureCache::getInstance()->getTextureForKey(name)) {
+    auto* cache = engine::TextureCache::getInstance();
+    const std::string file = cache->fileToDecode(name);
+    if (engine::Texture2D* cached = cache->getTextureForKey(file)) {
+        hold(cached);
         return;
     }
-    _picture = std::make_unique<engine::PictureDecode>(name);
-    _pictureName = name;
+    _picture = std::make_unique<engine::PictureDecode>(file);
+    _pictureName = file;
 }
 
 void HousePreload::advancePicture() {
@@ -122,8 +128,21 @@ void HousePreload::advancePicture() {
     }
     if (engine::Texture2D* texture = _picture->takeTexture()) {
         engine::TextureCache::getInstance()->addDecoded(_pictureName, texture);
+        hold(texture);
     }
     _picture.reset();
+}
+
+void HousePreload::hold(engine::Texture2D* texture) {
+    texture->retain();
+    _held.push_back(texture);
+}
+
+void HousePreload::releaseHeld() {
+    for (engine::Texture2D* texture : _held) {
+        texture->release();
+    }
+    _held.clear();
 }
 
 void HousePreload::finish(const HouseRecord& house) {

@@ -27,6 +27,14 @@ public:
     // neither the house nor the shell uses.
     void finish(const HouseRecord& house);
     bool isStartedFor(const HouseRecord& house) const { return _house == &house; }
+    // The pictures read ahead are held until the house is built, so the release of the old
+    // house's pictures at the change keeps them; this lets go of them.
+    void releaseHeld();
+
+    HousePreload() = default;
+    HousePreload(const HousePreload&) = delete;
+    HousePreload& operator=(const HousePreload&) = delete;
+    ~HousePreload() { releaseHeld(); }
 
 private:
     enum class Kind { picture, layout, figurePages, figure };
@@ -42,6 +50,7 @@ private:
     void queueFront(std::vector<Item> items);
     void startPicture(const std::string& name);
     void advancePicture();
+    void hold(engine::Texture2D* texture);
 
     const HouseRecord* _house = nullptr;
     // The picture being decoded, a few rows a time.
@@ -51,4 +60,5 @@ private:
     std::set<std::string> _seen;
     // The pictures and layouts each layout names, read once.
     std::map<std::string, std::vector<std::string>> _layoutFiles;
+    std::vector<engine::Texture2D*> _held;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "host/EngineLinks.h"
 #include "host/GameLink.h"
@@ -30,6 +31,13 @@ std::vector<std::string> printAbout(Kind kind, const std::string& path, engine::
         default:
             return printParticles(path, node);
     }
+}
+
+// What the texture cache holds: "> textures count=N pages=P bytes=B".
+std::string printTextures() {
+    engine::TextureCache::Usage usage = engine::TextureCache::getInstance()->getUsage();
+    return "> textures count=" + std::to_string(usage.textures) + " pages=" + std::to_string(usage.pages) +
+           " bytes=" + std::to_string(usage.bytes);
 }
 
 }  // namespace
@@ -219,6 +227,9 @@ bool ScenarioRunner::print(const ScriptCommand& cmd) {
     switch (cmd.kind) {
         case Kind::PRINT_HOUSE:
             _output(printHouse(_session.houseIndex()));
+            return true;
+        case Kind::PRINT_TEXTURES:
+            _output(printTextures());
             return true;
         case Kind::PRINT_SETTING: {
             auto value = _session.settingText(cmd.text);

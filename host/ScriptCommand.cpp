@@ -327,6 +327,10 @@ bool LineParser::parsePrint() {
         _cmd.kind = Kind::PRINT_HOUSE;
         return expectCount(2, "print house");
     }
+    if (what == "textures") {
+        _cmd.kind = Kind::PRINT_TEXTURES;
+        return expectCount(2, "print textures");
+    }
     if (what == "setting") {
         _cmd.kind = Kind::PRINT_SETTING;
         if (!expectCount(3, "print setting KEY")) {
@@ -351,7 +355,8 @@ bool LineParser::parsePrint() {
         _cmd.text = _tokens[2];
         return point(index, usage.c_str());
     }
-    return fail("unknown print command \"" + what + "\" (house, node, tree, setting, anim, slots or particles)");
+    return fail("unknown print command \"" + what +
+                "\" (house, node, tree, setting, anim, slots, particles or textures)");
 }
 
 bool LineParser::parseSnapshot() {

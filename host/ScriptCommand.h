@@ -46,6 +46,7 @@ struct ScriptCommand {
         PRINT_ANIM,
         PRINT_SLOTS,
         PRINT_PARTICLES,
+        PRINT_TEXTURES,
         SNAPSHOT,
         CAMERA,
     };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Texture2D.h"
+
 namespace engine {
 
 void RenderQueue::clear() {
@@ -61,12 +63,104 @@ void RenderQueue::addTriangles(Texture2D* texture, const BlendFunc& blend, const
     if (clipped.vertexCount == 0) {
         return;
     }
-    BatchKey key{texture, blend, currentAlphaThreshold()};
+    // A picture packed on a page is drawn from the page, so pictures of one page share a batch.
+    Texture2D* drawn = texture ? texture->getDrawnTexture() : nullptr;
+    BatchKey key{drawn, blend, currentAlphaThreshold()};
+    Recolour recolour = Recolour::NONE;
+    bool extendsOpenBatch =
+        !_commands.empty() && _commands.back().kind == RenderCommand::Kind::BATCH && _commands.back().key == key;
+    if (!extendsOpenBatch && key.alphaThreshold >= 1) {
+        recolour = joinOpenBatch(key);
+    }
     RenderCommand& batch = batchFor(key, clipped.vertexCount);
     uint32_t base = batch.vertexCount;
     appendVertices(clipped, transform);
+    if (texture && drawn != texture) {
+        mapToPage(*texture, clipped.vertexCount);
+    }
+    if (!texture && key.texture) {
+        paintWhite(*key.texture, _vertices.size() - clipped.vertexCount, _vertices.size());
+    }
+    applyRecolour(recolour, _vertices.size() - clipped.vertexCount, _vertices.size());
     appendIndices(clipped, base, batch);
     batch.vertexCount += clipped.vertexCount;
+}
+
+// Drawings that look the same in another key join the open batch instead of starting one: additive
+// triangles of a premultiplied texture as premultiplied ones with no alpha (colour adds, the alpha
+// below is kept), untextured ones (or an untextured batch just before) through the page's white
+// texel, their colour premultiplied when they blend straight.
+RenderQueue::Recolour RenderQueue::joinOpenBatch(BatchKey& key) {
+    if (_commands.empty() || _commands.back().kind != RenderCommand::Kind::BATCH ||
+        _commands.back().key.alphaThreshold != key.alphaThreshold) {
+        return Recolour::NONE;
+    }
+    RenderCommand& open = _commands.back();
+    if (!key.texture) {
+        return joinWhite(open, key);
+    }
+    if (open.key.texture == key.texture && key.texture->hasPremultipliedAlpha()) {
+        if (key.blend == ADDITIVE_PREMULTIPLIED && open.key.blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+            key.blend = BlendFunc::ALPHA_PREMULTIPLIED;
+            return Recolour::CLEAR_ALPHA;
+        }
+        if (key.blend == BlendFunc::ALPHA_PREMULTIPLIED && open.key.blend == ADDITIVE_PREMULTIPLIED) {
+            open.key.blend = BlendFunc::ALPHA_PREMULTIPLIED;
+            applyRecolour(Recolour::CLEAR_ALPHA, open.vertexStart, open.vertexStart + open.vertexCount);
+        }
+        return Recolour::NONE;
+    }
+    if (!open.key.texture && key.texture->hasWhiteTexel() && key.blend == BlendFunc::ALPHA_PREMULTIPLIED) {
+        adoptUntextured(open, key.texture);
+    }
+    return Recolour::NONE;
+}
+
+namespace {
+bool blendsOver(const BlendFunc& blend) {
+    return blend == BlendFunc::ALPHA_PREMULTIPLIED || blend == BlendFunc::ALPHA_NON_PREMULTIPLIED;
+}
+}  // namespace
+
+RenderQueue::Recolour RenderQueue::joinWhite(const RenderCommand& open, BatchKey& key) {
+    if (!open.key.texture || !open.key.texture->hasWhiteTexel() || open.key.blend != BlendFunc::ALPHA_PREMULTIPLIED ||
+        !blendsOver(key.blend)) {
+        return Recolour::NONE;
+    }
+    Recolour recolour = key.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED ? Recolour::PREMULTIPLY : Recolour::NONE;
+    key.texture = open.key.texture;
+    key.blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    return recolour;
+}
+
+void RenderQueue::adoptUntextured(RenderCommand& open, Texture2D* page) {
+    if (!blendsOver(open.key.blend)) {
+        return;
+    }
+    Recolour recolour = open.key.blend == BlendFunc::ALPHA_NON_PREMULTIPLIED ? Recolour::PREMULTIPLY : Recolour::NONE;
+    open.key.texture = page;
+    open.key.blend = BlendFunc::ALPHA_PREMULTIPLIED;
+    paintWhite(*page, open.vertexStart, open.vertexStart + open.vertexCount);
+    applyRecolour(recolour, open.vertexStart, open.vertexStart + open.vertexCount);
+}
+
+void RenderQueue::paintWhite(const Texture2D& page, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        _vertices[i].texCoord = Vec2(page.getWhiteU(), page.getWhiteV());
+    }
+}
+
+void RenderQueue::applyRecolour(Recolour recolour, size_t begin, size_t end) {
+    for (size_t i = begin; i < end && recolour != Recolour::NONE; ++i) {
+        Color4B& c = _vertices[i].color;
+        if (recolour == Recolour::CLEAR_ALPHA) {
+            c.a = 0;
+        } else {
+            c.r = static_cast<uint8_t>((c.r * c.a + 127) / 255);
+            c.g = static_cast<uint8_t>((c.g * c.a + 127) / 255);
+            c.b = static_cast<uint8_t>((c.b * c.a + 127) / 255);
+        }
+    }
 }
 
 void RenderQueue::appendVertices(const Triangles& triangles, const AffineTransform& transform) {
@@ -77,6 +171,17 @@ void RenderQueue::appendVertices(const Triangles& triangles, const AffineTransfo
         out[i].position = transform.apply(triangles.vertices[i].position);
         out[i].color = triangles.vertices[i].color;
         out[i].texCoord = triangles.vertices[i].texCoord;
+    }
+}
+
+void RenderQueue::mapToPage(const Texture2D& region, uint32_t count) {
+    const Texture2D& page = *region.getPage();
+    float pageW = static_cast<float>(page.getPixelsWide()), pageH = static_cast<float>(page.getPixelsHigh());
+    float scaleU = region.getPixelsWide() / pageW, scaleV = region.getPixelsHigh() / pageH;
+    float offsetU = region.getPageX() / pageW, offsetV = region.getPageY() / pageH;
+    Vertex* last = _vertices.data() + _vertices.size();
+    for (Vertex* v = last - count; v != last; ++v) {
+        v->texCoord = Vec2(offsetU + v->texCoord.x * scaleU, offsetV + v->texCoord.y * scaleV);
     }
 }
 

@@ -74,6 +74,9 @@ public:
     bool empty() const { return _commands.empty(); }
 
 private:
+    static constexpr BlendFunc ADDITIVE_PREMULTIPLIED{BlendFunc::ONE, BlendFunc::ONE};
+    // How vertices joining a batch of another key keep their look.
+    enum class Recolour { NONE, CLEAR_ALPHA, PREMULTIPLY };
     struct OpenClip {
         float alphaThreshold;
         bool marking;
@@ -81,6 +84,13 @@ private:
     float currentAlphaThreshold() const;
     RenderCommand& batchFor(const BatchKey& key, uint32_t vertexCount);
     void appendVertices(const Triangles& triangles, const AffineTransform& transform);
+    Recolour joinOpenBatch(BatchKey& key);
+    Recolour joinWhite(const RenderCommand& open, BatchKey& key);
+    void adoptUntextured(RenderCommand& open, Texture2D* page);
+    void paintWhite(const Texture2D& page, size_t begin, size_t end);
+    void applyRecolour(Recolour recolour, size_t begin, size_t end);
+    // Texture coordinates of a region's last count vertices, from the region's to its page's.
+    void mapToPage(const Texture2D& region, uint32_t count);
     void appendIndices(const Triangles& triangles, uint32_t base, RenderCommand& batch);
     void push(RenderCommand::Kind kind);
 

@@ -52,6 +52,17 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     }
 }
 
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    for (auto it = _frames.begin(); it != _frames.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it->second->release();
+            it = _frames.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SpriteFrameCache::removeSpriteFrames() {
     for (auto& entry : _frames) {
         entry.second->release();

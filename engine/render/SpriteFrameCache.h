@@ -18,6 +18,8 @@ public:
     bool hasSpriteFrame(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
+    // Forgets the frames only the cache holds, so their textures can be released.
+    void removeUnusedSpriteFrames();
 
 private:
     SpriteFrameCache() = default;

@@ -22,11 +22,8 @@ Color4B frameTexel(const Texture2D& texture, const Rect& rect, bool rotated, int
         tx = pixels(rect.origin.x) + pixels(rect.size.width) - 1 - y;
         ty = pixels(rect.origin.y) + x;
     }
-    if (tx < 0 || ty < 0 || tx >= texture.getPixelsWide() || ty >= texture.getPixelsHigh()) {
-        return Color4B(0, 0, 0, 0);
-    }
-    const uint8_t* p = &texture.getPixels()[(static_cast<size_t>(ty) * texture.getPixelsWide() + tx) * 4];
-    return Color4B(p[0], p[1], p[2], p[3]);
+    const uint8_t* p = texture.texelAt(tx, ty);
+    return p ? Color4B(p[0], p[1], p[2], p[3]) : Color4B(0, 0, 0, 0);
 }
 
 Image* copyFramePixels(const Sprite& sprite, Image* image) {

@@ -21,6 +21,9 @@ Texture2D::~Texture2D() {
     if (_glName != 0 && releaseHook) {
         releaseHook(this, _glName);
     }
+    if (_page) {
+        _page->release();
+    }
 }
 
 bool Texture2D::initWithImage(const Image* image) {
@@ -76,6 +79,38 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     _pixels.clear();
     _revision = nextRevision();
     return true;
+}
+
+bool Texture2D::initAsRegion(Texture2D* page, int x, int y, int width, int height) {
+    if (!page || page == this || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > page->_width ||
+        y + height > page->_height) {
+        return false;
+    }
+    page->retain();
+    if (_page) {
+        _page->release();
+    }
+    _page = page;
+    _pageX = x;
+    _pageY = y;
+    _width = width;
+    _height = height;
+    _premultiplied = page->_premultiplied;
+    _renderTarget = false;
+    _pixels.clear();
+    ++_revision;
+    return true;
+}
+
+const uint8_t* Texture2D::texelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) {
+        return nullptr;
+    }
+    if (_page) {
+        return _page->texelAt(_pageX + x, _pageY + y);
+    }
+    size_t index = (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+    return index + 4 <= _pixels.size() ? &_pixels[index] : nullptr;
 }
 
 }  // namespace engine

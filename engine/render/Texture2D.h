@@ -33,6 +33,26 @@ public:
     // premultiplied, rows from the bottom as GL draws them.
     bool initAsRenderTarget(int width, int height);
     bool isRenderTarget() const { return _renderTarget; }
+    // A picture packed on an atlas page: its own size and name, its pixels the page's at (x, y).
+    // It keeps the page alive; the renderer draws it from the page.
+    bool initAsRegion(Texture2D* page, int x, int y, int width, int height);
+    // The page of a region, null for a texture of its own.
+    Texture2D* getPage() const { return _page; }
+    int getPageX() const { return _pageX; }
+    int getPageY() const { return _pageY; }
+    // The texture the renderer binds: the page of a region, else this one.
+    Texture2D* getDrawnTexture() { return _page ? _page : this; }
+    // A page's opaque white spot, so untextured quads can be drawn in the page's batch; -1 when none.
+    void setWhiteTexel(float u, float v) {
+        _whiteU = u;
+        _whiteV = v;
+    }
+    bool hasWhiteTexel() const { return _whiteU >= 0; }
+    float getWhiteU() const { return _whiteU; }
+    float getWhiteV() const { return _whiteV; }
+    // The RGBA8 texel at (x, y) from the top-left, on the page for a region; null without pixels
+    // in memory or outside the picture.
+    const uint8_t* texelAt(int x, int y) const;
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
@@ -82,6 +102,11 @@ private:
     bool _standIn = false;
     bool _renderTarget = false;
     PixelBytes _pixels;
+    Texture2D* _page = nullptr;
+    int _pageX = 0;
+    int _pageY = 0;
+    float _whiteU = -1;
+    float _whiteV = -1;
     std::string _name;
     Filter _filter = Filter::LINEAR;
     Wrap _wrap = Wrap::CLAMP;

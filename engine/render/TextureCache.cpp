@@ -7,6 +7,8 @@
 #include "engine/base/ResetRegistry.h"
 #include "engine/base/Trace.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PackName.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -76,13 +78,40 @@ Texture2D* TextureCache::load(const std::string& name) {
     return createMissing(name);
 }
 
+// Null when the page cannot be had or does not match its frame list: the file is loaded instead.
+Texture2D* TextureCache::loadRegion(const std::string& name, const AtlasRegion& region) {
+    const AtlasPage& frameList = _pages.getPage(region);
+    if (!isPackRelativeName(frameList.name)) {
+        return nullptr;
+    }
+    Texture2D* page = addImage(frameList.name);
+    if (page->isStandIn() || page->getPixelsWide() != frameList.width || page->getPixelsHigh() != frameList.height) {
+        return nullptr;
+    }
+    auto* texture = new Texture2D();
+    if (!texture->initAsRegion(page, region.x, region.y, region.width, region.height)) {
+        delete texture;
+        return nullptr;
+    }
+    texture->setName(name);
+    texture->autorelease();
+    return texture;
+}
+
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (Texture2D* cached = getTextureForKey(name)) {
         return cached;
     }
-    Texture2D* texture = load(name);
-    if (texture->isStandIn() && TraceMute::isActive()) {
-        return texture;
+    Texture2D* texture = nullptr;
+    if (const AtlasRegion* region = _pages.findRegion(name)) {
+        texture = loadRegion(name, *region);
+    }
+    if (!texture) {
+        texture = load(name);
+        if (texture->isStandIn() && TraceMute::isActive()) {
+            return texture;
+        }
+        markWhiteTexel(name, texture);
     }
     addTexture(name, texture);
     return texture;
@@ -90,7 +119,26 @@ Texture2D* TextureCache::addImage(const std::string& name) {
 
 void TextureCache::addDecoded(const std::string& name, Texture2D* texture) {
     ++_decodes;
+    markWhiteTexel(name, texture);
     addTexture(name, texture);
+}
+
+// A page gets its white region's middle, so colour quads can join its batches.
+void TextureCache::markWhiteTexel(const std::string& name, Texture2D* texture) {
+    float u = 0, v = 0;
+    if (texture && !texture->isStandIn() && _pages.findWhiteTexel(name, u, v)) {
+        texture->setWhiteTexel(u, v);
+    }
+}
+
+std::string TextureCache::fileToDecode(const std::string& name) {
+    if (const AtlasRegion* region = _pages.findRegion(name)) {
+        const AtlasPage& page = _pages.getPage(*region);
+        if (isPackRelativeName(page.name)) {
+            return page.name;
+        }
+    }
+    return name;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
@@ -136,6 +184,42 @@ void TextureCache::removeAllTextures() {
         entry.second->release();
     }
     _textures.clear();
+    _pages.reset();
+}
+
+bool TextureCache::isKept(const std::string& name, const Texture2D* texture) const {
+    return texture->isStandIn() || AtlasPages::isShellPage(name);
+}
+
+void TextureCache::removeUnusedTextures() {
+    bool released = true;
+    while (released) {
+        released = false;
+        for (auto it = _textures.begin(); it != _textures.end();) {
+            if (it->second->getReferenceCount() == 1 && !isKept(it->first, it->second)) {
+                it->second->release();
+                it = _textures.erase(it);
+                released = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+TextureCache::Usage TextureCache::getUsage() {
+    Usage usage;
+    for (const auto& entry : _textures) {
+        const Texture2D* texture = entry.second;
+        ++usage.textures;
+        if (_pages.isPage(entry.first)) {
+            ++usage.pages;
+        }
+        if (!texture->getPage() && !texture->isRenderTarget()) {
+            usage.bytes += static_cast<size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
+        }
+    }
+    return usage;
 }
 
 }  // namespace engine

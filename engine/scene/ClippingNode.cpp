@@ -20,7 +20,7 @@ float spriteAlphaAt(const Sprite* sprite, const Vec2& local) {
         return -1;
     }
     Texture2D* texture = sprite->getTexture();
-    if (!texture || texture->getPixels().empty() || size.width <= 0 || size.height <= 0) {
+    if (!texture || !texture->texelAt(0, 0) || size.width <= 0 || size.height <= 0) {
         return 1;
     }
     const Rect& rect = sprite->getTextureRect();
@@ -34,9 +34,7 @@ float spriteAlphaAt(const Sprite* sprite, const Vec2& local) {
     int py = static_cast<int>(rect.origin.y + v * rect.size.height);
     px = std::clamp(px, 0, texture->getPixelsWide() - 1);
     py = std::clamp(py, 0, texture->getPixelsHigh() - 1);
-    size_t index =
-        (static_cast<size_t>(py) * static_cast<size_t>(texture->getPixelsWide()) + static_cast<size_t>(px)) * 4 + 3;
-    return texture->getPixels()[index] / 255.0f;
+    return texture->texelAt(px, py)[3] / 255.0f;
 }
 
 }  // namespace

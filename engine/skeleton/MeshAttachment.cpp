@@ -1,6 +1,6 @@
 #include "engine/skeleton/MeshAttachment.h"
 
-#include "engine/skeleton/Atlas.h"
+#include "engine/render/Atlas.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/skeleton/Atlas.h"
+#include "engine/render/Atlas.h"
 #include "engine/skeleton/Bone.h"
 
 namespace engine {

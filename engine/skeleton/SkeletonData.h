@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/skeleton/Atlas.h"
+#include "engine/render/Atlas.h"
 #include "engine/skeleton/BoneData.h"
 #include "engine/skeleton/EventData.h"
 #include "engine/skeleton/SkeletonAnimation.h"

@@ -5,7 +5,7 @@
 #include "engine/base/ResetRegistry.h"
 #include "engine/base/Trace.h"
 #include "engine/platform/PackName.h"
-#include "engine/skeleton/Atlas.h"
+#include "engine/render/Atlas.h"
 #include "engine/skeleton/SkeletonFiles.h"
 #include "engine/skeleton/SkeletonJson.h"
 

@@ -1,6 +1,6 @@
 #include "engine/skeleton/SkeletonDrawList.h"
 
-#include "engine/skeleton/Atlas.h"
+#include "engine/render/Atlas.h"
 #include "engine/skeleton/MeshAttachment.h"
 #include "engine/skeleton/RegionAttachment.h"
 #include "engine/skeleton/Skeleton.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/render/Atlas.h"
 #include "engine/skeleton/AnimationReader.h"
-#include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/BoundingBoxAttachment.h"
 #include "engine/skeleton/MeshAttachment.h"
 #include "engine/skeleton/RegionAttachment.h"

@@ -66,7 +66,8 @@ TEST_F(HousePreloadTest, StepsStopWithinTheirBudgetAndFinishReadsTheRest) {
     }
     EXPECT_GT(steps, static_cast<int>(decodes() - before));  // more steps than pictures
     EXPECT_TRUE(engine::SkeletonDataCache::getInstance()->has("huijia_ditu2.json", "huijia_ditu2.atlas", 1));
-    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("huijia_ditu3.png"), nullptr);
+    auto* cache = engine::TextureCache::getInstance();
+    EXPECT_NE(cache->getTextureForKey(cache->fileToDecode("huijia_ditu3.png")), nullptr);
     preload.finish(HouseTable::recordOf(houseMaze));
     EXPECT_FALSE(engine::SkeletonDataCache::getInstance()->has("jiejing_shu.json", "jiejing_shu.atlas", 1));
 }

@@ -5,7 +5,7 @@
 
 #include "SkeletonExercise.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/skeleton/Atlas.h"
+#include "engine/render/Atlas.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace {

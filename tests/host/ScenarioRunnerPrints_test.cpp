@@ -215,4 +215,19 @@ TEST(ScenarioPrints, TyposInTheNewPrintsAreBadLines) {
     }
 }
 
+// A change of house lets go of the old house's pictures: on the street after the table house the
+// texture cache holds what it holds on a street the game started on.
+TEST(ScenarioPrints, TexturesAfterAChangeOfHouseAreThoseOfTheNewHouseAlone) {
+    auto fromTable =
+        answers(runHostScript("house 23\nstart\nwait 2.5\nprint textures\nkey back\nwait 4\nprint house\n"
+                              "print textures\n"));
+    auto fresh = answers(runHostScript("house 10\nstart\nwait 2\nprint textures\n"));
+    ASSERT_EQ(fromTable.size(), 3u);
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(fromTable[1], "> house 10");
+    EXPECT_EQ(fromTable[2], fresh[0]);
+    EXPECT_GT(std::stoll(field(fromTable[0], "bytes")), std::stoll(field(fromTable[2], "bytes")));
+    EXPECT_EQ(field(fresh[0], "pages"), "2") << "the shell's page and the street's";
+}
+
 }  // namespace

@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"host autoclose 2.5", Kind::HOST_AUTOCLOSE, 0},
         GoodLine{"host autoclose off", Kind::HOST_AUTOCLOSE, 0}, GoodLine{"print house", Kind::PRINT_HOUSE, 0},
         GoodLine{"print node @", Kind::PRINT_NODE, 1}, GoodLine{"print tree @@/#1115", Kind::PRINT_TREE, 1},
-        GoodLine{"print setting exp", Kind::PRINT_SETTING, 0}, GoodLine{"snapshot out/street.png", Kind::SNAPSHOT, 0}));
+        GoodLine{"print setting exp", Kind::PRINT_SETTING, 0}, GoodLine{"print textures", Kind::PRINT_TEXTURES, 0},
+        GoodLine{"snapshot out/street.png", Kind::SNAPSHOT, 0}));
 
 struct BadLine {
     const char* line;
@@ -66,22 +67,21 @@ TEST_P(BadScriptLine, GivesAClearError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadScriptLine,
-    testing::Values(BadLine{"tapp 1 2", "unknown command \"tapp\""}, BadLine{"wait", "expected \"wait S\""},
-                    BadLine{"wait -1", "0 or more"}, BadLine{"wait soon", "seconds"},
-                    BadLine{"frames 1.5", "whole number"}, BadLine{"size 800", "expected \"size W H\""},
-                    BadLine{"size 0 600", "whole number from 1 to 8192"},
-                    BadLine{"size 800 8193", "the height must be a whole number from 1 to 8192, got \"8193\""},
-                    BadLine{"house 99", "house \"99\" is no house; the houses are 1, 5, 7, 10, 16,"},
-                    BadLine{"house 6", "is no house"}, BadLine{"house -1", "is no house"}, BadLine{"tap 10", "tap X Y"},
-                    BadLine{"tap 10 20 30", "tap X Y"}, BadLine{"tap @#x", "not a tag"},
-                    BadLine{"tap @a//b", "empty path segment"}, BadLine{"down @[-1]", "child index"},
-                    BadLine{"drag 0 0 1 1", "drag X0 Y0 X1 Y1 S"}, BadLine{"key home", "\"back\" or \"other\""},
-                    BadLine{"host close", "unknown host command"},
-                    BadLine{"host cacheRewardDone yes 3", "DONE must be"},
-                    BadLine{"host offer showMessage maybe", "\"on\" or \"off\""},
-                    BadLine{"print node page", "print node @PATH"}, BadLine{"print size", "unknown print command"},
-                    BadLine{"setting level", "setting KEY VALUE"}, BadLine{"snapshot", "snapshot FILE"},
-                    BadLine{"start now", "expected \"start\""}, BadLine{"camera now", "expected \"camera\""}));
+    testing::Values(
+        BadLine{"tapp 1 2", "unknown command \"tapp\""}, BadLine{"wait", "expected \"wait S\""},
+        BadLine{"wait -1", "0 or more"}, BadLine{"wait soon", "seconds"}, BadLine{"frames 1.5", "whole number"},
+        BadLine{"size 800", "expected \"size W H\""}, BadLine{"size 0 600", "whole number from 1 to 8192"},
+        BadLine{"size 800 8193", "the height must be a whole number from 1 to 8192, got \"8193\""},
+        BadLine{"house 99", "house \"99\" is no house; the houses are 1, 5, 7, 10, 16,"},
+        BadLine{"house 6", "is no house"}, BadLine{"house -1", "is no house"}, BadLine{"tap 10", "tap X Y"},
+        BadLine{"tap 10 20 30", "tap X Y"}, BadLine{"tap @#x", "not a tag"}, BadLine{"tap @a//b", "empty path segment"},
+        BadLine{"down @[-1]", "child index"}, BadLine{"drag 0 0 1 1", "drag X0 Y0 X1 Y1 S"},
+        BadLine{"key home", "\"back\" or \"other\""}, BadLine{"host close", "unknown host command"},
+        BadLine{"host cacheRewardDone yes 3", "DONE must be"},
+        BadLine{"host offer showMessage maybe", "\"on\" or \"off\""}, BadLine{"print node page", "print node @PATH"},
+        BadLine{"print size", "unknown print command"}, BadLine{"print textures now", "print textures"},
+        BadLine{"setting level", "setting KEY VALUE"}, BadLine{"snapshot", "snapshot FILE"},
+        BadLine{"start now", "expected \"start\""}, BadLine{"camera now", "expected \"camera\""}));
 
 TEST(ScriptLine, BlankAndCommentLinesAreNothing) {
     for (const char* line : {"", "   ", "# only a comment", "\t# indented comment"}) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Trace.h"
-#include "engine/skeleton/Atlas.h"
+#include "engine/render/Atlas.h"
 #include "engine/skeleton/BoundingBoxAttachment.h"
 #include "engine/skeleton/MeshAttachment.h"
 #include "engine/skeleton/RegionAttachment.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/skeleton/Atlas.h"
+#include "engine/render/Atlas.h"
 
 namespace engine {
 

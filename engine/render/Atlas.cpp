@@ -1,14 +1,14 @@
-#include "engine/skeleton/Atlas.h"
+#include "engine/render/Atlas.h"
 
 #include <fstream>
 #include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/platform/PackName.h"
+#include "engine/render/AtlasParser.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
-#include "engine/skeleton/AtlasParser.h"
 #include "engine/skeleton/SkeletonFiles.h"
 
 namespace engine {

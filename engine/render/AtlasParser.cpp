@@ -1,4 +1,4 @@
-#include "engine/skeleton/AtlasParser.h"
+#include "engine/render/AtlasParser.h"
 
 #include <algorithm>
 #include <cerrno>
