@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/platform/Director.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -53,6 +54,8 @@ PrintScreenManager* PrintScreenManager::getInstance() {
     }
     return s_instance;
 }
+
+PrintScreenManager::~PrintScreenManager() = default;
 
 void PrintScreenManager::destroyInstance() {
     delete s_instance;
@@ -188,6 +191,7 @@ void PrintScreenManager::beginSavePrintScreen() {
     }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) {
+        finishWritingPicture();
         savePrintScreening(_saveType);
         return;
     }
@@ -196,9 +200,22 @@ void PrintScreenManager::beginSavePrintScreen() {
     scene->runAction(
         engine::Sequence::create(engine::DelayTime::create(kHostCallDelay), engine::CallFunc::create([saveType] {
                                      if (s_instance) {
+                                         s_instance->finishWritingPicture();
                                          s_instance->savePrintScreening(saveType);
                                      }
                                  })));
+}
+
+void PrintScreenManager::finishWritingPicture() {
+    if (!_pictureWrite) {
+        return;
+    }
+    std::string error;
+    if (!_pictureWrite->finish(&error)) {
+        engine::log("printScreen: cannot write %s: %s", _pictureWrite->getPath().c_str(), error.c_str());
+        _isSaved = false;
+    }
+    _pictureWrite.reset();
 }
 
 // True only when the picture is in the file the host named; a later press tries again otherwise.
@@ -212,8 +229,11 @@ bool PrintScreenManager::writePicture() {
         engine::logText("printScreen: the host gives no path for the picture");
         return false;
     }
+    // A write still going (a picture saved just before) ends first: its failure must not reach this one.
+    finishWritingPicture();
     std::string error;
-    if (!_renderTexture->saveToFile(path, &error)) {
+    _pictureWrite = _renderTexture->saveToFileInBackground(path, &error);
+    if (!_pictureWrite) {
         engine::log("printScreen: cannot write %s: %s", path.c_str(), error.c_str());
         return false;
     }

@@ -1,6 +1,7 @@
 // Takes pictures of the current house and hands them to the host to save, share or e-mail.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 
 namespace engine {
 class Node;
-}
+class PngFileWrite;
+}  // namespace engine
 
 class PrintScreenManager {
 public:
@@ -20,6 +22,7 @@ public:
     static constexpr double kHostCallDelay = 0.4;
 
     static PrintScreenManager* getInstance();
+    ~PrintScreenManager();
     // Forgets the singleton, for a fresh app in the same process.
     static void destroyInstance();
 
@@ -30,7 +33,8 @@ public:
     void savePrintScreen();
     void sharePrintScreen();
     void sendEmailPrintScreen();
-    // Writes the picture once, then calls the host for the press's type after 0.4 s.
+    // Writes the picture once (encoded and written in the background), then calls the host for the
+    // press's type after 0.4 s, once the file is whole.
     void beginSavePrintScreen();
     void savePrintScreening(int saveType);
 
@@ -43,6 +47,8 @@ public:
 
 private:
     bool writePicture();
+    // Waits for the picture's file; a write that failed leaves the picture unsaved.
+    void finishWritingPicture();
     void hideForPicture();
     void showAfterPicture();
     void drawHouse();
@@ -51,4 +57,5 @@ private:
     engine::RefPtr<engine::RenderTexture> takeAlbumSpare();
 
     std::vector<engine::Node*> _hidden;
+    std::unique_ptr<engine::PngFileWrite> _pictureWrite;
 };

@@ -48,6 +48,9 @@ GLResources::~GLResources() {
     if (_white) {
         _deadTextures.push_back(_white);
     }
+    for (const SharedDepthStencil& shared : _sharedDepthStencils) {
+        _deadRenderbuffers.push_back(shared.renderbuffer);
+    }
     deletePending();
 }
 
@@ -156,6 +159,22 @@ void GLResources::bindWhite() {
     glBindTexture(GL_TEXTURE_2D, _white);
 }
 
+uint32_t GLResources::depthStencilFor(const RenderTarget* target, bool* own) {
+    const int w = target->getWidth(), h = target->getHeight();
+    *own = !target->sharesDepthStencil();
+    if (*own) {
+        return createDepthStencilBuffer(w, h);
+    }
+    for (const SharedDepthStencil& shared : _sharedDepthStencils) {
+        if (shared.width == w && shared.height == h) {
+            return shared.renderbuffer;
+        }
+    }
+    const uint32_t renderbuffer = createDepthStencilBuffer(w, h);
+    _sharedDepthStencils.push_back({w, h, renderbuffer});
+    return renderbuffer;
+}
+
 bool GLResources::prepareTarget(RenderTarget* target) {
     Texture2D* texture = target->getTexture();
     if (!texture) {
@@ -179,8 +198,10 @@ bool GLResources::prepareTarget(RenderTarget* target) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    GLuint renderbuffer = attachDepthStencilBuffer(target->getWidth(), target->getHeight());
-    target->adoptGL(_id, framebuffer, renderbuffer);
+    bool ownBuffer = false;
+    const GLuint renderbuffer = depthStencilFor(target, &ownBuffer);
+    attachDepthStencilBuffer(renderbuffer);
+    target->adoptGL(_id, framebuffer, ownBuffer ? renderbuffer : 0);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {

@@ -33,6 +33,8 @@ public:
     // Runs the deletions queued since the last call. The context must be current.
     void deletePending();
     size_t getTextureCount() const { return _owners.size(); }
+    // Depth-stencil buffers the targets that share one use (one per target size).
+    size_t getSharedDepthStencilCount() const { return _sharedDepthStencils.size(); }
 
     // Called when a render target dies; deletion waits for its renderer's next drawing.
     static void releaseTarget(uint64_t ownerId, uint32_t framebuffer, uint32_t renderbuffer);
@@ -43,12 +45,21 @@ private:
     uint32_t create(Texture2D* texture);
     void upload(Texture2D* texture);
     void applyParameters(const Texture2D* texture);
+    // The renderbuffer of target's depth and stencil: the shared one of its size or one of its own.
+    uint32_t depthStencilFor(const RenderTarget* target, bool* own);
+
+    struct SharedDepthStencil {
+        int width;
+        int height;
+        uint32_t renderbuffer;
+    };
 
     uint64_t _id;
     std::unordered_map<uint32_t, const Texture2D*> _owners;
     std::vector<uint32_t> _deadTextures;
     std::vector<uint32_t> _deadFramebuffers;
     std::vector<uint32_t> _deadRenderbuffers;
+    std::vector<SharedDepthStencil> _sharedDepthStencils;
     uint32_t _white = 0;
 };
 

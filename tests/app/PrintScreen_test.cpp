@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/MenuLayer.h"
 #include "app/PrintScreen.h"
 #include "app/PrintScreenManager.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Sprite.h"
@@ -237,6 +239,45 @@ TEST_F(PrintScreenTest, SaveThenShareWritesOneFileAndCallsTheHostTwice) {
     EXPECT_EQ(hostCalls("savePrintScreen"), 1u);
     EXPECT_EQ(hostCalls("sharePrintScreen"), 1u);
     EXPECT_EQ(hostCalls("getSDPictures"), 1u);
+}
+
+// The picture is encoded and written in the background; when the host is called the file is a whole
+// PNG of the window under its own name, and the trace has "file PATH" right after the path was asked.
+TEST_F(PrintScreenTest, TheFileIsWholeWhenTheHostIsCalled) {
+    const std::string path = pictures.path() + "/shot.png";
+    hostActivity.offerText("getSDPictures", path);
+    struct Seen {
+        bool decoded = false;
+        int width = 0;
+        size_t filesInFolder = 0;
+    } seen;
+    engine::HostBridge::getInstance()->offerVoidMethod(engine::HostBridge::kActivityClass, "savePrintScreen", [&] {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::Image image;
+        seen.decoded = image.initWithImageData(bytes.data(), bytes.size());
+        seen.width = image.getWidth();
+        for (const auto& entry : std::filesystem::directory_iterator(pictures.path())) {
+            (void)entry;
+            ++seen.filesInFolder;
+        }
+    });
+    startAt(houseAlbum, 2048, 1536);
+    openPanel(false);
+    trace.clear();
+    press("xiangce_jiepingkuang.png");
+    wait(0.5);
+    engine::HostBridge::getInstance()->withdrawMethod(engine::HostBridge::kActivityClass, "savePrintScreen");
+    EXPECT_TRUE(seen.decoded) << "the host was called before the file was whole";
+    EXPECT_EQ(seen.width, 2048);
+    EXPECT_EQ(seen.filesInFolder, 1u) << "a temporary file was still there";
+    std::vector<std::string> order;
+    for (const std::string& line : trace.untimed()) {
+        if (line == "host getSDPictures" || line == "file " + path || line == "host savePrintScreen") {
+            order.push_back(line);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"host getSDPictures", "file " + path, "host savePrintScreen"}));
 }
 
 TEST_F(PrintScreenTest, APictureNotWrittenIsTriedAgainAndTheHostIsStillCalled) {
