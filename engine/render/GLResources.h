@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class GLContext;
 class RenderTarget;
 class Texture2D;
 
@@ -41,6 +42,9 @@ public:
 
 private:
     static void onTextureReleased(const Texture2D* texture, uint32_t glName);
+    static bool onPixelsWanted(const Texture2D* texture, std::vector<uint8_t>& pixels);
+    // Reads one of this renderer's textures back (its context made current for the time).
+    bool readBack(const Texture2D* texture, std::vector<uint8_t>& pixels);
     bool owns(const Texture2D* texture) const;
     uint32_t create(Texture2D* texture);
     void upload(Texture2D* texture);
@@ -55,6 +59,8 @@ private:
     };
 
     uint64_t _id;
+    // Current when this was made: where its textures live.
+    GLContext* _context;
     std::unordered_map<uint32_t, const Texture2D*> _owners;
     std::vector<uint32_t> _deadTextures;
     std::vector<uint32_t> _deadFramebuffers;
