@@ -291,6 +291,8 @@ void GameScene::delayQuickUpdate(float) {
 void GameScene::replaceUpdate(float) { replaceLayer(); }
 
 void GameScene::replaceLayer() {
+    // The frame figures report the house's build apart from the frames of play.
+    engine::Director::getInstance()->markLoadingFrame();
     GameSoundManager::stopAllEffect();
     engine::Node* background = getChildByTag(kTagBackground);
     engine::Node* mediator = getChildByTag(kTagMediator);

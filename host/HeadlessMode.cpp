@@ -1,14 +1,19 @@
 #include "host/HeadlessMode.h"
 
 #include <cstdio>
+#include <iostream>
 #include <optional>
 
+#include "engine/platform/Director.h"
+#include "engine/render/NullRenderer.h"
 #include "host/DataDir.h"
 #include "host/FramePacer.h"
 #include "host/FrameStats.h"
 #include "host/GameSession.h"
 #include "host/ScenarioRunner.h"
+#include "host/ScenarioStage.h"
 #include "host/Script.h"
+#include "host/ScriptDialogue.h"
 #include "host/SessionSetup.h"
 #include "host/StopSignals.h"
 #include "host/TraceOutput.h"
@@ -20,8 +25,27 @@ namespace {
 // The shell's convention for a run ended by a signal.
 int exitCodeForSignal(int signal) { return 128 + signal; }
 
-int runScript(const HostOptions& options) {
-    Script script = loadScript(options.script);
+// With --stats the frames are recorded, never drawn, so their figures count the draws and uploads
+// the GL renderer would make. Pictures still draw off screen as in any headless run.
+void gatherStats(const HostOptions& options, FrameStats& stats, engine::NullRenderer& recorder) {
+    if (!options.stats) {
+        return;
+    }
+    auto* director = engine::Director::getInstance();
+    director->setFrameRecorder(&recorder);
+    stats.gatherFrom(*director);
+}
+
+// The script's name in messages.
+std::string scriptName(const HostOptions& options) {
+    return options.script == kScriptFromStdin ? "standard input" : options.script;
+}
+
+}  // namespace
+
+int runScript(const HostOptions& options, const StageMaker& makeStage) {
+    const bool dialogue = options.script == kScriptFromStdin;
+    Script script = dialogue ? Script{} : loadScript(options.script);
     if (!script.ok()) {
         const ScriptError& e = script.errors.front();
         if (e.line == 0) {
@@ -46,17 +70,19 @@ int runScript(const HostOptions& options) {
         }
     }
     FrameStats stats;
+    engine::NullRenderer recorder;
     int code = 0;
     {
         TraceToStdout trace(true);
-        GameSession session;
-        configureSession(session, options, dataDir);
-        ScenarioRunner runner(session, printLine, makeOffscreenCapture());
-        runner.setStopCheck([] { return StopSignals::received() != 0; });
+        std::unique_ptr<ScenarioStage> stage = makeStage(dataDir);
+        gatherStats(options, stats, recorder);
+        ScenarioRunner runner(stage->session(), printLine, stage->makeCapture());
+        runner.setStopCheck([&stage] { return StopSignals::received() != 0 || stage->closed(); });
         ScriptError error;
-        if (!runner.run(script, &error) && StopSignals::received()) {
+        bool ran = dialogue ? runDialogue(runner, std::cin, printLine, &error) : runner.run(script, &error);
+        if (!ran && StopSignals::received()) {
             int signal = StopSignals::received();
-            std::fprintf(stderr, "tulagala: %s, line %d: stopped by %s\n", options.script.c_str(), error.line,
+            std::fprintf(stderr, "tulagala: %s, line %d: stopped by %s\n", scriptName(options).c_str(), error.line,
                          StopSignals::nameOf(signal));
             code = exitCodeForSignal(signal);
         } else if (!error.message.empty()) {
@@ -69,15 +95,19 @@ int runScript(const HostOptions& options) {
     return code;
 }
 
+namespace {
+
 // The game on its own at 60 frames a second of wall time, until a signal or the exit dialog's "leave".
 int runFree(const HostOptions& options) {
     std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     TraceToStdout trace(options.trace);
     StopSignals signals;
     FrameStats stats;
+    engine::NullRenderer recorder;
     {
         GameSession session;
         configureSession(session, options, dataDir);
+        gatherStats(options, stats, recorder);
         session.activity().setAutoclose(3.0);
         session.activity().setRewardReadyAt(3.0);
         session.start();
@@ -93,6 +123,11 @@ int runFree(const HostOptions& options) {
 
 }  // namespace
 
-int runHeadless(const HostOptions& options) { return options.script.empty() ? runFree(options) : runScript(options); }
+int runHeadless(const HostOptions& options) {
+    if (options.script.empty()) {
+        return runFree(options);
+    }
+    return runScript(options, [&options](const std::string& dataDir) { return makeHeadlessStage(options, dataDir); });
+}
 
 }  // namespace host

@@ -55,6 +55,15 @@ bool ScenarioRunner::run(const Script& script, ScriptError* error) {
     return true;
 }
 
+bool ScenarioRunner::runLine(const std::string& line, int lineNumber, std::string* error) {
+    ParseResult parsed = parseScriptLine(line, lineNumber);
+    if (!parsed.error.empty()) {
+        *error = parsed.error;
+        return false;
+    }
+    return !parsed.command || runCommand(*parsed.command, error);
+}
+
 void ScenarioRunner::runFrames(long long count) {
     for (long long i = 0; i < count && !stopAsked(); ++i) {
         _session.runFrame();

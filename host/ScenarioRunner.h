@@ -23,10 +23,12 @@ public:
     void setStopCheck(std::function<bool()> shouldStop) { _shouldStop = std::move(shouldStop); }
     // One command; false with a message on failure.
     bool runCommand(const ScriptCommand& cmd, std::string* error);
+    // One line of script text, checked then run; a blank or comment line does nothing.
+    bool runLine(const std::string& line, int lineNumber, std::string* error);
+    bool stopAsked() const { return _shouldStop && _shouldStop(); }
 
 private:
     bool applySetup(const ScriptCommand& cmd);
-    bool stopAsked() const { return _shouldStop && _shouldStop(); }
     // Whole frames, until a stop is asked.
     void runFrames(long long count);
     bool resolvePoint(const ScriptPoint& point, engine::Vec2* out, std::string* error);

@@ -78,7 +78,7 @@ void reportStats(const HostOptions& options, const FrameStats& stats) {
         return;
     }
     auto* director = engine::Director::getInstance();
-    std::fprintf(stderr, "%s\n", stats.summary(director->getTotalFrames(), director->getTime()).c_str());
+    std::fprintf(stderr, "%s\n", stats.line(director->getTotalFrames(), director->getTime()).c_str());
 }
 
 }  // namespace host

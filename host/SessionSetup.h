@@ -23,7 +23,7 @@ void reportUnwritableDataDir(const HostOptions& options);
 // over; said on standard error. False, with the reason said, when they could not be moved. A
 // scenario's own temporary folder has nothing to set aside.
 bool startOverIfAsked(const HostOptions& options);
-// With --stats: the frame figures on standard error.
+// With --stats: the frame figures' line on standard error.
 void reportStats(const HostOptions& options, const FrameStats& stats);
 
 }  // namespace host

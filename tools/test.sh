@@ -17,6 +17,12 @@ export EGL_PLATFORM=surfaceless
 # busy at exit, crashed LeakSanitizer's stop-the-world pass in the sanitizer run.
 export MESA_SHADER_CACHE_DISABLE=true
 
+# The four trees take about 6 GB; a full disk otherwise shows up late, as a failed link.
+free_kb="$(df -Pk . | awk 'NR == 2 { print $4 }')"
+if [ -n "$free_kb" ] && [ "$free_kb" -lt $((8 * 1024 * 1024)) ]; then
+  echo "test: only $((free_kb / 1024 / 1024)) GB free here; the four trees need about 6 GB" >&2
+fi
+
 summary=()
 # One row of the table: tree, passed, failed, seconds, and what stopped it when something did.
 record() {

@@ -1,5 +1,7 @@
 #include "engine/platform/Director.h"
 
+#include <chrono>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/DebugCheck.h"
@@ -98,19 +100,16 @@ void Director::deliverInput() {
     }
 }
 
-void Director::drawScene() {
-    if (_renderer && _runningScene) {
-        _renderer->drawScene(_runningScene);
+RenderStats Director::drawScene() {
+    Renderer* renderer = _renderer ? _renderer : _frameRecorder;
+    if (!renderer || !_runningScene) {
+        return RenderStats();
     }
-    if (_afterDraw) {
-        _afterDraw();
-    }
+    renderer->drawScene(_runningScene);
+    return renderer->getFrameStats();
 }
 
-void Director::mainLoop() {
-    if (!_animating) {
-        return;
-    }
+RenderStats Director::runFrame() {
     setNextScene();
     _time += _interval;
     ++_frames;
@@ -121,8 +120,34 @@ void Director::mainLoop() {
     deliverInput();
     _actionManager->update(_interval);
     _scheduler->update(_interval);
-    drawScene();
+    return drawScene();
+}
+
+void Director::mainLoop() {
+    if (!_animating) {
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+    double executedBefore = executedDrawingSeconds();
+    _loadingFrame = false;
+    FrameCost cost;
+    cost.drawing = runFrame();
+    Clock::duration spent = Clock::now() - start;
+    double executed = executedDrawingSeconds() - executedBefore;
+    // The host's hook (its overlay, presenting the frame) is not the game's cost.
+    if (_afterDraw) {
+        _afterDraw();
+    }
+    Clock::time_point poolStart = Clock::now();
     AutoreleasePool::getInstance().clear();
+    spent += Clock::now() - poolStart;
+    cost.cpuSeconds = std::chrono::duration<double>(spent).count() - executed;
+    cost.gameTime = _time;
+    cost.loading = _loadingFrame;
+    if (_frameEnd) {
+        _frameEnd(cost);
+    }
 }
 
 void Director::reset() {
@@ -155,7 +180,10 @@ void Director::reset() {
     _interval = 1.0 / 60.0;
     _winSize = Size(1024, 768);
     _renderer = nullptr;
+    _frameRecorder = nullptr;
     _afterDraw = nullptr;
+    _frameEnd = nullptr;
+    _loadingFrame = false;
     Trace::setTime(0);
 }
 

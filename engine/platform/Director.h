@@ -10,6 +10,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/events/Event.h"
 #include "engine/events/KeyCode.h"
+#include "engine/platform/FrameCost.h"
 
 namespace engine {
 
@@ -68,6 +69,15 @@ public:
     Renderer* getRenderer() const { return _renderer; }
     // Called after the scene is drawn (hosts draw their overlays there).
     void setAfterDrawHook(std::function<void()> hook) { _afterDraw = std::move(hook); }
+    // Records each frame where no renderer draws it: visits the scene and builds its draw list as
+    // a renderer would, without becoming the renderer pictures draw with. For frame figures of
+    // runs that draw nothing.
+    void setFrameRecorder(Renderer* recorder) { _frameRecorder = recorder; }
+    // Called at the end of each frame with what it cost.
+    void setFrameEndHook(std::function<void(const FrameCost&)> hook) { _frameEnd = std::move(hook); }
+    // Marks the frame running now as a loading frame (a house built under the loading curtain):
+    // frame figures report it apart.
+    void markLoadingFrame() { _loadingFrame = true; }
 
     // Ends the running scene and clears every timer, action, listener, cache and static,
     // so a fresh engine can start in the same process.
@@ -86,7 +96,10 @@ private:
     void setNextScene();
     void deliverInput();
     void deliverTouch(const InputEvent& input);
-    void drawScene();
+    // The frame's own work: the clock, input, actions, timers and updates, then the drawing.
+    RenderStats runFrame();
+    // Draws or records the running scene; returns the figures of that drawing (zero when none).
+    RenderStats drawScene();
 
     Size _winSize{1024, 768};
     double _interval = 1.0 / 60.0;
@@ -97,7 +110,10 @@ private:
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
     Renderer* _renderer = nullptr;
+    Renderer* _frameRecorder = nullptr;
     std::function<void()> _afterDraw;
+    std::function<void(const FrameCost&)> _frameEnd;
+    bool _loadingFrame = false;
     std::vector<InputEvent> _input;
     Touch* _touch = nullptr;
     int _nextTouchId = 0;

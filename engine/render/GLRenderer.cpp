@@ -8,6 +8,7 @@
 #include "engine/platform/Director.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Image.h"
+#include "engine/render/QueueTextures.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 
@@ -69,11 +70,18 @@ bool GLRenderer::frameSurface(Surface* surface) {
     return true;
 }
 
+// Building the list ends where the drawer starts; what the drawer does is the GL work.
 void GLRenderer::drawQueue(RenderQueue& queue, const Surface& surface, const Color4F* clear, double startSeconds) {
     queue.finish();
     _lastStats = RenderStats();
     _lastStats.droppedTriangles = queue.droppedTriangles();
+    _lastStats.textures = static_cast<uint32_t>(texturesOf(queue).size());
+    uint64_t uploadsBefore = _drawer.resources().getUploadCount();
+    double executeStart = wallSeconds();
     _drawer.draw(queue, surface, clear, _lastStats);
+    _lastStats.executeSeconds = wallSeconds() - executeStart;
+    addExecutedDrawingSeconds(_lastStats.executeSeconds);
+    _lastStats.uploads = static_cast<uint32_t>(_drawer.resources().getUploadCount() - uploadsBefore);
     queue.clear();
     _lastStats.seconds = wallSeconds() - startSeconds;
 }
@@ -95,6 +103,9 @@ void GLRenderer::drawScene(Scene* scene) {
     }
     drawQueue(frame, surface, &_clearColor, start);
     _frameStats = _lastStats;
+    uint64_t uploads = _drawer.resources().getUploadCount();
+    _frameStats.uploads = static_cast<uint32_t>(uploads - _uploadsBeforeFrame);
+    _uploadsBeforeFrame = uploads;
 }
 
 void GLRenderer::drawOverlay(Node* root) {
@@ -173,7 +184,9 @@ bool GLRenderer::readPixels(RenderTarget* target, Image* image) {
     image->setPremultipliedAlpha(true);
     glBindFramebuffer(GL_FRAMEBUFFER, target->getFramebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    double readStart = wallSeconds();
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image->data().data());
+    addExecutedDrawingSeconds(wallSeconds() - readStart);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const size_t row = static_cast<size_t>(w) * 4;
     std::vector<uint8_t> swap(row);

@@ -68,6 +68,8 @@ private:
     Color4F _clearColor{0, 0, 0, 1};
     RenderStats _frameStats;
     RenderStats _lastStats;
+    // The upload count when the last frame's figures were taken.
+    uint64_t _uploadsBeforeFrame = 0;
 };
 
 }  // namespace engine

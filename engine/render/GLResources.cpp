@@ -174,6 +174,7 @@ void GLResources::upload(Texture2D* texture) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, texture->getPixels().data());
+        ++_uploads;
     }
     applyParameters(texture);
     texture->setGLName(texture->getGLName(), texture->getRevision());

@@ -36,6 +36,8 @@ public:
     size_t getTextureCount() const { return _owners.size(); }
     // Depth-stencil buffers the targets that share one use (one per target size).
     size_t getSharedDepthStencilCount() const { return _sharedDepthStencils.size(); }
+    // Pictures uploaded since the renderer began (a render target's first set-up uploads none).
+    uint64_t getUploadCount() const { return _uploads; }
 
     // Called when a render target dies; deletion waits for its renderer's next drawing.
     static void releaseTarget(uint64_t ownerId, uint32_t framebuffer, uint32_t renderbuffer);
@@ -67,6 +69,7 @@ private:
     std::vector<uint32_t> _deadRenderbuffers;
     std::vector<SharedDepthStencil> _sharedDepthStencils;
     uint32_t _white = 0;
+    uint64_t _uploads = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <atomic>
+
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -7,7 +9,10 @@ namespace engine {
 namespace {
 Texture2D::ReleaseHook releaseHook = nullptr;
 Texture2D::RestoreHook restoreHook = nullptr;
+std::atomic<uint64_t> lastRevision{0};
 }  // namespace
+
+uint64_t Texture2D::nextRevision() { return ++lastRevision; }
 
 void Texture2D::setReleaseHook(ReleaseHook hook) { releaseHook = hook; }
 void Texture2D::setRestoreHook(RestoreHook hook) { restoreHook = hook; }
@@ -54,7 +59,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
     _renderTarget = false;
     _pixelsReleased = false;
     _pixels.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    ++_revision;
+    _revision = nextRevision();
     return true;
 }
 
@@ -68,7 +73,7 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     _renderTarget = true;
     _pixelsReleased = false;
     _pixels.clear();
-    ++_revision;
+    _revision = nextRevision();
     return true;
 }
 

@@ -51,17 +51,18 @@ public:
     Filter getFilter() const { return _filter; }
     void setFilter(Filter filter) {
         _filter = filter;
-        ++_revision;
+        _revision = nextRevision();
     }
     Wrap getWrap() const { return _wrap; }
     void setWrap(Wrap wrap) {
         _wrap = wrap;
-        ++_revision;
+        _revision = nextRevision();
     }
     void setAliasTexParameters() { setFilter(Filter::NEAREST); }
     void setAntiAliasTexParameters() { setFilter(Filter::LINEAR); }
 
-    // Bumped on every change the renderer must upload again.
+    // Changes on every change the renderer must upload again; no two textures share one, so a
+    // revision also tells a texture from another made at the same address.
     uint64_t getRevision() const { return _revision; }
     // The GPU side, owned by the renderer.
     uint32_t getGLName() const { return _glName; }
@@ -78,6 +79,8 @@ public:
     static void setRestoreHook(RestoreHook hook);
 
 private:
+    static uint64_t nextRevision();
+
     int _width = 0;
     int _height = 0;
     bool _premultiplied = false;
@@ -88,7 +91,7 @@ private:
     std::string _name;
     Filter _filter = Filter::LINEAR;
     Wrap _wrap = Wrap::CLAMP;
-    uint64_t _revision = 1;
+    uint64_t _revision = nextRevision();
     uint32_t _glName = 0;
     uint64_t _uploadedRevision = 0;
 };

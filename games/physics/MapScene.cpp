@@ -124,6 +124,9 @@ void MapScene::onRun() {
 
 void MapScene::jishiUpdate(float) { ++elapsedSeconds; }
 
+// A popup closing or the cheer ending hands the touches back, but never once the walk home began.
+bool MapScene::takesTouches() const { return handOvers().mazeTakesTouches && animalFollowsBody; }
+
 // Frame step ----------------------------------------------------------------------------------------
 
 void MapScene::update(float) {
@@ -132,7 +135,7 @@ void MapScene::update(float) {
         syncBodies();
         checkChests();
     }
-    if (started && handOvers().mazeTakesTouches) {
+    if (started && takesTouches()) {
         checkDoor();
     } else {
         doorAlertShown = false;
@@ -184,7 +187,7 @@ bool MapScene::onTouchBeganVirtual(engine::Touch* touch) {
         tapResultPanel(l);
         return false;
     }
-    if (!handOvers().mazeTakesTouches) {
+    if (!takesTouches()) {
         return false;
     }
     touching = true;
@@ -206,7 +209,7 @@ void MapScene::tapResultPanel(const engine::Vec2& p) {
 }
 
 void MapScene::onTouchMovedVirtual(engine::Touch* touch) {
-    if (!handOvers().mazeTakesTouches) {
+    if (!takesTouches()) {
         return;
     }
     touchVector = maze::clampSteer(touch->getLocation() - animal->getPosition());
@@ -215,7 +218,7 @@ void MapScene::onTouchMovedVirtual(engine::Touch* touch) {
 
 void MapScene::onTouchEndedVirtual(engine::Touch*) {
     GameSoundManager::stopLoopEffect(kAnimalwalkSound);
-    if (!handOvers().mazeTakesTouches) {
+    if (!takesTouches()) {
         return;
     }
     playAnimal("daiji", true);

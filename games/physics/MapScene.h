@@ -83,6 +83,7 @@ private:
     void steerTowards(const engine::Vec2& finger);
     void stopAnimal();
     void playAnimal(const char* animation, bool loop);
+    bool takesTouches() const;
     void syncBodies();
     void checkChests();
     void openChest(engine::Node* chest);

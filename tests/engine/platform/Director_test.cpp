@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "support/EngineFixture.h"
 
@@ -66,4 +70,48 @@ TEST_F(DirectorLoop, ResetLeavesNothingBehind) {
     EXPECT_EQ(director->getRunningScene(), nullptr);
     EXPECT_EQ(director->getTime(), 0);
     EXPECT_EQ(director->getEventDispatcher()->getListenerCount(), 0u);
+}
+
+class DirectorFrameCost : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        director->setFrameEndHook([this](const FrameCost& cost) { costs.push_back(cost); });
+    }
+    std::vector<FrameCost> costs;
+};
+
+TEST_F(DirectorFrameCost, OnlyTheFrameThatMarksItselfIsALoadingFrame) {
+    scene->scheduleOnce([this](float) { director->markLoadingFrame(); }, 2.5f / 60.0f, "build");
+    director->markLoadingFrame();  // between frames: belongs to no frame
+    frames(5);
+    ASSERT_EQ(costs.size(), 5u);
+    std::vector<bool> loading;
+    for (const FrameCost& cost : costs)
+        loading.push_back(cost.loading);
+    EXPECT_EQ(loading, (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_NEAR(costs[2].gameTime, 3.0 / 60.0, 1e-9);
+}
+
+TEST_F(DirectorFrameCost, CountsTheGamesWorkButNotTheHostsHook) {
+    using std::chrono::milliseconds;
+    scene->scheduleOnce([](float) { std::this_thread::sleep_for(milliseconds(5)); }, 0, "work");
+    director->setAfterDrawHook([] { std::this_thread::sleep_for(milliseconds(60)); });
+    frames(1);
+    ASSERT_EQ(costs.size(), 1u);
+    EXPECT_GE(costs[0].cpuSeconds, 0.005);
+    EXPECT_LT(costs[0].cpuSeconds, 0.050);
+}
+
+TEST_F(DirectorFrameCost, TheRecorderCountsFramesWithoutBecomingTheRenderer) {
+    scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 10, 10));
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 10, 10));
+    frames(1);
+    EXPECT_EQ(costs.back().drawing.drawCalls, 0u);
+    NullRenderer recorder;
+    director->setFrameRecorder(&recorder);
+    frames(1);
+    EXPECT_EQ(director->getRenderer(), nullptr);
+    EXPECT_EQ(costs.back().drawing.drawCalls, 1u);
+    EXPECT_EQ(costs.back().drawing.vertices, 8u);
 }

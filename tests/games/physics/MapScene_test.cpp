@@ -385,6 +385,27 @@ TEST_F(MapSceneTest, BothFruitsOpenTheDoorAndTheAnimalWalksIn) {
     EXPECT_EQ(countStarting("effect play praise3.mp3"), 1u);
 }
 
+// Once the walk home began, touches handed back (a popup closing, the cheer over a fruit ending)
+// neither steer nor open the door a second time: one walk, one result.
+TEST_F(MapSceneTest, TheWalkHomeHappensOnce) {
+    startMaze();
+    takeTool();
+    walkOnto(child("shuiguo1"));
+    wait(2.5);
+    walkOnto(child("shuiguo2"));
+    wait(2.5);
+    placeFeetAt(maze->getMazeNode()->getChildByName("door_3")->getPosition() + Vec2(0, -40));
+    ASSERT_FALSE(handOvers().mazeTakesTouches);
+    handOvers().mazeTakesTouches = true;
+    auto finger = new engine::Touch();
+    finger->setTouchInfo(0, maze->getAnimal()->getPosition() + Vec2(100, 0));
+    EXPECT_FALSE(maze->onTouchBeganVirtual(finger));
+    finger->release();
+    wait(6);
+    EXPECT_EQ(countStarting("effect play praise3.mp3"), 1u);
+    EXPECT_EQ(countStarting("effect play win.mp3"), 1u);
+}
+
 TEST_F(MapSceneTest, TheRatingFollowsTheTimeTaken) {
     struct Case {
         int seconds, experience;

@@ -1,0 +1,1 @@
+"""The strategies, one module per house or chain (see registry.py)."""
