@@ -70,6 +70,10 @@ std::unique_ptr<PngFileWrite> PngFileWrite::start(std::unique_ptr<Image> image, 
 PngFileWrite::PngFileWrite(std::unique_ptr<Image> image, const std::string& path)
     : _image(std::move(image)), _path(path) {
     _task = std::make_unique<BackgroundTask>([this] {
+        if (_image->isPremultipliedAlpha()) {
+            PngCodec::unpremultiply(_image->data());
+            _image->setPremultipliedAlpha(false);
+        }
         _written = writePngFile(*_image, _path, &_error);
         _image.reset();
     });

@@ -14,7 +14,8 @@ class Image;
 bool writePngFile(const Image& image, const std::string& path, std::string* error = nullptr);
 
 // A PNG file being encoded and written away from the frame loop (BackgroundTask) from an image it
-// owns. The file appears whole or not at all, once finish() has returned.
+// owns (a premultiplied one is turned straight there too). The file appears whole or not at all,
+// once finish() has returned.
 class PngFileWrite {
 public:
     // Null when path's folder cannot take a new file (error says why); the write starts otherwise.

@@ -121,8 +121,12 @@ bool RenderTexture::saveToFile(const std::string& path, std::string* error) cons
 }
 
 std::unique_ptr<PngFileWrite> RenderTexture::saveToFileInBackground(const std::string& path, std::string* error) const {
+    // Read as drawn (premultiplied): the write turns it straight, away from the frame.
     auto picture = std::make_unique<Image>();
-    readInto(picture.get());
+    Renderer* renderer = pictureRenderer();
+    if (!renderer || !renderer->readPixels(_target.get(), picture.get())) {
+        readInto(picture.get());
+    }
     std::unique_ptr<PngFileWrite> write = PngFileWrite::start(std::move(picture), path, error);
     if (write) {
         Trace::emit("file", path);
