@@ -161,7 +161,7 @@ engine::Node* PrintScreenManager::createWatermark() const {
     const engine::Size background = backgroundSize();
     const float kx = background.width > 0 ? winSize().width / background.width : 1;
     const float ky = background.height > 0 ? winSize().height / background.height : 1;
-    engine::Sprite* logo = engine::Sprite::create("logo.png");
+    engine::Sprite* logo = engine::Sprite::create(kWatermarkPicture);
     logo->setAnchorPoint(engine::Vec2(1, 0));
     logo->setScale(GameOther::getWindowSmallScale());
     logo->setPosition(engine::Vec2(winSize().width - kx * kWatermarkMargin, ky * kWatermarkMargin));

@@ -20,6 +20,8 @@ public:
     static constexpr size_t kAlbumSize = 6;
     // The host method runs this long after a press.
     static constexpr double kHostCallDelay = 0.4;
+    // The watermark in the picture's corner.
+    static constexpr const char* kWatermarkPicture = "logo.png";
 
     static PrintScreenManager* getInstance();
     ~PrintScreenManager();
