@@ -48,7 +48,7 @@ GLResources::GLResources() : _id(nextId++), _context(GLContext::current()) {
 GLResources::~GLResources() {
     // Pictures held only here go back to memory before their GL side goes.
     for (const auto& owned : _owners) {
-        if (owned.second->getGLName() == owned.first && owned.second->hasReleasedPixels()) {
+        if (owned.second->hasReleasedPixels()) {
             owned.second->getPixels();
         }
     }
@@ -150,7 +150,12 @@ bool GLResources::owns(const Texture2D* texture) const {
     return texture->getGLName() != 0 && it != _owners.end() && it->second == texture;
 }
 
+// A name another renderer gave the texture is that renderer's to delete now: it would otherwise
+// keep the picture, and a pointer to the texture, until it goes.
 uint32_t GLResources::create(Texture2D* texture) {
+    if (texture->getGLName() != 0) {
+        onTextureReleased(texture, texture->getGLName());
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     _owners[name] = texture;
