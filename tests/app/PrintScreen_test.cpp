@@ -17,8 +17,11 @@
 #include "app/PrintScreen.h"
 #include "app/PrintScreenManager.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SharedOffscreenRenderer.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/ButtonMediator.h"
 #include "state/GameData.h"
@@ -196,6 +199,27 @@ TEST_F(PrintScreenTest, AMenuPanelReusesItsPictureAndKeepsItOutOfTheAlbum) {
     for (const auto& entry : GameData::getInstance()->albumPictureVector) {
         EXPECT_EQ(entry.get(), nullptr);
     }
+}
+
+// A menu panel's picture keeps its GL side from photo to photo, and album pictures, each a
+// window-sized colour picture of its own, share one depth-stencil buffer.
+TEST_F(PrintScreenTest, PhotosReuseTheirTargetAndShareOneDepthStencilBuffer) {
+    startAt(houseArchery, 640, 400);
+    engine::GLRenderer* renderer = engine::sharedOffscreenRenderer();
+    ASSERT_NE(renderer, nullptr);
+    const size_t buffersBefore = renderer->getSharedDepthStencilCount();
+    engine::RenderTexture* menuPicture = PrintScreenManager::getInstance()->printScreen();
+    const uint32_t framebuffer = menuPicture->getTarget()->getFramebuffer();
+    ASSERT_NE(framebuffer, 0u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(PrintScreenManager::getInstance()->printScreen(), menuPicture);
+        EXPECT_EQ(menuPicture->getTarget()->getFramebuffer(), framebuffer) << "made again for photo " << i;
+    }
+    PrintScreen::isAlbum = true;
+    for (int i = 0; i < 3; ++i) {
+        PrintScreenManager::getInstance()->printScreen();
+    }
+    EXPECT_EQ(renderer->getSharedDepthStencilCount(), buffersBefore + 1);
 }
 
 TEST_F(PrintScreenTest, EachButtonAsksTheHostForWhatItsLabelSaysAfterPointFour) {
