@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
 #include "app/HostCallbacks.h"
+#include "app/PrintScreen.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
@@ -31,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     auto* director = engine::Director::getInstance();
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
+    PrintScreen::preloadPictures();
     director->runWithScene(GameScene::createScene(_startHouse));
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -17,6 +18,9 @@ bool PrintScreen::isAlbum = false;
 
 namespace {
 
+constexpr const char* kFramePicture = "jiepingkuang2.png";
+constexpr const char* kAreaPicture = "quyu_jiepingkuang.png";
+constexpr const char* kCloseButtonPicture = "guanbi.png";
 constexpr const char* kEmailButtonPicture = "fenxiang_jiepingkuang.png";
 constexpr const char* kShareButtonPicture = "youjian_jiepingkuang.png";
 constexpr const char* kSaveButtonPicture = "xiangce_jiepingkuang.png";
@@ -34,6 +38,13 @@ float small() { return GameOther::getWindowSmallScale(); }
 }  // namespace
 
 PrintScreen* PrintScreen::create() { return engine::createAutoreleased<PrintScreen>(); }
+
+void PrintScreen::preloadPictures() {
+    for (const char* picture : {kFramePicture, kAreaPicture, kCloseButtonPicture, kEmailButtonPicture,
+                                kShareButtonPicture, kSaveButtonPicture, PrintScreenManager::kWatermarkPicture}) {
+        engine::TextureCache::getInstance()->addImage(picture);
+    }
+}
 
 PrintScreen* PrintScreen::openForAlbum() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -78,9 +89,9 @@ void PrintScreen::onRun() {
     addChild(shade);
     shade->runAction(engine::FadeTo::create(kShadeFade, kShadeOpacity));
 
-    _frame = addPicture("jiepingkuang2.png", 517 * wx(), 379 * hy());
+    _frame = addPicture(kFramePicture, 517 * wx(), 379 * hy());
     _frame->setScale(wx(), hy());
-    engine::Sprite* area = addPicture("quyu_jiepingkuang.png", 512 * small(), 404 * hy());
+    engine::Sprite* area = addPicture(kAreaPicture, 512 * small(), 404 * hy());
     area->setScale(wx(), hy());
 
     const float buttonLift = engine::Sprite::create(kShareButtonPicture)->getContentSize().height * small() / 2;
@@ -94,7 +105,7 @@ void PrintScreen::onRun() {
     }
 
     const engine::Size frame(_frame->getContentSize().width * wx(), _frame->getContentSize().height * hy());
-    _close = addPicture("guanbi.png", _frame->getPositionX() + frame.width / 2 - 15 * wx(),
+    _close = addPicture(kCloseButtonPicture, _frame->getPositionX() + frame.width / 2 - 15 * wx(),
                         _frame->getPositionY() + frame.height / 2);
     _close->setScale(small());
     _emailButton = addPicture(kEmailButtonPicture, 184.5f * wx(), 76 * hy());

@@ -13,6 +13,9 @@ public:
     static bool isAlbum;
 
     static PrintScreen* create();
+    // Decodes the panel's pictures and the watermark into the texture cache, so that the frame of
+    // the first photo does not (start-up calls it, before the first frame).
+    static void preloadPictures();
     // What an activity's camera does: an album panel (tag 1115) on the running scene.
     static PrintScreen* openForAlbum();
 

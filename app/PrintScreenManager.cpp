@@ -1,5 +1,8 @@
 #include "app/PrintScreenManager.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "app/GameMediator.h"
 #include "app/GameScene.h"
 #include "app/HouseTable.h"
@@ -8,6 +11,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/ResetRegistry.h"
 #include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -45,6 +51,29 @@ engine::Node* buttonHolder(const PhotoHiddenButtons& buttons) {
     return host->getChildByTag(GameScene::kTagLayoutRoot);
 }
 
+constexpr const char* kBackground = "print_bg.png";
+
+uint32_t bigEndian32(const uint8_t* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// The size of "print_bg.png", read from its PNG header where it is a file of its own: decoding a
+// window-sized picture only for its size cost the photo 10 ms and kept it in memory. Else (not a
+// PNG file, or a damaged one) the size its sprite has, as before.
+engine::Size backgroundSize() {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<uint8_t> bytes;
+    if (engine::FileUtils::getInstance().readBytes(kBackground, bytes) && bytes.size() >= 24 &&
+        std::equal(kSignature, kSignature + 8, bytes.begin()) && std::memcmp(&bytes[12], "IHDR", 4) == 0) {
+        const uint32_t width = bigEndian32(&bytes[16]);
+        const uint32_t height = bigEndian32(&bytes[20]);
+        if (width > 0 && height > 0 && width <= engine::PngCodec::kMaxSide && height <= engine::PngCodec::kMaxSide) {
+            return engine::Size(static_cast<float>(width), static_cast<float>(height));
+        }
+    }
+    return engine::Sprite::create(kBackground)->getContentSize();
+}
+
 }  // namespace
 
 PrintScreenManager* PrintScreenManager::getInstance() {
@@ -53,6 +82,8 @@ PrintScreenManager* PrintScreenManager::getInstance() {
     }
     return s_instance;
 }
+
+PrintScreenManager::~PrintScreenManager() = default;
 
 void PrintScreenManager::destroyInstance() {
     delete s_instance;
@@ -127,10 +158,10 @@ void PrintScreenManager::drawHouse() {
 
 // "logo.png" in the bottom-right corner, kept 10 background pixels from the edges.
 engine::Node* PrintScreenManager::createWatermark() const {
-    const engine::Size background = engine::Sprite::create("print_bg.png")->getContentSize();
+    const engine::Size background = backgroundSize();
     const float kx = background.width > 0 ? winSize().width / background.width : 1;
     const float ky = background.height > 0 ? winSize().height / background.height : 1;
-    engine::Sprite* logo = engine::Sprite::create("logo.png");
+    engine::Sprite* logo = engine::Sprite::create(kWatermarkPicture);
     logo->setAnchorPoint(engine::Vec2(1, 0));
     logo->setScale(GameOther::getWindowSmallScale());
     logo->setPosition(engine::Vec2(winSize().width - kx * kWatermarkMargin, ky * kWatermarkMargin));
@@ -188,6 +219,7 @@ void PrintScreenManager::beginSavePrintScreen() {
     }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) {
+        finishWritingPicture();
         savePrintScreening(_saveType);
         return;
     }
@@ -196,9 +228,22 @@ void PrintScreenManager::beginSavePrintScreen() {
     scene->runAction(
         engine::Sequence::create(engine::DelayTime::create(kHostCallDelay), engine::CallFunc::create([saveType] {
                                      if (s_instance) {
+                                         s_instance->finishWritingPicture();
                                          s_instance->savePrintScreening(saveType);
                                      }
                                  })));
+}
+
+void PrintScreenManager::finishWritingPicture() {
+    if (!_pictureWrite) {
+        return;
+    }
+    std::string error;
+    if (!_pictureWrite->finish(&error)) {
+        engine::log("printScreen: cannot write %s: %s", _pictureWrite->getPath().c_str(), error.c_str());
+        _isSaved = false;
+    }
+    _pictureWrite.reset();
 }
 
 // True only when the picture is in the file the host named; a later press tries again otherwise.
@@ -212,8 +257,11 @@ bool PrintScreenManager::writePicture() {
         engine::logText("printScreen: the host gives no path for the picture");
         return false;
     }
+    // A write still going (a picture saved just before) ends first: its failure must not reach this one.
+    finishWritingPicture();
     std::string error;
-    if (!_renderTexture->saveToFile(path, &error)) {
+    _pictureWrite = _renderTexture->saveToFileInBackground(path, &error);
+    if (!_pictureWrite) {
         engine::log("printScreen: cannot write %s: %s", path.c_str(), error.c_str());
         return false;
     }

@@ -1,6 +1,7 @@
 // Takes pictures of the current house and hands them to the host to save, share or e-mail.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 
 namespace engine {
 class Node;
-}
+class PngFileWrite;
+}  // namespace engine
 
 class PrintScreenManager {
 public:
@@ -18,8 +20,11 @@ public:
     static constexpr size_t kAlbumSize = 6;
     // The host method runs this long after a press.
     static constexpr double kHostCallDelay = 0.4;
+    // The watermark in the picture's corner.
+    static constexpr const char* kWatermarkPicture = "logo.png";
 
     static PrintScreenManager* getInstance();
+    ~PrintScreenManager();
     // Forgets the singleton, for a fresh app in the same process.
     static void destroyInstance();
 
@@ -30,7 +35,8 @@ public:
     void savePrintScreen();
     void sharePrintScreen();
     void sendEmailPrintScreen();
-    // Writes the picture once, then calls the host for the press's type after 0.4 s.
+    // Writes the picture once (encoded and written in the background), then calls the host for the
+    // press's type after 0.4 s, once the file is whole.
     void beginSavePrintScreen();
     void savePrintScreening(int saveType);
 
@@ -43,6 +49,8 @@ public:
 
 private:
     bool writePicture();
+    // Waits for the picture's file; a write that failed leaves the picture unsaved.
+    void finishWritingPicture();
     void hideForPicture();
     void showAfterPicture();
     void drawHouse();
@@ -51,4 +59,5 @@ private:
     engine::RefPtr<engine::RenderTexture> takeAlbumSpare();
 
     std::vector<engine::Node*> _hidden;
+    std::unique_ptr<engine::PngFileWrite> _pictureWrite;
 };

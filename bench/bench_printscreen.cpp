@@ -1,7 +1,10 @@
-// Cost of taking one picture of a house at 1024 x 768 (goal: under one frame, 16 ms, on llvmpipe).
+// Cost of taking one picture of a house at 1024 x 768 (goal: under one frame, 16 ms, on llvmpipe), and
+// of the press that saves it (goal: under 8 ms; the file is written in the background).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "BenchApp.h"
@@ -12,14 +15,15 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 
 namespace {
 
-void startAt(AppDelegate& app, houseType house) {
+void startAt(AppDelegate& app, houseType house, float width = 1024, float height = 768) {
     engine::Director::getInstance()->reset();
-    engine::Director::getInstance()->setWinSize(engine::Size(1024, 768));
+    engine::Director::getInstance()->setWinSize(engine::Size(width, height));
     bench::useScratchDataFolder();
     app.setRandomSeed(1);
     app.setStartHouse(house);
@@ -69,5 +73,33 @@ static void BM_PrintScreenForAlbum(benchmark::State& state) {
     engine::Director::getInstance()->reset();
 }
 BENCHMARK(BM_PrintScreenForAlbum)->Unit(benchmark::kMillisecond);
+
+// The save press on a menu panel's picture at W x H: what the frame of the press costs (asking for
+// the path, reading the picture back, and the PNG where it is written at once). The host call 0.4 s
+// later, which waits for a file still being written, runs outside the timing.
+static void BM_SavePress(benchmark::State& state) {
+    const std::string path = "/tmp/tulagala-bench-photo-" + std::to_string(getpid()) + ".png";
+    engine::HostBridge::getInstance()->offerTextMethod(engine::HostBridge::kActivityClass, "getSDPictures",
+                                                       [path] { return path; });
+    PrintScreen::isAlbum = false;
+    AppDelegate app;
+    startAt(app, houseAlbum, static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+    PrintScreenManager* manager = PrintScreenManager::getInstance();
+    manager->printScreen();
+    for (auto _ : state) {
+        manager->_isSaved = false;
+        manager->savePrintScreen();
+        state.PauseTiming();
+        for (int i = 0; i < 30; ++i) {
+            engine::Director::getInstance()->mainLoop();
+        }
+        engine::AutoreleasePool::getInstance().clear();
+        state.ResumeTiming();
+    }
+    engine::HostBridge::getInstance()->withdrawMethod(engine::HostBridge::kActivityClass, "getSDPictures");
+    std::remove(path.c_str());
+    engine::Director::getInstance()->reset();
+}
+BENCHMARK(BM_SavePress)->Args({1024, 768})->Args({4096, 3072})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

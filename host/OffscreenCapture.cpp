@@ -11,11 +11,16 @@ namespace host {
 
 namespace {
 
-// Draws the running scene with the engine's shared off-screen renderer, made on the first capture
-// (render textures the game drew headless live there too). The game's frames stay undrawn: only
+// Draws the running scene with the engine's shared off-screen renderer (render textures the game
+// drew headless live there too). The game's frames stay undrawn: only
 // snapshots pay for drawing.
 class EglCapture : public FrameCapture {
 public:
+    // The renderer is made in the background from the start, so that neither the first snapshot nor
+    // the game's first photo waits for it.
+    EglCapture() { engine::prepareSharedOffscreenRenderer(); }
+    ~EglCapture() override { engine::waitForSharedOffscreenRenderer(); }
+
     bool capture(const std::string& path, std::string* error) override {
         engine::GLRenderer* renderer = engine::sharedOffscreenRenderer(error);
         if (!renderer) {

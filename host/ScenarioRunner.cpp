@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/SharedOffscreenRenderer.h"
 #include "engine/scene/Node.h"
 #include "host/EngineLinks.h"
 #include "host/GameLink.h"
@@ -85,7 +86,12 @@ bool ScenarioRunner::runCommand(const ScriptCommand& cmd, std::string* error) {
         }
         return applySetup(cmd);
     }
-    _session.start();
+    if (!_session.isStarted()) {
+        _session.start();
+        // The off-screen renderer, made in the background since the runner began, is ready before
+        // the first frame: no photo or snapshot frame waits for it.
+        engine::waitForSharedOffscreenRenderer();
+    }
     switch (cmd.kind) {
         case Kind::START:
             return true;

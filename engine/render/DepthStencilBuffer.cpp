@@ -5,14 +5,17 @@
 
 namespace engine {
 
-unsigned attachDepthStencilBuffer(int width, int height) {
+unsigned createDepthStencilBuffer(int width, int height) {
     GLuint renderbuffer = 0;
     glGenRenderbuffers(1, &renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
+    return renderbuffer;
+}
+
+void attachDepthStencilBuffer(unsigned renderbuffer) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
-    return renderbuffer;
 }
 
 }  // namespace engine

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Makes the buffer for a width x height target and attaches it to the bound framebuffer; returns
-// its renderbuffer name.
-unsigned attachDepthStencilBuffer(int width, int height);
+// Makes the buffer for a width x height target; returns its renderbuffer name.
+unsigned createDepthStencilBuffer(int width, int height);
+// Attaches the buffer to the bound framebuffer.
+void attachDepthStencilBuffer(unsigned renderbuffer);
 
 }  // namespace engine

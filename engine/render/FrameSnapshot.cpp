@@ -30,6 +30,7 @@ bool drawSnapshot(Renderer& renderer, Node* root, Image* image, std::string* err
     if (!target.init(static_cast<int>(win.width), static_cast<int>(win.height))) {
         return fail(error, "window size out of range");
     }
+    target.setSharesDepthStencil(true);
     const Color4F black(0, 0, 0, 1);
     bool drawing = renderer.beginTarget(&target, &black);
     if (drawing) {

@@ -179,19 +179,23 @@ bool GLRenderer::readPixels(RenderTarget* target, Image* image) {
         return false;
     }
     int w = target->getWidth(), h = target->getHeight();
-    std::vector<uint8_t> bottomUp(static_cast<size_t>(w) * h * 4);
+    // Read straight into the image and turn it upright there: no second picture-sized buffer.
+    image->init(w, h);
+    image->setPremultipliedAlpha(true);
     glBindFramebuffer(GL_FRAMEBUFFER, target->getFramebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     double readStart = wallSeconds();
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image->data().data());
     addExecutedDrawingSeconds(wallSeconds() - readStart);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    image->init(w, h);
-    image->setPremultipliedAlpha(true);
-    size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(image->data().data() + static_cast<size_t>(y) * row,
-                    bottomUp.data() + static_cast<size_t>(h - 1 - y) * row, row);
+    const size_t row = static_cast<size_t>(w) * 4;
+    std::vector<uint8_t> swap(row);
+    for (int y = 0; y < h / 2; ++y) {
+        uint8_t* top = image->data().data() + static_cast<size_t>(y) * row;
+        uint8_t* bottom = image->data().data() + static_cast<size_t>(h - 1 - y) * row;
+        std::memcpy(swap.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, swap.data(), row);
     }
     return true;
 }

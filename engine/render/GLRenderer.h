@@ -44,6 +44,8 @@ public:
     RenderTarget* getFrameTarget() const { return _frameTarget.get(); }
     // Textures uploaded and still alive.
     size_t getTextureCount() const { return _drawer.resources().getTextureCount(); }
+    // Depth-stencil buffers the render textures and snapshots share (one per size).
+    size_t getSharedDepthStencilCount() const { return _drawer.resources().getSharedDepthStencilCount(); }
 
 private:
     struct OpenTarget {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/render/DepthStencilBuffer.h"
+#include "engine/render/GLContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture2D.h"
 
@@ -21,6 +22,13 @@ std::vector<GLResources*>& liveResources() {
 
 uint64_t nextId = 1;
 
+// A lost WebGL context takes its textures with it; an EGL context on the device keeps them.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kReleasesUploadedPixels = false;
+#else
+constexpr bool kReleasesUploadedPixels = true;
+#endif
+
 GLResources* findById(uint64_t id) {
     for (GLResources* r : liveResources()) {
         if (r->getId() == id)
@@ -31,22 +39,33 @@ GLResources* findById(uint64_t id) {
 
 }  // namespace
 
-GLResources::GLResources() : _id(nextId++) {
+GLResources::GLResources() : _id(nextId++), _context(GLContext::current()) {
     liveResources().push_back(this);
     Texture2D::setReleaseHook(&GLResources::onTextureReleased);
+    Texture2D::setRestoreHook(&GLResources::onPixelsWanted);
 }
 
 GLResources::~GLResources() {
+    // Pictures held only here go back to memory before their GL side goes.
+    for (const auto& owned : _owners) {
+        if (owned.second->hasReleasedPixels()) {
+            owned.second->getPixels();
+        }
+    }
     auto& live = liveResources();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (live.empty()) {
         Texture2D::setReleaseHook(nullptr);
+        Texture2D::setRestoreHook(nullptr);
     }
     for (const auto& owned : _owners) {
         _deadTextures.push_back(owned.first);
     }
     if (_white) {
         _deadTextures.push_back(_white);
+    }
+    for (const SharedDepthStencil& shared : _sharedDepthStencils) {
+        _deadRenderbuffers.push_back(shared.renderbuffer);
     }
     deletePending();
 }
@@ -59,6 +78,43 @@ void GLResources::onTextureReleased(const Texture2D* texture, uint32_t glName) {
             r->_deadTextures.push_back(glName);
         }
     }
+}
+
+bool GLResources::onPixelsWanted(const Texture2D* texture, PixelBytes& pixels) {
+    for (GLResources* r : liveResources()) {
+        if (r->owns(texture)) {
+            return r->readBack(texture, pixels);
+        }
+    }
+    return false;
+}
+
+// Through a framebuffer of its own around the texture: RGBA8 both ways, so the bytes are the ones
+// uploaded, rows in the same order.
+bool GLResources::readBack(const Texture2D* texture, PixelBytes& pixels) {
+    GLContext* previous = GLContext::current();
+    if (!_context || !_context->makeCurrent()) {
+        return false;
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->getGLName(), 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+        pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteFramebuffers(1, &framebuffer);
+    if (previous && previous != _context) {
+        previous->makeCurrent();
+    }
+    return complete;
 }
 
 void GLResources::releaseTarget(uint64_t ownerId, uint32_t framebuffer, uint32_t renderbuffer) {
@@ -94,7 +150,12 @@ bool GLResources::owns(const Texture2D* texture) const {
     return texture->getGLName() != 0 && it != _owners.end() && it->second == texture;
 }
 
+// A name another renderer gave the texture is that renderer's to delete now: it would otherwise
+// keep the picture, and a pointer to the texture, until it goes.
 uint32_t GLResources::create(Texture2D* texture) {
+    if (texture->getGLName() != 0) {
+        onTextureReleased(texture, texture->getGLName());
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     _owners[name] = texture;
@@ -111,8 +172,10 @@ void GLResources::applyParameters(const Texture2D* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+// A texture whose pixels were released has its picture here already (a new picture brings its
+// pixels back): only its parameters changed.
 void GLResources::upload(Texture2D* texture) {
-    if (!texture->isRenderTarget()) {
+    if (!texture->isRenderTarget() && !texture->hasReleasedPixels()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->getPixelsWide(), texture->getPixelsHigh(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, texture->getPixels().data());
@@ -120,16 +183,22 @@ void GLResources::upload(Texture2D* texture) {
     }
     applyParameters(texture);
     texture->setGLName(texture->getGLName(), texture->getRevision());
+    if (kReleasesUploadedPixels) {
+        texture->releasePixels();
+    }
 }
 
 bool GLResources::bind(Texture2D* texture) {
-    size_t expected = static_cast<size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
-    if (expected == 0 || (!texture->isRenderTarget() && texture->getPixels().size() < expected)) {
+    if (!texture->holdsPixels()) {
         return false;
     }
     if (!owns(texture)) {
         if (texture->isRenderTarget()) {
             return false;  // its picture lives in another renderer's GL objects
+        }
+        // Released pixels come back from the renderer that holds them, before the name changes.
+        if (texture->hasReleasedPixels() && texture->getPixels().empty()) {
+            return false;
         }
         create(texture);
     }
@@ -157,6 +226,22 @@ void GLResources::bindWhite() {
     glBindTexture(GL_TEXTURE_2D, _white);
 }
 
+uint32_t GLResources::depthStencilFor(const RenderTarget* target, bool* own) {
+    const int w = target->getWidth(), h = target->getHeight();
+    *own = !target->sharesDepthStencil();
+    if (*own) {
+        return createDepthStencilBuffer(w, h);
+    }
+    for (const SharedDepthStencil& shared : _sharedDepthStencils) {
+        if (shared.width == w && shared.height == h) {
+            return shared.renderbuffer;
+        }
+    }
+    const uint32_t renderbuffer = createDepthStencilBuffer(w, h);
+    _sharedDepthStencils.push_back({w, h, renderbuffer});
+    return renderbuffer;
+}
+
 bool GLResources::prepareTarget(RenderTarget* target) {
     Texture2D* texture = target->getTexture();
     if (!texture) {
@@ -180,8 +265,10 @@ bool GLResources::prepareTarget(RenderTarget* target) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    GLuint renderbuffer = attachDepthStencilBuffer(target->getWidth(), target->getHeight());
-    target->adoptGL(_id, framebuffer, renderbuffer);
+    bool ownBuffer = false;
+    const GLuint renderbuffer = depthStencilFor(target, &ownBuffer);
+    attachDepthStencilBuffer(renderbuffer);
+    target->adoptGL(_id, framebuffer, ownBuffer ? renderbuffer : 0);
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {

@@ -7,8 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/PixelBytes.h"
+
 namespace engine {
 
+class GLContext;
 class RenderTarget;
 class Texture2D;
 
@@ -33,6 +36,8 @@ public:
     // Runs the deletions queued since the last call. The context must be current.
     void deletePending();
     size_t getTextureCount() const { return _owners.size(); }
+    // Depth-stencil buffers the targets that share one use (one per target size).
+    size_t getSharedDepthStencilCount() const { return _sharedDepthStencils.size(); }
     // Pictures uploaded since the renderer began (a render target's first set-up uploads none).
     uint64_t getUploadCount() const { return _uploads; }
 
@@ -41,16 +46,30 @@ public:
 
 private:
     static void onTextureReleased(const Texture2D* texture, uint32_t glName);
+    static bool onPixelsWanted(const Texture2D* texture, PixelBytes& pixels);
+    // Reads one of this renderer's textures back (its context made current for the time).
+    bool readBack(const Texture2D* texture, PixelBytes& pixels);
     bool owns(const Texture2D* texture) const;
     uint32_t create(Texture2D* texture);
     void upload(Texture2D* texture);
     void applyParameters(const Texture2D* texture);
+    // The renderbuffer of target's depth and stencil: the shared one of its size or one of its own.
+    uint32_t depthStencilFor(const RenderTarget* target, bool* own);
+
+    struct SharedDepthStencil {
+        int width;
+        int height;
+        uint32_t renderbuffer;
+    };
 
     uint64_t _id;
+    // Current when this was made: where its textures live.
+    GLContext* _context;
     std::unordered_map<uint32_t, const Texture2D*> _owners;
     std::vector<uint32_t> _deadTextures;
     std::vector<uint32_t> _deadFramebuffers;
     std::vector<uint32_t> _deadRenderbuffers;
+    std::vector<SharedDepthStencil> _sharedDepthStencils;
     uint32_t _white = 0;
     uint64_t _uploads = 0;
 };

@@ -102,6 +102,13 @@ void OffscreenContext::destroy() {
     _display = nullptr;
 }
 
+void OffscreenContext::release() {
+    if (_display && current() == this) {
+        eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        forgetCurrent();
+    }
+}
+
 bool OffscreenContext::bind() {
     return eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(_context)) == EGL_TRUE;
 }

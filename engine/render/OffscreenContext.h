@@ -14,6 +14,8 @@ public:
     static std::unique_ptr<OffscreenContext> create(std::string* error = nullptr);
     ~OffscreenContext() override;
     bool isOffscreen() const override { return true; }
+    // Leaves the context current on no thread, so that another thread can make it its own.
+    void release();
 
 protected:
     bool bind() override;

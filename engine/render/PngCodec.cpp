@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "engine/render/Image.h"
@@ -105,32 +106,34 @@ bool PngCodec::decodePremultiplied(const uint8_t* data, size_t size, PixelBytes&
     return true;
 }
 
+// One pass of the compressor into a buffer of the largest size the picture can take (pages never
+// written stay unmapped), and no copy of a straight image: compressing twice, first for the size,
+// doubled the time of a photo's file.
 bool PngCodec::encode(const Image& image, std::vector<uint8_t>& out, std::string& error) {
     if (image.getWidth() <= 0 || image.getHeight() <= 0) {
         error = "empty picture";
         return false;
     }
-    std::vector<uint8_t> straight = image.data();
-    if (image.isPremultipliedAlpha())
+    std::vector<uint8_t> straight;
+    if (image.isPremultipliedAlpha()) {
+        straight = image.data();
         unpremultiply(straight);
+    }
+    const uint8_t* pixels = image.isPremultipliedAlpha() ? straight.data() : image.data().data();
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.getWidth());
     png.height = static_cast<png_uint_32>(image.getHeight());
     png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t length = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &length, 0, straight.data(), 0, nullptr)) {
-        error = messageOf(png);
-        return false;
-    }
-    out.resize(length);
-    if (!png_image_write_to_memory(&png, out.data(), &length, 0, straight.data(), 0, nullptr)) {
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::unique_ptr<uint8_t[]> buffer(new uint8_t[length]);
+    if (!png_image_write_to_memory(&png, buffer.get(), &length, 0, pixels, 0, nullptr)) {
         error = messageOf(png);
         out.clear();
         return false;
     }
-    out.resize(length);
+    out.assign(buffer.get(), buffer.get() + length);
     return true;
 }
 

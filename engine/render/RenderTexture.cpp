@@ -1,7 +1,9 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/base/Trace.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SharedOffscreenRenderer.h"
@@ -36,6 +38,7 @@ bool RenderTexture::init(int width, int height) {
     if (!Node::init() || !_target->init(width, height)) {
         return false;
     }
+    _target->setSharesDepthStencil(true);
     _sprite = Sprite::createWithTexture(_target->getTexture());
     _sprite->retain();
     _sprite->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
@@ -92,24 +95,43 @@ void RenderTexture::drawNode(Node* node) {
 Image* RenderTexture::newImage() const {
     auto* image = new Image();
     image->autorelease();
+    readInto(image);
+    return image;
+}
+
+void RenderTexture::readInto(Image* image) const {
     Renderer* renderer = pictureRenderer();
     if (renderer && renderer->readPixels(_target.get(), image)) {
         PngCodec::unpremultiply(image->data());
         image->setPremultipliedAlpha(false);
-        return image;
+        return;
     }
     image->init(_target->getWidth(), _target->getHeight());
+    image->setPremultipliedAlpha(false);
     const Color4B fill(toByte(_clearColor.r), toByte(_clearColor.g), toByte(_clearColor.b), toByte(_clearColor.a));
     for (int y = 0; y < image->getHeight(); ++y) {
         for (int x = 0; x < image->getWidth(); ++x) {
             image->setPixel(x, y, fill);
         }
     }
-    return image;
 }
 
 bool RenderTexture::saveToFile(const std::string& path, std::string* error) const {
     return newImage()->saveToFile(path, error);
+}
+
+std::unique_ptr<PngFileWrite> RenderTexture::saveToFileInBackground(const std::string& path, std::string* error) const {
+    // Read as drawn (premultiplied): the write turns it straight, away from the frame.
+    auto picture = std::make_unique<Image>();
+    Renderer* renderer = pictureRenderer();
+    if (!renderer || !renderer->readPixels(_target.get(), picture.get())) {
+        readInto(picture.get());
+    }
+    std::unique_ptr<PngFileWrite> write = PngFileWrite::start(std::move(picture), path, error);
+    if (write) {
+        Trace::emit("file", path);
+    }
+    return write;
 }
 
 int RenderTexture::getPixelsWide() const { return _target->getWidth(); }

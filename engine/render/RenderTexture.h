@@ -12,6 +12,7 @@
 namespace engine {
 
 class Image;
+class PngFileWrite;
 class RenderTarget;
 class Sprite;
 class Texture2D;
@@ -42,8 +43,14 @@ public:
     // The picture read back, straight alpha, rows from the top; autoreleased, never null. Where
     // nothing can be drawn (drawing off, or no GL at all) it holds the last clear colour.
     Image* newImage() const;
+    // The same into an image of the caller's.
+    void readInto(Image* image) const;
     // Writes the picture as PNG to path and traces "file PATH". False when it cannot be written.
     bool saveToFile(const std::string& path, std::string* error = nullptr) const;
+    // The same with the encoding and writing in the background: reads the picture back now, traces
+    // "file PATH" once the write has started, and the file is whole once the write's finish()
+    // returned true. Null (and no trace) when path's folder cannot take the file.
+    std::unique_ptr<PngFileWrite> saveToFileInBackground(const std::string& path, std::string* error = nullptr) const;
 
     int getPixelsWide() const;
     int getPixelsHigh() const;

@@ -10,12 +10,33 @@ namespace engine {
 
 namespace {
 Texture2D::ReleaseHook releaseHook = nullptr;
+Texture2D::RestoreHook restoreHook = nullptr;
 std::atomic<uint64_t> lastRevision{0};
 }  // namespace
 
 uint64_t Texture2D::nextRevision() { return ++lastRevision; }
 
 void Texture2D::setReleaseHook(ReleaseHook hook) { releaseHook = hook; }
+void Texture2D::setRestoreHook(RestoreHook hook) { restoreHook = hook; }
+
+const PixelBytes& Texture2D::getPixels() const {
+    if (_pixelsReleased && restoreHook && restoreHook(this, _pixels)) {
+        _pixelsReleased = false;
+    }
+    return _pixels;
+}
+
+void Texture2D::releasePixels() {
+    if (canReleasePixels()) {
+        PixelBytes().swap(_pixels);
+        _pixelsReleased = true;
+    }
+}
+
+bool Texture2D::holdsPixels() const {
+    const size_t expected = static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4;
+    return expected > 0 && (_renderTarget || _pixelsReleased || _pixels.size() >= expected);
+}
 
 Texture2D::~Texture2D() {
     if (_glName != 0 && releaseHook) {
@@ -41,6 +62,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
     _height = height;
     _premultiplied = premultiplied;
     _renderTarget = false;
+    _pixelsReleased = false;
     _pixels.assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     _revision = nextRevision();
     return true;
@@ -76,6 +98,7 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     _height = height;
     _premultiplied = true;
     _renderTarget = true;
+    _pixelsReleased = false;
     _pixels.clear();
     _revision = nextRevision();
     return true;

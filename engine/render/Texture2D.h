@@ -58,7 +58,16 @@ public:
     int getPixelsHigh() const { return _height; }
     Size getContentSize() const { return Size(static_cast<float>(_width), static_cast<float>(_height)); }
     bool hasPremultipliedAlpha() const { return _premultiplied; }
-    const PixelBytes& getPixels() const { return _pixels; }
+    // The pixels, rows from the top. Released ones are read back from the GPU first.
+    const PixelBytes& getPixels() const;
+    // A file's picture (a named texture) needs no CPU copy once the GPU holds it: the renderer
+    // releases it after uploading, and the next reader of getPixels gets it back from there. Made
+    // textures keep theirs (their makers change them).
+    bool canReleasePixels() const { return !_name.empty() && !_renderTarget && !_pixels.empty(); }
+    void releasePixels();
+    bool hasReleasedPixels() const { return _pixelsReleased; }
+    // Whether a picture is there to draw, in memory or on the GPU.
+    bool holdsPixels() const;
     // The name the texture cache knows it by (the file name), empty for made textures.
     const std::string& getName() const { return _name; }
     void setName(const std::string& name) { _name = name; }
@@ -92,6 +101,9 @@ public:
     // Lets the renderer free the GPU side when the texture dies.
     using ReleaseHook = void (*)(const Texture2D* texture, uint32_t glName);
     static void setReleaseHook(ReleaseHook hook);
+    // Lets the renderer give released pixels back.
+    using RestoreHook = bool (*)(const Texture2D* texture, PixelBytes& pixels);
+    static void setRestoreHook(RestoreHook hook);
 
 private:
     static uint64_t nextRevision();
@@ -101,7 +113,8 @@ private:
     bool _premultiplied = false;
     bool _standIn = false;
     bool _renderTarget = false;
-    PixelBytes _pixels;
+    mutable bool _pixelsReleased = false;
+    mutable PixelBytes _pixels;
     Texture2D* _page = nullptr;
     int _pageX = 0;
     int _pageY = 0;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,12 @@
 #include "app/MenuLayer.h"
 #include "app/PrintScreen.h"
 #include "app/PrintScreenManager.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SharedOffscreenRenderer.h"
 #include "engine/scene/Sprite.h"
 #include "mediators/ButtonMediator.h"
 #include "state/GameData.h"
@@ -196,6 +201,27 @@ TEST_F(PrintScreenTest, AMenuPanelReusesItsPictureAndKeepsItOutOfTheAlbum) {
     }
 }
 
+// A menu panel's picture keeps its GL side from photo to photo, and album pictures, each a
+// window-sized colour picture of its own, share one depth-stencil buffer.
+TEST_F(PrintScreenTest, PhotosReuseTheirTargetAndShareOneDepthStencilBuffer) {
+    startAt(houseArchery, 640, 400);
+    engine::GLRenderer* renderer = engine::sharedOffscreenRenderer();
+    ASSERT_NE(renderer, nullptr);
+    const size_t buffersBefore = renderer->getSharedDepthStencilCount();
+    engine::RenderTexture* menuPicture = PrintScreenManager::getInstance()->printScreen();
+    const uint32_t framebuffer = menuPicture->getTarget()->getFramebuffer();
+    ASSERT_NE(framebuffer, 0u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(PrintScreenManager::getInstance()->printScreen(), menuPicture);
+        EXPECT_EQ(menuPicture->getTarget()->getFramebuffer(), framebuffer) << "made again for photo " << i;
+    }
+    PrintScreen::isAlbum = true;
+    for (int i = 0; i < 3; ++i) {
+        PrintScreenManager::getInstance()->printScreen();
+    }
+    EXPECT_EQ(renderer->getSharedDepthStencilCount(), buffersBefore + 1);
+}
+
 TEST_F(PrintScreenTest, EachButtonAsksTheHostForWhatItsLabelSaysAfterPointFour) {
     hostActivity.offerText("getSDPictures", pictures.path() + "/shot.png");
     for (const char* name : {"savePrintScreen", "sharePrintScreen", "sendEmailPrintScreen"}) {
@@ -237,6 +263,45 @@ TEST_F(PrintScreenTest, SaveThenShareWritesOneFileAndCallsTheHostTwice) {
     EXPECT_EQ(hostCalls("savePrintScreen"), 1u);
     EXPECT_EQ(hostCalls("sharePrintScreen"), 1u);
     EXPECT_EQ(hostCalls("getSDPictures"), 1u);
+}
+
+// The picture is encoded and written in the background; when the host is called the file is a whole
+// PNG of the window under its own name, and the trace has "file PATH" right after the path was asked.
+TEST_F(PrintScreenTest, TheFileIsWholeWhenTheHostIsCalled) {
+    const std::string path = pictures.path() + "/shot.png";
+    hostActivity.offerText("getSDPictures", path);
+    struct Seen {
+        bool decoded = false;
+        int width = 0;
+        size_t filesInFolder = 0;
+    } seen;
+    engine::HostBridge::getInstance()->offerVoidMethod(engine::HostBridge::kActivityClass, "savePrintScreen", [&] {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::Image image;
+        seen.decoded = image.initWithImageData(bytes.data(), bytes.size());
+        seen.width = image.getWidth();
+        for (const auto& entry : std::filesystem::directory_iterator(pictures.path())) {
+            (void)entry;
+            ++seen.filesInFolder;
+        }
+    });
+    startAt(houseAlbum, 2048, 1536);
+    openPanel(false);
+    trace.clear();
+    press("xiangce_jiepingkuang.png");
+    wait(0.5);
+    engine::HostBridge::getInstance()->withdrawMethod(engine::HostBridge::kActivityClass, "savePrintScreen");
+    EXPECT_TRUE(seen.decoded) << "the host was called before the file was whole";
+    EXPECT_EQ(seen.width, 2048);
+    EXPECT_EQ(seen.filesInFolder, 1u) << "a temporary file was still there";
+    std::vector<std::string> order;
+    for (const std::string& line : trace.untimed()) {
+        if (line == "host getSDPictures" || line == "file " + path || line == "host savePrintScreen") {
+            order.push_back(line);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"host getSDPictures", "file " + path, "host savePrintScreen"}));
 }
 
 TEST_F(PrintScreenTest, APictureNotWrittenIsTriedAgainAndTheHostIsStillCalled) {

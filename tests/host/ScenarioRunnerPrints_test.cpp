@@ -225,9 +225,12 @@ TEST(ScenarioPrints, TexturesAfterAChangeOfHouseAreThoseOfTheNewHouseAlone) {
     ASSERT_EQ(fromTable.size(), 3u);
     ASSERT_EQ(fresh.size(), 1u);
     EXPECT_EQ(fromTable[1], "> house 10");
-    EXPECT_EQ(fromTable[2], fresh[0]);
+    // The photo panel's pictures, read at start-up, are regions of its kept page: a change of house
+    // lets go of the regions alone, so only the count of textures may differ.
+    EXPECT_EQ(field(fromTable[2], "pages"), field(fresh[0], "pages"));
+    EXPECT_EQ(field(fromTable[2], "bytes"), field(fresh[0], "bytes"));
     EXPECT_GT(std::stoll(field(fromTable[0], "bytes")), std::stoll(field(fromTable[2], "bytes")));
-    EXPECT_EQ(field(fresh[0], "pages"), "2") << "the shell's page and the street's";
+    EXPECT_EQ(field(fresh[0], "pages"), "3") << "the shell's page, the photo panel's and the street's";
 }
 
 }  // namespace

@@ -13,13 +13,16 @@ constexpr GLenum kWebGLDepthStencilAttachment = 0x821A;
 
 }  // namespace
 
-unsigned attachDepthStencilBuffer(int width, int height) {
+unsigned createDepthStencilBuffer(int width, int height) {
     GLuint renderbuffer = 0;
     glGenRenderbuffers(1, &renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, kWebGLDepthStencil, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, kWebGLDepthStencilAttachment, GL_RENDERBUFFER, renderbuffer);
     return renderbuffer;
+}
+
+void attachDepthStencilBuffer(unsigned renderbuffer) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, kWebGLDepthStencilAttachment, GL_RENDERBUFFER, renderbuffer);
 }
 
 }  // namespace engine

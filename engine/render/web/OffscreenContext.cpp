@@ -56,6 +56,9 @@ void OffscreenContext::destroy() {
     _display = nullptr;
 }
 
+// The browser has one thread: there is no other to hand the context to.
+void OffscreenContext::release() {}
+
 bool OffscreenContext::bind() {
     auto handle = static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(reinterpret_cast<intptr_t>(_context));
     return emscripten_webgl_make_context_current(handle) == EMSCRIPTEN_RESULT_SUCCESS;

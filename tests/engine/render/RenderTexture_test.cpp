@@ -14,6 +14,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpritePicture.h"
+#include "engine/scene/ClippingNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -89,6 +90,46 @@ TEST_F(RenderTextureTest, DrawsReadsBackSavesAndLoadsTheSamePicture) {
     ASSERT_EQ(trace.size(), 1u);
     EXPECT_EQ(trace[0], Trace::format(Trace::getTime(), "file", path));
     EXPECT_EQ(loadPng(path)->data(), image->data());
+}
+
+// Red clipped to a 16 x 16 square centred at (16, 16); inverted, red shows around the square.
+ClippingNode* redClippedBySquare(bool inverted) {
+    Sprite* square = Sprite::createWithTexture(rendertest::makeTexture(4, 4, [](int, int) { return kWhite; }));
+    square->setScale(4);
+    ClippingNode* clipper = ClippingNode::create(square);
+    clipper->setPosition(16, 16);
+    clipper->setInverted(inverted);
+    clipper->addChild(LayerColor::create(kRed, 32, 32));
+    clipper->getChildren().front()->setPosition(-16, -16);
+    return clipper;
+}
+
+// Render textures of one size draw with one depth-stencil buffer; a clip drawn into one does not
+// leak into the next.
+TEST_F(RenderTextureTest, TargetsOfOneSizeShareOneDepthStencilBufferAndClipEachOnItsOwn) {
+    const size_t before = renderer->getSharedDepthStencilCount();
+    RefPtr<RenderTexture> pictures[] = {RefPtr<RenderTexture>(RenderTexture::create(32, 32)),
+                                        RefPtr<RenderTexture>(RenderTexture::create(32, 32)),
+                                        RefPtr<RenderTexture>(RenderTexture::create(32, 32))};
+    const bool inverted[] = {true, false, true};
+    for (int i = 0; i < 3; ++i) {
+        ClippingNode* clipper = redClippedBySquare(inverted[i]);
+        pictures[i]->beginWithClear(0, 0, 1, 1);
+        pictures[i]->drawNode(clipper);
+        pictures[i]->end();
+        Image* image = pictures[i]->newImage();
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const bool shown = clipper->isShownAt(Vec2(x + 0.5f, y + 0.5f));
+                wrong += image->getPixel(x, 31 - y) == (shown ? kRed : kBlue) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "picture " << i;
+    }
+    EXPECT_EQ(renderer->getSharedDepthStencilCount(), before + 1);
+    RenderTexture::create(16, 8)->clear(0, 0, 0, 1);
+    EXPECT_EQ(renderer->getSharedDepthStencilCount(), before + 2);
 }
 
 TEST_F(RenderTextureTest, KeepsTranslucentClearsAndEarlierDrawingUnlessCleared) {
