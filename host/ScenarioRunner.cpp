@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/render/TextureCache.h"
 #include "engine/render/SharedOffscreenRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "host/EngineLinks.h"
 #include "host/GameLink.h"
