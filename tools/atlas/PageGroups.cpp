@@ -32,7 +32,13 @@ std::string pictureGroupOf(const std::string& picture) {
         {"guang3_danvwu.png", "danvwu"},
         {"guang4_danvwu.png", "danvwu"},
         {"touming.png", "qiesongzi"},
-        // The popups' layout ("alert.csb") is every house's: its pictures go with the shell.
+        // The story card and the popups' layout ("alert.csb") are every house's: their pictures go
+        // with the shell.
+        {"juqingka_card.png", "shell"},
+        {"juqingka_story0.png", "shell"},
+        {"juqingka_story1.png", "shell"},
+        {"juqingka_story2.png", "shell"},
+        {"juqingka_story3.png", "shell"},
         {"_baoxiang.png", "shell"},
         {"baoxiangguangmang.png", "shell"},
         {"baoxiangkong.png", "shell"},
