@@ -13,6 +13,7 @@
 #include "host/DesktopInput.h"
 #include "host/FramePacer.h"
 #include "host/HeadlessMode.h"
+#include "host/ScenarioStage.h"
 #include "host/SessionSetup.h"
 #include "host/TraceOutput.h"
 #include "host/desktop/SdlMixerBackend.h"
@@ -46,8 +47,11 @@ DesktopHost::SdlVideo::~SdlVideo() {
 DesktopHost::DesktopHost(const HostOptions& options, const std::string& dataDir)
     : _options(options), _snapshotPaths(picturesDirIn(dataDir), "snapshot") {
     configureSession(_session, options, dataDir);
-    activity().setRewardReadyAt(kRewardReadySeconds);
-    activity().setAdvertStandIns(options.ads);
+    // A scenario's host reports and closes nothing unless the script says so, as headless.
+    if (options.script.empty()) {
+        activity().setRewardReadyAt(kRewardReadySeconds);
+        activity().setAdvertStandIns(options.ads);
+    }
 }
 
 DesktopHost::~DesktopHost() {
@@ -62,6 +66,14 @@ DesktopHost::~DesktopHost() {
 }
 
 bool DesktopHost::open(std::string* error) {
+    if (!openForScript(error)) {
+        return false;
+    }
+    _session.start();
+    return true;
+}
+
+bool DesktopHost::openForScript(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("SDL video: ") + SDL_GetError();
         return false;
@@ -87,7 +99,6 @@ bool DesktopHost::open(std::string* error) {
     _overlay = std::make_unique<HostOverlay>(_session.setup().size);
     // Without an audio device the game stays silent; its sounds are traced either way.
     _audioOpen = engine::AudioEngine::getInstance()->openDevice(SdlMixerBackend::create());
-    _session.start();
     auto* director = engine::Director::getInstance();
     director->setRenderer(_renderer.get());
     director->setAfterDrawHook([this] { afterDraw(); });
@@ -106,6 +117,65 @@ bool DesktopHost::step() {
     _quit = _quit || activity().isQuitRequested();
     return !_quit;
 }
+
+bool DesktopHost::keepScriptWindow() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        _quit = _quit || event.type == SDL_QUIT;
+    }
+    const engine::Size size = _session.setup().size;
+    if (!_session.isStarted() && !(size == _window->getDrawableSize())) {
+        SDL_SetWindowSize(_window->getWindow(), static_cast<int>(size.width), static_cast<int>(size.height));
+        _overlay = std::make_unique<HostOverlay>(size);
+    }
+    return !_quit;
+}
+
+namespace {
+
+class WindowCapture : public FrameCapture {
+public:
+    explicit WindowCapture(engine::Renderer& renderer) : _renderer(renderer) {}
+    bool capture(const std::string& path, std::string* error) override {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) {
+            *error = "no running scene";
+            return false;
+        }
+        return engine::writeSnapshot(_renderer, scene, path, error);
+    }
+
+private:
+    engine::Renderer& _renderer;
+};
+
+// A scenario in the window: the desktop host's session, drawn and shown every frame.
+class WindowStage : public ScenarioStage {
+public:
+    explicit WindowStage(std::unique_ptr<DesktopHost> desktop) : _desktop(std::move(desktop)) {}
+    GameSession& session() override { return _desktop->session(); }
+    std::unique_ptr<FrameCapture> makeCapture() override { return _desktop->makeWindowCapture(); }
+    bool closed() override { return !_desktop->keepScriptWindow(); }
+
+private:
+    std::unique_ptr<DesktopHost> _desktop;
+};
+
+std::unique_ptr<ScenarioStage> makeWindowStage(const HostOptions& options, const std::string& dataDir) {
+    auto desktop = std::make_unique<DesktopHost>(options, dataDir);
+    std::string error;
+    if (desktop->openForScript(&error)) {
+        std::fprintf(stderr, "tulagala: the script plays in the window\n");
+        return std::make_unique<WindowStage>(std::move(desktop));
+    }
+    desktop.reset();
+    std::fprintf(stderr, "tulagala: no window (%s); running the script headless\n", error.c_str());
+    return makeHeadlessStage(options, dataDir);
+}
+
+}  // namespace
+
+std::unique_ptr<FrameCapture> DesktopHost::makeWindowCapture() { return std::make_unique<WindowCapture>(*_renderer); }
 
 int DesktopHost::run() {
     FramePacer pacer;
@@ -240,6 +310,9 @@ void DesktopHost::toggleFullscreen() {
 }
 
 int runDesktop(const HostOptions& options) {
+    if (!options.script.empty()) {
+        return runScript(options, [&options](const std::string& dataDir) { return makeWindowStage(options, dataDir); });
+    }
     std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
     std::string error;
     {

@@ -8,6 +8,7 @@
 
 #include "engine/base/Vec2.h"
 #include "host/FingerRouter.h"
+#include "host/FrameCapture.h"
 #include "host/FrameStats.h"
 #include "host/GameSession.h"
 #include "host/HostOptions.h"
@@ -36,6 +37,13 @@ public:
 
     // Opens the window and runs the game's start-up; false with the reason when no window opens.
     bool open(std::string* error);
+    // Opens the window and leaves the start-up to a scenario, which sets the game up first.
+    bool openForScript(std::string* error);
+    // For a scenario: the window takes the game's size until it starts; the waiting events are
+    // handled (input is the script's alone). False once the window was closed.
+    bool keepScriptWindow();
+    // Snapshots drawn by the window's renderer, as F12 takes them.
+    std::unique_ptr<FrameCapture> makeWindowCapture();
     // Handles the waiting events, then runs one frame, drawn and shown. False once the host
     // should quit (the window closed, or the exit dialog's "leave").
     bool step();
@@ -85,7 +93,8 @@ private:
     FingerRouter _fingers{_session};
 };
 
-// Returns the exit code; runs headless when no window can be opened.
+// Returns the exit code; runs headless when no window can be opened. A script (options.script)
+// plays in the window.
 int runDesktop(const HostOptions& options);
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "host/FrameStats.h"
 #include "host/GameSession.h"
 #include "host/ScenarioRunner.h"
+#include "host/ScenarioStage.h"
 #include "host/Script.h"
 #include "host/ScriptDialogue.h"
 #include "host/SessionSetup.h"
@@ -27,7 +28,9 @@ std::string scriptName(const HostOptions& options) {
     return options.script == kScriptFromStdin ? "standard input" : options.script;
 }
 
-int runScript(const HostOptions& options) {
+}  // namespace
+
+int runScript(const HostOptions& options, const StageMaker& makeStage) {
     const bool dialogue = options.script == kScriptFromStdin;
     Script script = dialogue ? Script{} : loadScript(options.script);
     if (!script.ok()) {
@@ -57,10 +60,9 @@ int runScript(const HostOptions& options) {
     int code = 0;
     {
         TraceToStdout trace(true);
-        GameSession session;
-        configureSession(session, options, dataDir);
-        ScenarioRunner runner(session, printLine, makeOffscreenCapture());
-        runner.setStopCheck([] { return StopSignals::received() != 0; });
+        std::unique_ptr<ScenarioStage> stage = makeStage(dataDir);
+        ScenarioRunner runner(stage->session(), printLine, stage->makeCapture());
+        runner.setStopCheck([&stage] { return StopSignals::received() != 0 || stage->closed(); });
         ScriptError error;
         bool ran = dialogue ? runDialogue(runner, std::cin, printLine, &error) : runner.run(script, &error);
         if (!ran && StopSignals::received()) {
@@ -77,6 +79,8 @@ int runScript(const HostOptions& options) {
     }
     return code;
 }
+
+namespace {
 
 // The game on its own at 60 frames a second of wall time, until a signal or the exit dialog's "leave".
 int runFree(const HostOptions& options) {
@@ -102,6 +106,11 @@ int runFree(const HostOptions& options) {
 
 }  // namespace
 
-int runHeadless(const HostOptions& options) { return options.script.empty() ? runFree(options) : runScript(options); }
+int runHeadless(const HostOptions& options) {
+    if (options.script.empty()) {
+        return runFree(options);
+    }
+    return runScript(options, [&options](const std::string& dataDir) { return makeHeadlessStage(options, dataDir); });
+}
 
 }  // namespace host

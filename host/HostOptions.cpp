@@ -14,7 +14,8 @@ namespace {
 const char* const kUsage =
     "usage: tulagala [options]\n"
     "  --headless         no window (also when there is no display)\n"
-    "  --script FILE      run a scenario (implies --headless)\n"
+    "  --script FILE      run a scenario (\"-\": commands from standard input, each\n"
+    "                     answered); in the window when there is a display\n"
     "  --size WxH         window size in pixels (default 1024x768)\n"
     "  --seed N           seed of the random source (default: the time)\n"
     "  --data-dir DIR     where settings and pictures are kept\n"
@@ -36,7 +37,6 @@ bool isValueOption(const std::string& name) {
 std::string applyValue(HostOptions& o, const std::string& name, const std::string& value) {
     if (name == "--script") {
         o.script = value;
-        o.headless = true;
     } else if (name == "--size") {
         auto size = parseSize(value);
         if (!size) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and runs it: a window when there is a display; otherwise a headless tour whose
-# trace and snapshots go to build/tour/. Extra arguments go to tulagala.
+# Builds the game and runs it: a window when there is a display (extra arguments go to tulagala);
+# otherwise the player's grand tour, headless, whose trace, snapshots and contact sheet go to
+# build/tour/ (extra arguments go to tools/player/play.py, e.g. --seed 7 or --size 800x480).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -11,14 +12,14 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$program" "$@"
 fi
 
-tour="$root/tests/scenarios/tour.txt"
 out="$root/build/tour"
 rm -rf "$out"
 mkdir -p "$out"
-echo "run: no display; touring the game headless with $tour"
+echo "run: no display; the player tours the whole game headless (tools/player/play.py --tour)"
 export EGL_PLATFORM=surfaceless
-if (cd "$out" && "$program" --headless --data-dir "$out/data" --script "$tour" "$@" >"$out/trace.txt"); then
-  echo "run: the trace and the snapshots are in $out:"
+if python3 "$root/tools/player/play.py" --tour --seed 1 --binary "$program" --snapshots "$out" \
+  --trace "$out/trace.txt" "$@"; then
+  echo "run: the trace, the snapshots and their contact sheet are in $out:"
   (cd "$out" && ls -1 trace.txt ./*.png | sed 's|^\./||; s|^|  |')
 else
   status=$?

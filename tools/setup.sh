@@ -11,7 +11,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev
   libfreetype-dev fonts-dejavu-core
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri libgbm1
-  xvfb xauth x11-utils openbox
+  xvfb xauth x11-utils openbox python3
   clang-format
   libmp3lame-dev lame librsvg2-dev espeak-ng
   libpixman-1-dev

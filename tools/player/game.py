@@ -3,6 +3,7 @@
 import collections
 import os
 import subprocess
+import tempfile
 
 import scene
 
@@ -35,6 +36,7 @@ class Game:
         # What strategies found out for the tour's checks (the album's photos, ...).
         self.notes = {}
         self._process = None
+        self._stderr = None
         self._trace_file = None
 
     # -- the program -------------------------------------------------------------------------
@@ -45,8 +47,10 @@ class Game:
         if self.headless:
             command.insert(1, "--headless")
         env = dict(os.environ, EGL_PLATFORM=os.environ.get("EGL_PLATFORM", "surfaceless"))
+        # Standard error goes to a file: a pipe nobody reads could fill and stop the program.
+        self._stderr = tempfile.TemporaryFile(mode="w+")
         self._process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                         stderr=subprocess.PIPE, text=True, bufsize=1, env=env)
+                                         stderr=self._stderr, text=True, bufsize=1, env=env)
         if self.trace_path:
             self._trace_file = open(self.trace_path, "w")
         self.send("size %d %d" % self.size)
@@ -66,7 +70,6 @@ class Game:
         for line in self._process.stdout:
             self._keep_trace(line.rstrip("\n"))
         code = self._process.wait()
-        self._process.stderr.close()
         self._process = None
         if self._trace_file:
             self._trace_file.close()
@@ -112,8 +115,10 @@ class Game:
             self.missing.append(text)
 
     def _stderr_tail(self):
-        self._process.wait()
-        return self._process.stderr.read().strip()[-500:] or "(nothing on standard error)"
+        """The exit code and the end of what the program said on standard error."""
+        code = self._process.wait()
+        self._stderr.seek(0)
+        return "exit %d; %s" % (code, self._stderr.read().strip()[-500:] or "nothing on standard error")
 
     # -- time ----------------------------------------------------------------------------------
 

@@ -4,7 +4,8 @@ or the grand tour of the whole street. See README.md.
 
 Exit codes: 0 every house played finished; 1 a soft lock; 2 a bad command line; 3 the game went
 wrong (a command failed, the program ended, a `missing` line, a failed check of the tour); 4 no
-strategy plays the house asked for."""
+strategy plays the house asked for; 5 a house of the chain was left unfinished (its strategy said
+so)."""
 
 import argparse
 import os
@@ -40,6 +41,7 @@ def parse_args(argv):
     which = parser.add_mutually_exclusive_group(required=True)
     which.add_argument("--house", type=int, help="start in this house and play it and the houses it leads to")
     which.add_argument("--tour", action="store_true", help="from the logo, every house once")
+    parser.add_argument("--buildings", type=int, help="the tour visits only the first N buildings (a shorter cut)")
     parser.add_argument("--binary", default=DEFAULT_BINARY, help="the tulagala program")
     parser.add_argument("--snapshots", help="folder for the snapshots (and the tour's contact sheet)")
     parser.add_argument("--trace", help="file for the whole trace")
@@ -53,8 +55,8 @@ def play_one_house(game, strategies, house, report):
         report("no strategy plays house %d yet; the houses played are %s"
                % (house, " ".join(str(h) for h in sorted(strategies))))
         return 4
-    runner.play_chain(game, strategies, report)
-    return 0
+    visits = runner.play_chain(game, strategies, report)
+    return 0 if all(v.finished for v in visits) else 5
 
 
 def main(argv=None):
@@ -75,7 +77,7 @@ def main(argv=None):
         with game:
             if args.tour:
                 import tour
-                code = tour.play_tour(game, strategies, report, args.snapshots)
+                code = tour.play_tour(game, strategies, report, args.snapshots, args.buildings)
             else:
                 code = play_one_house(game, strategies, args.house, report)
             exit_code = game.close()
@@ -88,7 +90,8 @@ def main(argv=None):
         print("GAME ERROR (seed %d, size %dx%d) at %.2f s: %s" % (args.seed, args.size[0], args.size[1], game.time,
                                                                error), flush=True)
         code = 3
-    verdict = {0: "finished", 1: "soft lock", 3: "game error", 4: "no strategy"}.get(code, "failed")
+    verdict = {0: "finished", 1: "soft lock", 3: "game error", 4: "no strategy", 5: "left unfinished"}.get(code,
+                                                                                                         "failed")
     print("play: %s, seed %d, %dx%d: %s after %.2f s of game time, %.2f s wall" % (
         what, args.seed, args.size[0], args.size[1], verdict, game.time, time.monotonic() - wall), flush=True)
     return code

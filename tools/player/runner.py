@@ -13,15 +13,18 @@ class NoStrategy(Exception):
 
 
 class Visit:
-    """One house played: its number, strategy, game and wall seconds, the house it led to."""
+    """One house played: its number, strategy, game and wall seconds, the house it led to, and
+    whether it was finished (a strategy may leave a house unfinished, to come back another time)."""
 
-    def __init__(self, house, strategy, game_seconds, wall_seconds, led_to):
+    def __init__(self, house, strategy, game_seconds, wall_seconds, led_to, finished=True):
         self.house, self.strategy = house, strategy
         self.game_seconds, self.wall_seconds, self.led_to = game_seconds, wall_seconds, led_to
+        self.finished = finished
 
     def line(self):
-        return "finished house %d (%s) in %.2f s of game time, %.2f s wall; on to house %d" % (
-            self.house, self.strategy, self.game_seconds, self.wall_seconds, self.led_to)
+        return "%s house %d (%s) in %.2f s of game time, %.2f s wall; on to house %d" % (
+            "finished" if self.finished else "left unfinished", self.house, self.strategy, self.game_seconds,
+            self.wall_seconds, self.led_to)
 
 
 def house_rng(seed, house, visit=0):
@@ -39,7 +42,7 @@ def play_house(game, strategies, house, visit=0):
     first_line, start, wall = len(game.trace), game.time, time.monotonic()
     game.set_budget(house, strategy.budget)
     try:
-        strategy.play(game, house_rng(game.seed, house, visit))
+        finished = strategy.play(game, house_rng(game.seed, house, visit)) is not False
         led_to = game.house()
         if led_to == house:
             led_to = moves.wait_for_house_change(game, house)
@@ -48,7 +51,7 @@ def play_house(game, strategies, house, visit=0):
     missing = [line for line in game.traced_since(first_line) if " missing" in line]
     if missing:
         raise GameError("house %d traced a missing line: %s" % (house, missing[0]))
-    return Visit(house, strategy.name, game.time - start, time.monotonic() - wall, led_to)
+    return Visit(house, strategy.name, game.time - start, time.monotonic() - wall, led_to, finished)
 
 
 def play_chain(game, strategies, report, visits=None):

@@ -68,10 +68,11 @@ def scroll_to(game, house, rng):
         x = centre_x(game, house)
         if SIGHT[0] * width <= x <= SIGHT[1] * width:
             return
-        if last is not None and abs(x - last) < 1 and 0 < x < width:
+        anchor = building_node(game, house)[0].x
+        if last is not None and abs(anchor - last) < 1 and 0 < x < width:
             # The street's end: it scrolls no further, and the building is in the window.
             return
-        last = x
+        last = anchor
         shift = max(-0.6 * width, min(0.6 * width, width / 2 - x + rng.uniform(-0.1, 0.1) * width))
         start = width / 2 - shift / 2
         game.drag((start, height * 0.6), (start + shift, height * 0.6), rng.uniform(0.3, 0.6))

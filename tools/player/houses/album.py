@@ -57,6 +57,7 @@ def leaf(game, rng):
 
 
 def play(game, rng):
+    game.notes["photos_before_album"] = sum(1 for line in game.trace if " effect play camera.mp3" in line)
     # The page buttons wait for the book to be laid out.
     moves.wait_until(game, lambda: moves.shown_and_still(game, RIGHT), 6, what="the album's page button")
     game.wait(rng.uniform(0.5, 2))
