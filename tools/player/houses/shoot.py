@@ -124,7 +124,7 @@ def aim_and_shoot(game, rng, stage, target, careless):
     return False
 
 
-def battle(game, rng, snapshot=None):
+def battle(game, rng, carelessness, snapshot=None):
     """One arrow at a ghost or the shield; the snapshot (if named) shows it in flight. False when
     there was nothing to shoot at yet."""
     root, tree = game.node(ROOT), game.tree(ROOT)
@@ -138,7 +138,7 @@ def battle(game, rng, snapshot=None):
         game.wait(0.25)
         return False
     start = len(game.trace)
-    if not aim_and_shoot(game, rng, stage, target, rng.random() < 0.15):
+    if not aim_and_shoot(game, rng, stage, target, rng.random() < carelessness):
         game.wait(0.25)
         return False
     if snapshot:
@@ -198,6 +198,8 @@ def play(game, rng):
     if guided(game):
         free_shot(game, rng)
         game.wait(2)
+    # Some visits the child takes care over each shot, some not.
+    carelessness = rng.choice([0.05, 0.15, 0.3, 0.6])
     shots = 0
     while True:
         if result_ok(game):
@@ -206,5 +208,5 @@ def play(game, rng):
         if dialog_shown(game):
             ask_for_arrows(game)
             return
-        if battle(game, rng, "house-22-archery.png" if shots == 2 else None):
+        if battle(game, rng, carelessness, "house-22-archery.png" if shots == 2 else None):
             shots += 1

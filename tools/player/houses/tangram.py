@@ -62,30 +62,56 @@ def turned(offsets, quarters):
     return offsets
 
 
+def normalised(offsets):
+    """The cells as a sorted tuple moved so that the smallest lies at (0, 0)."""
+    ox, oy = min(offsets)
+    return tuple(sorted((x - ox, y - oy) for x, y in offsets))
+
+
+def kind_of(offsets):
+    """Shapes of one kind (the dominoes, the single cells) are interchangeable in a tiling."""
+    return min(normalised(turned(offsets, q)) for q in range(4))
+
+
 def tiling(free, shapes, rng):
     """{shape name: (quarters, first piece's cell)} covering the free cells exactly, or None; shapes
-    maps each name to its offsets."""
+    maps each name to its offsets. A dead end already seen (free cells and kinds left) is not tried
+    again, so shapes of one kind do not multiply the search."""
+    return _tile(frozenset(free), dict(shapes), rng, set())
+
+
+def _tile(free, shapes, rng, dead_ends):
     if not free:
         return {} if not shapes else None
+    kinds = {}
+    for name in sorted(shapes):
+        kinds.setdefault(kind_of(shapes[name]), []).append(name)
+    state = (free, tuple(sorted((kind, len(names)) for kind, names in kinds.items())))
+    if state in dead_ends:
+        return None
     target = min(free)
-    order = sorted(shapes)
+    order = list(kinds.values())
     rng.shuffle(order)
-    for name in order:
+    for names in order:
+        name = names[0]
         quarters_tried = list(range(4))
         rng.shuffle(quarters_tried)
+        seen = set()
         for quarters in quarters_tried:
             offsets = turned(shapes[name], quarters)
             # Each piece may be the one that covers the first free cell.
             for dx, dy in offsets:
                 first = (target[0] - dx, target[1] - dy)
-                cells = {(first[0] + ox, first[1] + oy) for ox, oy in offsets}
-                if len(cells) != len(offsets) or not cells <= free:
+                cells = frozenset((first[0] + ox, first[1] + oy) for ox, oy in offsets)
+                if cells in seen or len(cells) != len(offsets) or not cells <= free:
                     continue
+                seen.add(cells)
                 rest = {n: o for n, o in shapes.items() if n != name}
-                found = tiling(free - cells, rest, rng)
+                found = _tile(free - cells, rest, rng, dead_ends)
                 if found is not None:
                     found[name] = (quarters, first)
                     return found
+    dead_ends.add(state)
     return None
 
 
