@@ -1,8 +1,9 @@
 """The tangram (house 17): the rotate hint first, then each shape on offer turned and dragged onto
 the cells a tiling of the free board gives it (the tiling worked out afresh from the board each
 time, so it differs from seed to seed); now and then a shape dropped on a taken cell or beside the
-play area (it goes back), or the change button tapped to see another shape. The silhouettes follow
-by themselves once the board is full."""
+play area (it goes back), the change button tapped to see another shape, or a placed shape taken
+off the board again (a change of mind). The silhouettes follow by themselves once the board is
+full."""
 
 import moves
 
@@ -136,7 +137,8 @@ def wrong_drop(game, rng, board, shape):
 
 
 def place_offered(game, rng):
-    """Turns the offered shape as a tiling of the free cells wants it and drops it there."""
+    """Turns the offered shape as a tiling of the free cells wants it and drops it there; False when
+    no shape is on offer."""
     board = read_board(game)
     name = offered_shape(board)
     if name is None:
@@ -158,8 +160,22 @@ def place_offered(game, rng):
     return True
 
 
-def board_full(game):
-    return all(shape.placed for shape in read_board(game).shapes.values())
+def placed_count(game):
+    return sum(shape.placed for shape in read_board(game).shapes.values())
+
+
+def take_back(game, rng):
+    """A change of mind: a shape on the board dragged out under the play area, which sends it home
+    and frees its cells."""
+    board = read_board(game)
+    placed = sorted(name for name, shape in board.shapes.items() if shape.placed)
+    area = game.node(ROOT + "/~gamequyu.png")
+    if not placed or area is None:
+        return
+    # The play area is anchored at its lower left corner.
+    end = (area.x + area.w * rng.uniform(0.2, 0.8), area.y * rng.uniform(0.3, 0.7))
+    game.drag(board.shapes[rng.choice(placed)].first, end, rng.uniform(0.3, 0.6))
+    game.wait(rng.uniform(0.4, 0.8))
 
 
 def play(game, rng):
@@ -170,16 +186,18 @@ def play(game, rng):
         game.wait(rng.uniform(0.5, 1.5))
         game.tap(ROTATE)
         game.wait(0.5)
-    placements = 0
-    while not board_full(game):
+    snapshot_taken = False
+    changes_of_mind = 0
+    while placed_count(game) < len(read_board(game).shapes):
         if rng.random() < 0.06:
             game.tap(CHANGE)
             game.wait(0.5)
-        if place_offered(game, rng):
-            placements += 1
-        else:
+        if changes_of_mind < 2 and rng.random() < 0.05:
+            take_back(game, rng)
+            changes_of_mind += 1
+        if not place_offered(game, rng):
             game.wait(0.5)
-        if placements == 10:
+        if not snapshot_taken and placed_count(game) >= 10:
             game.snapshot("house-17-tangram.png")
-            placements += 1
+            snapshot_taken = True
     moves.wait_for_house_change(game, 17)
