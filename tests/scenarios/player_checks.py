@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The player's checks (ctest, label scenario): every house from a few seeds at one window size;
 the grand tour twice (the same trace and snapshots, and a contact sheet); the tour of another
-compiler's tree; the window against headless under Xvfb. Exit 0 pass, 1 fail, 77 skipped."""
+compiler's tree; the window against headless under Xvfb; the soft locks and missing lines the
+player must refuse. Exit 0 pass, 1 fail, 77 skipped."""
 
 import argparse
 import filecmp
@@ -117,6 +118,28 @@ def check_compilers(args):
     return 1 if problems else 0
 
 
+def check_faults(args):
+    """The player refuses what must not pass: a house that never finishes is a soft lock (exit 1)
+    whose message names the house, its state and the last actions; a `missing` line traced in a
+    house is an error (exit 3)."""
+    faults = os.path.join(ROOT, "tests", "scenarios", "player_faults")
+    cases = [
+        (29, 1, ["house 29 did not finish within its bound of game time", "the game is in house 29",
+                 "visible top nodes: ", "UI_xiangce#1111", "last actions:", "tap @**/anniuright"]),
+        (5, 3, ["house 5 traced a missing line: ", "host hideAdmobJNI missing"]),
+    ]
+    problems = []
+    for house, expected, phrases in cases:
+        code, output = play(args.binary, "--house", house, "--seed", 1, "--strategies", faults)
+        print(output)
+        if code != expected:
+            problems.append("house %d: exit %d, not %d" % (house, code, expected))
+        problems += ["house %d: no %r in the message" % (house, p) for p in phrases if p not in output]
+    for problem in problems:
+        print(problem)
+    return 1 if problems else 0
+
+
 def run_script(command, folder):
     os.makedirs(folder, exist_ok=True)
     env = dict(os.environ, EGL_PLATFORM="surfaceless")
@@ -162,7 +185,7 @@ def check_window(args):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("check", choices=["houses", "tour", "compilers", "window"])
+    parser.add_argument("check", choices=["houses", "tour", "compilers", "window", "faults"])
     parser.add_argument("--binary", required=True)
     parser.add_argument("--size", default="1024x768")
     parser.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
@@ -171,7 +194,8 @@ def main():
     parser.add_argument("--other", default="")
     args = parser.parse_args()
     args.binary = os.path.abspath(args.binary)
-    checks = {"houses": check_houses, "tour": check_tour, "compilers": check_compilers, "window": check_window}
+    checks = {"houses": check_houses, "tour": check_tour, "compilers": check_compilers, "window": check_window,
+              "faults": check_faults}
     return checks[args.check](args)
 
 

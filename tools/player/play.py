@@ -45,6 +45,7 @@ def parse_args(argv):
     parser.add_argument("--binary", default=DEFAULT_BINARY, help="the tulagala program")
     parser.add_argument("--snapshots", help="folder for the snapshots (and the tour's contact sheet)")
     parser.add_argument("--trace", help="file for the whole trace")
+    parser.add_argument("--strategies", help="a folder of strategy modules to use instead of houses/")
     parser.add_argument("--window", action="store_true", help="play in the desktop window (needs a display)")
     parser.add_argument("--quiet", action="store_true", help="only the closing line")
     return parser.parse_args(argv)
@@ -67,7 +68,7 @@ def main(argv=None):
     if args.snapshots:
         os.makedirs(args.snapshots, exist_ok=True)
     report = (lambda line: None) if args.quiet else (lambda line: print(line, flush=True))
-    strategies = registry.load_strategies()
+    strategies = registry.load_strategies(args.strategies)
     what = "the tour" if args.tour else "house %d" % args.house
     wall = time.monotonic()
     game = Game(args.binary, args.seed, args.size, None if args.tour else args.house, args.trace,

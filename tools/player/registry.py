@@ -6,6 +6,7 @@ BUDGET, the game seconds one visit of one of its houses may take before it count
 """
 
 import importlib
+import importlib.util
 import os
 import sys
 
@@ -24,16 +25,17 @@ class Strategy:
         self.module.play(game, rng)
 
 
-def load_strategies():
-    """{house number: Strategy} for every module of houses/ that names its houses."""
+def load_strategies(folder=None):
+    """{house number: Strategy} for every module of houses/ (or of another folder) that names its
+    houses."""
     if HERE not in sys.path:
         sys.path.insert(0, HERE)
     strategies = {}
-    folder = os.path.join(HERE, "houses")
+    folder = folder or os.path.join(HERE, "houses")
     for file_name in sorted(os.listdir(folder)):
         if not file_name.endswith(".py") or file_name.startswith("_"):
             continue
-        module = importlib.import_module("houses." + file_name[:-3])
+        module = load_module(folder, file_name[:-3])
         if not hasattr(module, "HOUSES"):
             continue
         strategy = Strategy(module)
@@ -43,3 +45,10 @@ def load_strategies():
                                                                                 strategy.name))
             strategies[house] = strategy
     return strategies
+
+
+def load_module(folder, name):
+    spec = importlib.util.spec_from_file_location("houses." + name, os.path.join(folder, name + ".py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module

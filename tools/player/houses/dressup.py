@@ -1,5 +1,6 @@
 """The dressing room (house 5): a hair style and a dress, sometimes a locked one tapped by mistake,
-sometimes a change of mind; next, the camera's photo (into the album), next again, the result's OK to the street."""
+sometimes a change of mind; next (now and then pressed twice), the camera's photo (into the album;
+now and then tapped twice), next again, the result's OK to the street."""
 
 import moves
 
@@ -87,9 +88,16 @@ def play(game, rng):
     moves.wait_until(game, lambda: moves.shown_and_still(game, moves.NEXT_BUTTON), 5, what="the next button")
     game.snapshot("house-05-dressup.png")
     game.tap(moves.NEXT_BUTTON)
+    if rng.random() < 0.3:
+        # An eager second press while the button shrinks: it cannot skip the photo step.
+        game.wait(0.2)
+        game.tap(moves.NEXT_BUTTON)
     moves.wait_until(game, lambda: moves.shown_and_still(game, "@**/cam_airen"), 5, what="the camera button")
-    # The camera's photo brings the next button back.
+    # The camera's photo brings the next button back; a second tap at once opens no other panel.
     game.tap("@**/cam_airen")
+    if rng.random() < 0.3:
+        game.wait(0.1)
+        game.tap("@**/cam_airen")
     moves.close_photo_panel(game)
     moves.wait_until(game, lambda: moves.shown_and_still(game, moves.NEXT_BUTTON), 5, what="the next button")
     game.tap(moves.NEXT_BUTTON)

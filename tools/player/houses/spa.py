@@ -45,6 +45,11 @@ def pour(game, rng):
         game.drag(bottle, (foam.x - foam.w * 1.2, foam.y - foam.h * 2.5), rng.uniform(0.4, 0.8))
         game.wait(1)
     game.drag(bottle, (foam.x, foam.y), rng.uniform(0.4, 0.8))
+    if rng.random() < 0.2:
+        # A second bottle while the first pours.
+        game.wait(0.3)
+        other = rng.choice([b for b in bottles if b is not bottle])
+        game.drag(other, (foam.x, foam.y), 0.5)
 
 
 def rub(game, rng):
