@@ -82,6 +82,7 @@ def ghosts(tree):
 
 
 def shield(tree):
+    """The shield's layer to hit: the last one shown."""
     layers = [n for n in tree.child("nvwu").children if n.name.startswith("baohuzhao") and n.visible]
     return layers[-1] if layers else None
 
@@ -91,8 +92,8 @@ def pick_target(game, tree, rng, stage):
     arrow = loaded_arrow(tree)
     alive = [game.node(g) for g in ghosts(tree)]
     alive = [g for g in alive if g is not None and g.opacity > 0]
-    if alive and arrow is not None:
-        within = [g for g in alive if reachable(stage, (arrow.x, arrow.y), g)]
+    if alive:
+        within = [g for g in alive if arrow is not None and reachable(stage, (arrow.x, arrow.y), g)]
         return rng.choice(within or alive)
     layer = shield(tree)
     return game.node(layer) if layer is not None else None
