@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/SpriteOutlineCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -145,6 +146,44 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
     return frame && frame->getTexture() == _texture && frame->getRect() == _rect;
 }
 
+namespace {
+
+// The quad's vertex showing the texture coordinate uv (one of its rect's corners).
+const Vertex* quadCorner(const Vertex* quad, const Vec2& uv) {
+    for (int i = 0; i < 4; ++i) {
+        if (quad[i].texCoord == uv) {
+            return &quad[i];
+        }
+    }
+    return &quad[0];
+}
+
+// Triangles of a convex polygon of count corners, written to indices; returns the index count.
+// Cuts every other corner off as an ear, then again on what is left: the inner edges are shorter
+// than a fan's, and on a software rasterizer every block an inner edge crosses is shaded twice.
+uint32_t triangulateConvex(uint32_t count, uint16_t* indices) {
+    uint16_t corners[SpriteOutline::MAX_POINTS];
+    for (uint32_t i = 0; i < count; ++i) {
+        corners[i] = static_cast<uint16_t>(i);
+    }
+    uint32_t written = 0;
+    while (count >= 3) {
+        uint32_t kept = 0;
+        for (uint32_t i = 0; i < count; i += 2) {
+            corners[kept++] = corners[i];
+            if (i + 2 <= count && (count > 3 || i == 0)) {
+                indices[written++] = corners[i];
+                indices[written++] = corners[i + 1];
+                indices[written++] = corners[(i + 2) % count];
+            }
+        }
+        count = count == 3 ? 0 : kept;
+    }
+    return written;
+}
+
+}  // namespace
+
 // Texture coordinates of the quad's corners: bottom-left, bottom-right, top-left, top-right.
 void Sprite::buildQuad(Vertex* quad, uint8_t displayedOpacity) const {
     float texW = static_cast<float>(_texture->getPixelsWide());
@@ -190,6 +229,45 @@ void Sprite::buildQuad(Vertex* quad, uint8_t displayedOpacity) const {
     }
 }
 
+// The outline to draw in place of the quad, or null where the quad must be drawn.
+const SpriteOutline* Sprite::outlineToDraw(const Renderer* renderer) const {
+    if (_texture->isRenderTarget() || _texture->getWrap() != Texture2D::Wrap::CLAMP ||
+        !transparentTexelsKeepTarget(_blendFunc, _texture->hasPremultipliedAlpha()) || renderer->marksEveryFragment()) {
+        return nullptr;
+    }
+    const SpriteOutline& outline = SpriteOutlineCache::getInstance()->outlineOf(_texture, _rect);
+    return outline.empty() ? nullptr : &outline;
+}
+
+// The outline as triangles, each corner placed and coloured as the quad would show that texel.
+Triangles Sprite::buildOutline(const SpriteOutline& outline, const Vertex* quad, Vertex* corners,
+                               uint16_t* indices) const {
+    float texW = static_cast<float>(_texture->getPixelsWide());
+    float texH = static_cast<float>(_texture->getPixelsHigh());
+    float left = _rect.origin.x / texW, right = (_rect.origin.x + _rect.size.width) / texW;
+    float top = _rect.origin.y / texH, bottom = (_rect.origin.y + _rect.size.height) / texH;
+    const Vertex* topLeft = quadCorner(quad, Vec2(left, top));
+    const Vertex* topRight = quadCorner(quad, Vec2(right, top));
+    const Vertex* bottomLeft = quadCorner(quad, Vec2(left, bottom));
+    Vec2 alongWidth = topRight->position - topLeft->position;
+    Vec2 alongHeight = bottomLeft->position - topLeft->position;
+    uint32_t count = static_cast<uint32_t>(outline.points.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        const Vec2& texel = outline.points[i];
+        float across = (texel.x - _rect.origin.x) / _rect.size.width;
+        float down = (texel.y - _rect.origin.y) / _rect.size.height;
+        corners[i].position = topLeft->position + alongWidth * across + alongHeight * down;
+        corners[i].color = topLeft->color;
+        corners[i].texCoord = Vec2(texel.x / texW, texel.y / texH);
+    }
+    Triangles triangles;
+    triangles.vertices = corners;
+    triangles.vertexCount = count;
+    triangles.indices = indices;
+    triangles.indexCount = triangulateConvex(count, indices);
+    return triangles;
+}
+
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
     if (!renderer || !_texture || _texture->getPixelsWide() <= 0 || _texture->getPixelsHigh() <= 0) {
         return;
@@ -202,6 +280,11 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint8_t 
     triangles.vertexCount = 4;
     triangles.indices = indices;
     triangles.indexCount = 6;
+    Vertex outlineCorners[SpriteOutline::MAX_POINTS];
+    uint16_t outlineIndices[(SpriteOutline::MAX_POINTS - 2) * 3];
+    if (const SpriteOutline* outline = outlineToDraw(renderer)) {
+        triangles = buildOutline(*outline, quad, outlineCorners, outlineIndices);
+    }
     renderer->drawTriangles(_texture, _blendFunc, triangles, transform);
 }
 

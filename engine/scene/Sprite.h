@@ -10,6 +10,8 @@ namespace engine {
 
 class SpriteFrame;
 class Texture2D;
+struct SpriteOutline;
+struct Triangles;
 struct Vertex;
 
 class Sprite : public Node {
@@ -56,11 +58,14 @@ public:
     // Offset of the trimmed rect inside the untrimmed picture, in points.
     const Vec2& getOffsetPosition() const { return _offsetPosition; }
 
-    // Draws the rect as one quad: rotated rects, flips, displayed colour and opacity applied.
+    // Draws the rect as one quad (rotated rects, flips, displayed colour and opacity applied), or as
+    // the convex outline of its texels that can change the target, where that saves enough.
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
 
 protected:
     void buildQuad(Vertex* quad, uint8_t displayedOpacity) const;
+    const SpriteOutline* outlineToDraw(const Renderer* renderer) const;
+    Triangles buildOutline(const SpriteOutline& outline, const Vertex* quad, Vertex* corners, uint16_t* indices) const;
     void assignTexture(Texture2D* texture);
     void updateBlendFunc();
 
