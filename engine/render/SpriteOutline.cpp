@@ -11,6 +11,10 @@ namespace {
 
 // Below this saving of the rect's area the quad is drawn.
 constexpr float kLeastSaving = 0.1f;
+// Pixels shaded twice per pixel of inner edge: a line crosses about 1.3 blocks of 4 x 4 per 4 pixels.
+constexpr float kShadedPerEdgePixel = 5;
+// What setting up one more triangle costs, as pixels shaded.
+constexpr float kShadedPerTriangle = 64;
 
 bool texelCounts(const uint8_t* texel, bool premultiplied) {
     if (!premultiplied) {
@@ -118,7 +122,49 @@ std::vector<Vec2> octagonIn(const Rect& rect, const OctagonBounds& bounds) {
     return polygon;
 }
 
+float distance(const Vec2& a, const Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Cuts every other corner off as an ear, then again on what is left: shorter inner edges than a fan's.
+std::vector<uint16_t> triangulated(size_t count) {
+    std::vector<uint16_t> corners(count), triangles;
+    for (size_t i = 0; i < count; ++i) {
+        corners[i] = static_cast<uint16_t>(i);
+    }
+    while (corners.size() >= 3) {
+        std::vector<uint16_t> kept;
+        size_t n = corners.size();
+        for (size_t i = 0; i < n; i += 2) {
+            kept.push_back(corners[i]);
+            if (i + 2 <= n && (n > 3 || i == 0)) {
+                triangles.insert(triangles.end(), {corners[i], corners[i + 1], corners[(i + 2) % n]});
+            }
+        }
+        corners = n == 3 ? std::vector<uint16_t>() : kept;
+    }
+    return triangles;
+}
+
+// Total length of the triangles' edges that are not the outline's own.
+float innerEdgeLength(const std::vector<Vec2>& points, const std::vector<uint16_t>& triangles) {
+    float outer = 0, all = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        outer += distance(points[i], points[(i + 1) % points.size()]);
+    }
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+            all += distance(points[triangles[t + k]], points[triangles[t + (k + 1) % 3]]);
+        }
+    }
+    return (all - outer) / 2;
+}
+
 }  // namespace
+
+bool SpriteOutline::paysAt(float texelArea) const {
+    float extraTriangles = static_cast<float>(triangles.size() / 3) - 2;
+    float cost = extraInnerEdges * std::sqrt(texelArea) * kShadedPerEdgePixel + extraTriangles * kShadedPerTriangle;
+    return !empty() && savedArea * texelArea > cost;
+}
 
 float SpriteOutline::area() const {
     float twice = 0;
@@ -140,9 +186,15 @@ SpriteOutline computeSpriteOutline(const uint8_t* rgba, int wide, int high, cons
         return outline;
     }
     outline.points = octagonIn(rect, bounds);
-    if (outline.points.size() < 3 || outline.area() > (1 - kLeastSaving) * rect.size.width * rect.size.height) {
+    float rectArea = rect.size.width * rect.size.height;
+    if (outline.points.size() < 3 || outline.area() > (1 - kLeastSaving) * rectArea) {
         outline.points.clear();
+        return outline;
     }
+    outline.triangles = triangulated(outline.points.size());
+    outline.savedArea = rectArea - outline.area();
+    outline.extraInnerEdges =
+        innerEdgeLength(outline.points, outline.triangles) - std::hypot(rect.size.width, rect.size.height);
     return outline;
 }
 

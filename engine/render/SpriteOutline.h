@@ -17,9 +17,19 @@ struct SpriteOutline {
     // Corners in texels from the texture's top-left, in order around the outline, inside the rect.
     // Empty when the quad is to be drawn: the outline would save little, or there is nothing to read.
     std::vector<Vec2> points;
+    // Its triangles, three corner indices each.
+    std::vector<uint16_t> triangles;
+    // Texels of the rect outside the outline.
+    float savedArea = 0;
+    // How much longer the edges inside the outline are than the quad's diagonal, in texels.
+    float extraInnerEdges = 0;
 
     bool empty() const { return points.empty(); }
     float area() const;
+    // Whether drawing the outline in place of the quad is faster when a texel covers texelArea
+    // pixels. Rasterizers shade blocks of pixels (4 x 4 on llvmpipe, 2 x 2 on GPUs), so a block an
+    // inner edge crosses is shaded by both triangles; small sprites save fewer pixels than that costs.
+    bool paysAt(float texelArea) const;
 };
 
 // The outline of rect (texels from the top-left) in a texture of wide x high RGBA8 pixels. A texel

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/Renderer.h"
@@ -158,30 +159,6 @@ const Vertex* quadCorner(const Vertex* quad, const Vec2& uv) {
     return &quad[0];
 }
 
-// Triangles of a convex polygon of count corners, written to indices; returns the index count.
-// Cuts every other corner off as an ear, then again on what is left: the inner edges are shorter
-// than a fan's, and on a software rasterizer every block an inner edge crosses is shaded twice.
-uint32_t triangulateConvex(uint32_t count, uint16_t* indices) {
-    uint16_t corners[SpriteOutline::MAX_POINTS];
-    for (uint32_t i = 0; i < count; ++i) {
-        corners[i] = static_cast<uint16_t>(i);
-    }
-    uint32_t written = 0;
-    while (count >= 3) {
-        uint32_t kept = 0;
-        for (uint32_t i = 0; i < count; i += 2) {
-            corners[kept++] = corners[i];
-            if (i + 2 <= count && (count > 3 || i == 0)) {
-                indices[written++] = corners[i];
-                indices[written++] = corners[i + 1];
-                indices[written++] = corners[(i + 2) % count];
-            }
-        }
-        count = count == 3 ? 0 : kept;
-    }
-    return written;
-}
-
 }  // namespace
 
 // Texture coordinates of the quad's corners: bottom-left, bottom-right, top-left, top-right.
@@ -229,19 +206,19 @@ void Sprite::buildQuad(Vertex* quad, uint8_t displayedOpacity) const {
     }
 }
 
-// The outline to draw in place of the quad, or null where the quad must be drawn.
-const SpriteOutline* Sprite::outlineToDraw(const Renderer* renderer) const {
+// The outline to draw in place of the quad, or null where the quad must be drawn or is faster.
+const SpriteOutline* Sprite::outlineToDraw(const Renderer* renderer, const AffineTransform& transform) const {
     if (_texture->isRenderTarget() || _texture->getWrap() != Texture2D::Wrap::CLAMP ||
         !transparentTexelsKeepTarget(_blendFunc, _texture->hasPremultipliedAlpha()) || renderer->marksEveryFragment()) {
         return nullptr;
     }
     const SpriteOutline& outline = SpriteOutlineCache::getInstance()->outlineOf(_texture, _rect);
-    return outline.empty() ? nullptr : &outline;
+    float texelArea = std::fabs(transform.a * transform.d - transform.b * transform.c);
+    return outline.paysAt(texelArea) ? &outline : nullptr;
 }
 
 // The outline as triangles, each corner placed and coloured as the quad would show that texel.
-Triangles Sprite::buildOutline(const SpriteOutline& outline, const Vertex* quad, Vertex* corners,
-                               uint16_t* indices) const {
+Triangles Sprite::buildOutline(const SpriteOutline& outline, const Vertex* quad, Vertex* corners) const {
     float texW = static_cast<float>(_texture->getPixelsWide());
     float texH = static_cast<float>(_texture->getPixelsHigh());
     float left = _rect.origin.x / texW, right = (_rect.origin.x + _rect.size.width) / texW;
@@ -263,8 +240,8 @@ Triangles Sprite::buildOutline(const SpriteOutline& outline, const Vertex* quad,
     Triangles triangles;
     triangles.vertices = corners;
     triangles.vertexCount = count;
-    triangles.indices = indices;
-    triangles.indexCount = triangulateConvex(count, indices);
+    triangles.indices = outline.triangles.data();
+    triangles.indexCount = static_cast<uint32_t>(outline.triangles.size());
     return triangles;
 }
 
@@ -281,9 +258,8 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint8_t 
     triangles.indices = indices;
     triangles.indexCount = 6;
     Vertex outlineCorners[SpriteOutline::MAX_POINTS];
-    uint16_t outlineIndices[(SpriteOutline::MAX_POINTS - 2) * 3];
-    if (const SpriteOutline* outline = outlineToDraw(renderer)) {
-        triangles = buildOutline(*outline, quad, outlineCorners, outlineIndices);
+    if (const SpriteOutline* outline = outlineToDraw(renderer, transform)) {
+        triangles = buildOutline(*outline, quad, outlineCorners);
     }
     renderer->drawTriangles(_texture, _blendFunc, triangles, transform);
 }

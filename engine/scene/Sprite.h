@@ -64,8 +64,8 @@ public:
 
 protected:
     void buildQuad(Vertex* quad, uint8_t displayedOpacity) const;
-    const SpriteOutline* outlineToDraw(const Renderer* renderer) const;
-    Triangles buildOutline(const SpriteOutline& outline, const Vertex* quad, Vertex* corners, uint16_t* indices) const;
+    const SpriteOutline* outlineToDraw(const Renderer* renderer, const AffineTransform& transform) const;
+    Triangles buildOutline(const SpriteOutline& outline, const Vertex* quad, Vertex* corners) const;
     void assignTexture(Texture2D* texture);
     void updateBlendFunc();
 
