@@ -29,9 +29,6 @@ public:
     bool beginClip(float alphaThreshold, bool inverted) override;
     void beginClipContent() override;
     void endClip() override;
-    bool marksEveryFragment() const override {
-        return _openTargets.size() < _queues.size() && _queues[_openTargets.size()]->marksEveryFragment();
-    }
     void beginGrid() override;
     void endGrid(const GridMesh& mesh, const AffineTransform& transform) override;
     bool beginTarget(RenderTarget* target, const Color4F* clear) override;

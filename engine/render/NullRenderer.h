@@ -21,7 +21,6 @@ public:
     bool beginClip(float alphaThreshold, bool inverted) override;
     void beginClipContent() override;
     void endClip() override;
-    bool marksEveryFragment() const override { return _queue.marksEveryFragment(); }
     void beginGrid() override;
     void endGrid(const GridMesh& mesh, const AffineTransform& transform) override;
     // The figures count the draw calls and uploads the GL renderer would make.

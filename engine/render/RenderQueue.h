@@ -59,9 +59,6 @@ public:
     void beginClip(float alphaThreshold, bool inverted);
     void beginClipContent();
     void endClip();
-    bool marksEveryFragment() const {
-        return !_clips.empty() && _clips.back().marking && _clips.back().alphaThreshold >= 1;
-    }
     void beginGrid();
     void endGrid(const GridMesh& mesh, const AffineTransform& transform);
     // Closes clips and grids left open, so the list is balanced before it is drawn.

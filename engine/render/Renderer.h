@@ -89,9 +89,6 @@ public:
     virtual bool beginClip(float alphaThreshold, bool inverted);
     virtual void beginClipContent();
     virtual void endClip();
-    // True while what is queued marks a clipping stencil at every fragment, fully transparent ones
-    // included (a threshold of 1 or more): a node must then draw its whole rect.
-    virtual bool marksEveryFragment() const { return false; }
 
     // Grid effects: what is queued between beginGrid and endGrid is drawn into an off-screen picture
     // of the current target's size, then that picture is drawn through the mesh.

@@ -1,12 +1,10 @@
 #include "engine/scene/Sprite.h"
 
-#include <cmath>
 #include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/SpriteOutlineCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -147,20 +145,6 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
     return frame && frame->getTexture() == _texture && frame->getRect() == _rect;
 }
 
-namespace {
-
-// The quad's vertex showing the texture coordinate uv (one of its rect's corners).
-const Vertex* quadCorner(const Vertex* quad, const Vec2& uv) {
-    for (int i = 0; i < 4; ++i) {
-        if (quad[i].texCoord == uv) {
-            return &quad[i];
-        }
-    }
-    return &quad[0];
-}
-
-}  // namespace
-
 // Texture coordinates of the quad's corners: bottom-left, bottom-right, top-left, top-right.
 void Sprite::buildQuad(Vertex* quad, uint8_t displayedOpacity) const {
     float texW = static_cast<float>(_texture->getPixelsWide());
@@ -206,45 +190,6 @@ void Sprite::buildQuad(Vertex* quad, uint8_t displayedOpacity) const {
     }
 }
 
-// The outline to draw in place of the quad, or null where the quad must be drawn or is faster.
-const SpriteOutline* Sprite::outlineToDraw(const Renderer* renderer, const AffineTransform& transform) const {
-    if (_texture->isRenderTarget() || _texture->getWrap() != Texture2D::Wrap::CLAMP ||
-        !transparentTexelsKeepTarget(_blendFunc, _texture->hasPremultipliedAlpha()) || renderer->marksEveryFragment()) {
-        return nullptr;
-    }
-    const SpriteOutline& outline = SpriteOutlineCache::getInstance()->outlineOf(_texture, _rect);
-    float texelArea = std::fabs(transform.a * transform.d - transform.b * transform.c);
-    return outline.paysAt(texelArea) ? &outline : nullptr;
-}
-
-// The outline as triangles, each corner placed and coloured as the quad would show that texel.
-Triangles Sprite::buildOutline(const SpriteOutline& outline, const Vertex* quad, Vertex* corners) const {
-    float texW = static_cast<float>(_texture->getPixelsWide());
-    float texH = static_cast<float>(_texture->getPixelsHigh());
-    float left = _rect.origin.x / texW, right = (_rect.origin.x + _rect.size.width) / texW;
-    float top = _rect.origin.y / texH, bottom = (_rect.origin.y + _rect.size.height) / texH;
-    const Vertex* topLeft = quadCorner(quad, Vec2(left, top));
-    const Vertex* topRight = quadCorner(quad, Vec2(right, top));
-    const Vertex* bottomLeft = quadCorner(quad, Vec2(left, bottom));
-    Vec2 alongWidth = topRight->position - topLeft->position;
-    Vec2 alongHeight = bottomLeft->position - topLeft->position;
-    uint32_t count = static_cast<uint32_t>(outline.points.size());
-    for (uint32_t i = 0; i < count; ++i) {
-        const Vec2& texel = outline.points[i];
-        float across = (texel.x - _rect.origin.x) / _rect.size.width;
-        float down = (texel.y - _rect.origin.y) / _rect.size.height;
-        corners[i].position = topLeft->position + alongWidth * across + alongHeight * down;
-        corners[i].color = topLeft->color;
-        corners[i].texCoord = Vec2(texel.x / texW, texel.y / texH);
-    }
-    Triangles triangles;
-    triangles.vertices = corners;
-    triangles.vertexCount = count;
-    triangles.indices = outline.triangles.data();
-    triangles.indexCount = static_cast<uint32_t>(outline.triangles.size());
-    return triangles;
-}
-
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) {
     if (!renderer || !_texture || _texture->getPixelsWide() <= 0 || _texture->getPixelsHigh() <= 0) {
         return;
@@ -257,10 +202,6 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint8_t 
     triangles.vertexCount = 4;
     triangles.indices = indices;
     triangles.indexCount = 6;
-    Vertex outlineCorners[SpriteOutline::MAX_POINTS];
-    if (const SpriteOutline* outline = outlineToDraw(renderer, transform)) {
-        triangles = buildOutline(*outline, quad, outlineCorners);
-    }
     renderer->drawTriangles(_texture, _blendFunc, triangles, transform);
 }
 

@@ -10,8 +10,6 @@ namespace engine {
 
 class SpriteFrame;
 class Texture2D;
-struct SpriteOutline;
-struct Triangles;
 struct Vertex;
 
 class Sprite : public Node {
@@ -58,14 +56,11 @@ public:
     // Offset of the trimmed rect inside the untrimmed picture, in points.
     const Vec2& getOffsetPosition() const { return _offsetPosition; }
 
-    // Draws the rect as one quad (rotated rects, flips, displayed colour and opacity applied), or as
-    // the convex outline of its texels that can change the target, where that saves enough.
+    // Draws the rect as one quad: rotated rects, flips, displayed colour and opacity applied.
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t displayedOpacity) override;
 
 protected:
     void buildQuad(Vertex* quad, uint8_t displayedOpacity) const;
-    const SpriteOutline* outlineToDraw(const Renderer* renderer, const AffineTransform& transform) const;
-    Triangles buildOutline(const SpriteOutline& outline, const Vertex* quad, Vertex* corners) const;
     void assignTexture(Texture2D* texture);
     void updateBlendFunc();
 
