@@ -127,9 +127,6 @@ void GameScene::initRoomContent() {
     armBackKey();
     unschedule("housePreload");
     _preload.finish(HouseTable::recordOf(_houseIndex));
-    // The old house is gone and the figures it alone used are let go: so are its pictures, but
-    // not those read ahead for this house.
-    engine::releaseUnusedPictures();
     engine::logText("initRoomContent 87");
     engine::TextureCache::getInstance()->addImage(kRewardBadgePicture);
     engine::logText("initRoomContent 91");
@@ -159,7 +156,9 @@ void GameScene::initRoomContent() {
         }
     }
     engine::logText("initRoomContent 242");
-    // Built: what was read ahead is the cache's now, kept until the next change of house.
+    // Built: the old house's pictures that this one does not use go (those read ahead for it are
+    // still held, for its activity); what was read ahead is the cache's now, until the next change.
+    engine::releaseUnusedPictures();
     _preload.releaseHeld();
     if (_isLoading) {
         _isLoading = false;
