@@ -16,9 +16,8 @@ namespace {
 // snapshots pay for drawing.
 class EglCapture : public FrameCapture {
 public:
-    // The renderer is made in the background from the start, so that neither the first snapshot nor
-    // the game's first photo waits for it.
-    EglCapture() { engine::prepareSharedOffscreenRenderer(); }
+    // A script that draws has the renderer made in the background from its start (ScenarioRunner), so
+    // that neither the first snapshot nor the game's first photo waits for it.
     ~EglCapture() override { engine::waitForSharedOffscreenRenderer(); }
 
     bool capture(const std::string& path, std::string* error) override {

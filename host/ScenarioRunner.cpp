@@ -41,6 +41,17 @@ std::string printTextures() {
            " bytes=" + std::to_string(usage.bytes);
 }
 
+// Whether the script draws off screen: a snapshot, or a photo through the album's camera. Only
+// then is the off-screen GL renderer (with the driver's own 90 MB or so) made ahead.
+bool drawsOffScreen(const Script& script) {
+    for (const ScriptCommand& cmd : script.commands) {
+        if (cmd.kind == Kind::SNAPSHOT || cmd.kind == Kind::CAMERA) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 long long framesForSeconds(double seconds) { return std::llround(seconds * 60.0); }
@@ -52,6 +63,9 @@ bool ScenarioRunner::run(const Script& script, ScriptError* error) {
     if (!script.ok()) {
         *error = script.errors.front();
         return false;
+    }
+    if (drawsOffScreen(script)) {
+        engine::prepareSharedOffscreenRenderer();
     }
     for (const ScriptCommand& cmd : script.commands) {
         std::string message;

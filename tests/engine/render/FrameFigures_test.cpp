@@ -115,6 +115,19 @@ TEST_F(FrameFiguresTest, CountsUploadsOnFirstUseAndAfterAChangeOnly) {
     }
 }
 
+// Counting a frame reads no pixels: a file's picture released once uploaded stays on the GPU only
+// (reading it back would bring a whole page into memory each time the recorder sees it).
+TEST_F(FrameFiguresTest, CountsAReleasedPictureWithoutReadingItBack) {
+    Texture2D* page = plain(Color4B(255, 0, 0, 255));
+    page->setName("page.png");
+    addSprite(scene, page, 8);
+    drawBoth();
+    ASSERT_TRUE(page->hasReleasedPixels());
+    EXPECT_EQ(null.drawCalls, gl.drawCalls);
+    EXPECT_EQ(null.textures, 1u);
+    EXPECT_TRUE(page->hasReleasedPixels()) << "the recorder read the pixels back";
+}
+
 class NullRendererUploads : public testsupport::EngineFixture {};
 
 // Made the same way where a dead texture was, a texture is still a first use.
