@@ -78,6 +78,10 @@ bool ScenarioRunner::run(const Script& script, ScriptError* error) {
 }
 
 bool ScenarioRunner::runLine(const std::string& line, int lineNumber, std::string* error) {
+    // A dialogue's lines come one at a time: whether it will draw is not known ahead.
+    if (!_session.isStarted()) {
+        engine::prepareSharedOffscreenRenderer();
+    }
     ParseResult parsed = parseScriptLine(line, lineNumber);
     if (!parsed.error.empty()) {
         *error = parsed.error;
