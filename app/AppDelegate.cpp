@@ -4,6 +4,7 @@
 
 #include "app/GameScene.h"
 #include "app/GameSoundManager.h"
+#include "app/HeapReturn.h"
 #include "app/HostCallbacks.h"
 #include "app/PrintScreen.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,7 @@ void AppDelegate::setRandomSeed(int64_t seed) {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    returnFreedHeapPromptly();
     tula::connectHostCallbacks();
     GameOther::setPointSingle();
     engine::logText("appdelegate");
