@@ -115,6 +115,19 @@ TEST_F(FrameFiguresTest, CountsUploadsOnFirstUseAndAfterAChangeOnly) {
     }
 }
 
+// A file's picture whose pixels live on the GPU only counts as drawn, and the record leaves them
+// there: reading a whole page back each frame would cost more than the frame.
+TEST_F(FrameFiguresTest, CountsAPictureWithReleasedPixelsWithoutReadingItBack) {
+    Texture2D* file = plain(Color4B(255, 0, 0, 255));
+    file->setName("file.png");
+    addSprite(scene, file, 8);
+    drawBoth();
+    ASSERT_TRUE(file->hasReleasedPixels());
+    recorder.drawScene(scene);
+    EXPECT_EQ(recorder.getFrameStats().drawCalls, 1u);
+    EXPECT_TRUE(file->hasReleasedPixels());
+}
+
 class NullRendererUploads : public testsupport::EngineFixture {};
 
 // Made the same way where a dead texture was, a texture is still a first use.
