@@ -15,8 +15,9 @@
 
 class HousePreload {
 public:
-    // What the house will use by name: its layouts and its record's assets (and the buildings'
-    // figures on the street), and the shell's own (curtain, story card, popups, result panel).
+    // What the house will use by name: its layouts and its record's assets (pictures, layouts,
+    // particle effects, figures; and the buildings' figures on the street), and the shell's own (curtain, story card,
+    // popups, result panel).
     static std::vector<std::string> itemsOf(const HouseRecord& house);
 
     // Queues the house's items, dropping what an earlier start left.
@@ -37,7 +38,7 @@ public:
     ~HousePreload() { releaseHeld(); }
 
 private:
-    enum class Kind { picture, layout, figurePages, figure };
+    enum class Kind { picture, layout, figurePages, figure, effect };
     struct Item {
         Kind kind;
         std::string name;
@@ -47,6 +48,7 @@ private:
     void queueLayoutPictures(const std::string& layout);
     const std::vector<std::string>& filesOf(const std::string& layout);
     void queueFigurePages(const std::string& figure);
+    void queueEffectPicture(const std::string& effect);
     void queueFront(std::vector<Item> items);
     void startPicture(const std::string& name);
     void advancePicture();
