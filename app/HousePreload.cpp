@@ -228,17 +228,26 @@ void HousePreload::queueFigurePages(const std::string& figure) {
     queueFront(std::move(items));
 }
 
-// A particle effect's picture, found as the effect finds it.
-void HousePreload::queueEffectPicture(const std::string& effect) {
+// The picture a particle effect draws, found as the effect finds it; read once per effect.
+const std::string& HousePreload::pictureOfEffect(const std::string& effect) {
+    auto known = _effectPictures.find(effect);
+    if (known != _effectPictures.end()) {
+        return known->second;
+    }
+    std::string& picture = _effectPictures[effect];
     const engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string path = files.fullPathForName(effect);
     std::string text;
     std::string error;
     engine::ParticleConfig config;
-    if (path.empty() || !files.readText(path, text) || !engine::ParticleConfigReader::readText(text, config, error)) {
-        return;
+    if (!path.empty() && files.readText(path, text) && engine::ParticleConfigReader::readText(text, config, error)) {
+        picture = engine::ParticleTexture::findNamedFile(config.textureFileName, path);
     }
-    const std::string picture = engine::ParticleTexture::findNamedFile(config.textureFileName, path);
+    return picture;
+}
+
+void HousePreload::queueEffectPicture(const std::string& effect) {
+    const std::string& picture = pictureOfEffect(effect);
     if (!picture.empty() && _seen.insert(picture).second) {
         queueFront({{Kind::picture, picture}});
     }

@@ -49,6 +49,7 @@ private:
     const std::vector<std::string>& filesOf(const std::string& layout);
     void queueFigurePages(const std::string& figure);
     void queueEffectPicture(const std::string& effect);
+    const std::string& pictureOfEffect(const std::string& effect);
     void queueFront(std::vector<Item> items);
     void startPicture(const std::string& name);
     void advancePicture();
@@ -62,5 +63,7 @@ private:
     std::set<std::string> _seen;
     // The pictures and layouts each layout names, read once.
     std::map<std::string, std::vector<std::string>> _layoutFiles;
+    // The picture each particle effect draws, read once.
+    std::map<std::string, std::string> _effectPictures;
     std::vector<engine::Texture2D*> _held;
 };
