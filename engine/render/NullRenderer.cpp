@@ -10,9 +10,11 @@ namespace engine {
 
 namespace {
 
-// What the GL renderer binds: a texture of some size whose pixels are all there, on the GPU
-// included (asking for released pixels would read them back), or a render target.
-bool canBind(const Texture2D* texture) { return texture->holdsPixels(); }
+// What the GL renderer binds: a texture of some size whose pixels are all there, or a render target.
+bool canBind(const Texture2D* texture) {
+    size_t expected = static_cast<size_t>(texture->getPixelsWide()) * texture->getPixelsHigh() * 4;
+    return expected > 0 && texture->holdsPixels();
+}
 
 // Counts the draws a custom command makes, under the GL drawer's conditions.
 class CountingContext : public CustomDrawContext {

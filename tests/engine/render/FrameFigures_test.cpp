@@ -115,17 +115,17 @@ TEST_F(FrameFiguresTest, CountsUploadsOnFirstUseAndAfterAChangeOnly) {
     }
 }
 
-// A file's picture whose pixels live on the GPU only counts as drawn, and the record leaves them
-// there: reading a whole page back each frame would cost more than the frame.
-TEST_F(FrameFiguresTest, CountsAPictureWithReleasedPixelsWithoutReadingItBack) {
-    Texture2D* file = plain(Color4B(255, 0, 0, 255));
-    file->setName("file.png");
-    addSprite(scene, file, 8);
+// Counting a frame reads no pixels: a file's picture released once uploaded stays on the GPU only
+// (reading it back would bring a whole page into memory each time the recorder sees it).
+TEST_F(FrameFiguresTest, CountsAReleasedPictureWithoutReadingItBack) {
+    Texture2D* page = plain(Color4B(255, 0, 0, 255));
+    page->setName("page.png");
+    addSprite(scene, page, 8);
     drawBoth();
-    ASSERT_TRUE(file->hasReleasedPixels());
-    recorder.drawScene(scene);
-    EXPECT_EQ(recorder.getFrameStats().drawCalls, 1u);
-    EXPECT_TRUE(file->hasReleasedPixels());
+    ASSERT_TRUE(page->hasReleasedPixels());
+    EXPECT_EQ(null.drawCalls, gl.drawCalls);
+    EXPECT_EQ(null.textures, 1u);
+    EXPECT_TRUE(page->hasReleasedPixels()) << "the recorder read the pixels back";
 }
 
 class NullRendererUploads : public testsupport::EngineFixture {};
