@@ -8,6 +8,9 @@
 #include "app/HouseTable.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/particles/ParticleConfig.h"
+#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/ParticleTexture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -72,6 +75,9 @@ HousePreload::Item HousePreload::itemOf(const std::string& name) {
     }
     if (endsWith(name, ".csb")) {
         return {Kind::layout, name};
+    }
+    if (endsWith(name, ".plist")) {
+        return {Kind::effect, name};
     }
     return {Kind::figurePages, name};
 }
@@ -172,6 +178,9 @@ void HousePreload::read(const Item& item) {
         case Kind::figurePages:
             queueFigurePages(item.name);
             break;
+        case Kind::effect:
+            queueEffectPicture(item.name);
+            break;
         case Kind::figure:
             engine::SkeletonDataCache::getInstance()->preload(item.name + ".json", item.name + ".atlas", 1);
             break;
@@ -217,6 +226,31 @@ void HousePreload::queueFigurePages(const std::string& figure) {
     }
     items.push_back({Kind::figure, figure});
     queueFront(std::move(items));
+}
+
+// The picture a particle effect draws, found as the effect finds it; read once per effect.
+const std::string& HousePreload::pictureOfEffect(const std::string& effect) {
+    auto known = _effectPictures.find(effect);
+    if (known != _effectPictures.end()) {
+        return known->second;
+    }
+    std::string& picture = _effectPictures[effect];
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string path = files.fullPathForName(effect);
+    std::string text;
+    std::string error;
+    engine::ParticleConfig config;
+    if (!path.empty() && files.readText(path, text) && engine::ParticleConfigReader::readText(text, config, error)) {
+        picture = engine::ParticleTexture::findNamedFile(config.textureFileName, path);
+    }
+    return picture;
+}
+
+void HousePreload::queueEffectPicture(const std::string& effect) {
+    const std::string& picture = pictureOfEffect(effect);
+    if (!picture.empty() && _seen.insert(picture).second) {
+        queueFront({{Kind::picture, picture}});
+    }
 }
 
 void HousePreload::queueFront(std::vector<Item> items) { _queue.insert(_queue.begin(), items.begin(), items.end()); }

@@ -15,8 +15,9 @@
 
 class HousePreload {
 public:
-    // What the house will use by name: its layouts and its record's assets (and the buildings'
-    // figures on the street), and the shell's own (curtain, story card, popups, result panel).
+    // What the house will use by name: its layouts and its record's assets (pictures, layouts,
+    // particle effects, figures; and the buildings' figures on the street), and the shell's own (curtain, story card,
+    // popups, result panel).
     static std::vector<std::string> itemsOf(const HouseRecord& house);
 
     // Queues the house's items, dropping what an earlier start left.
@@ -37,7 +38,7 @@ public:
     ~HousePreload() { releaseHeld(); }
 
 private:
-    enum class Kind { picture, layout, figurePages, figure };
+    enum class Kind { picture, layout, figurePages, figure, effect };
     struct Item {
         Kind kind;
         std::string name;
@@ -47,6 +48,8 @@ private:
     void queueLayoutPictures(const std::string& layout);
     const std::vector<std::string>& filesOf(const std::string& layout);
     void queueFigurePages(const std::string& figure);
+    void queueEffectPicture(const std::string& effect);
+    const std::string& pictureOfEffect(const std::string& effect);
     void queueFront(std::vector<Item> items);
     void startPicture(const std::string& name);
     void advancePicture();
@@ -60,5 +63,7 @@ private:
     std::set<std::string> _seen;
     // The pictures and layouts each layout names, read once.
     std::map<std::string, std::vector<std::string>> _layoutFiles;
+    // The picture each particle effect draws, read once.
+    std::map<std::string, std::string> _effectPictures;
     std::vector<engine::Texture2D*> _held;
 };

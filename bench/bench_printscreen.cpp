@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "BenchApp.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/render/Image.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/RenderTexture.h"
 
 namespace {
@@ -101,5 +103,32 @@ static void BM_SavePress(benchmark::State& state) {
     engine::Director::getInstance()->reset();
 }
 BENCHMARK(BM_SavePress)->Args({1024, 768})->Args({4096, 3072})->Unit(benchmark::kMillisecond);
+
+// The worker's part of a save: the picture of the album read back, made straight, encoded and
+// written under a temporary name, waited for whole. The host call 0.4 s after the press waits for
+// what of this is left; "bytes" is the file's size.
+static void BM_PhotoFileWrite(benchmark::State& state) {
+    const std::string path = "/tmp/tulagala-bench-photo-file-" + std::to_string(getpid()) + ".png";
+    PrintScreen::isAlbum = false;
+    AppDelegate app;
+    startAt(app, houseAlbum, static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+    engine::RenderTexture* picture = PrintScreenManager::getInstance()->printScreen();
+    for (auto _ : state) {
+        std::unique_ptr<engine::PngFileWrite> write = picture->saveToFileInBackground(path);
+        if (!write || !write->finish()) {
+            state.SkipWithError("the photo was not written");
+            break;
+        }
+    }
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file) {
+        std::fseek(file, 0, SEEK_END);
+        state.counters["bytes"] = static_cast<double>(std::ftell(file));
+        std::fclose(file);
+    }
+    std::remove(path.c_str());
+    engine::Director::getInstance()->reset();
+}
+BENCHMARK(BM_PhotoFileWrite)->Args({1024, 768})->Args({4096, 3072})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -58,15 +58,18 @@ constexpr const char* kTableAssets[] = {"yaoling", "tuzi", "ciwei"};
 constexpr const char* kMazeAssets[] = {"huijia_ditu1", "huijia_ditu2", "huijia_ditu3",
                                        "ciwei1",       "tuzi1",        "huijia_qianjing"};
 constexpr const char* kSpaAssets[] = {"SPA"};
-constexpr const char* kDwarfsAssets[] = {"airen1", "airen2", "airen3", "airen4", "airen5", "airen6", "airen7"};
+constexpr const char* kDwarfsAssets[] = {
+    "airen1", "airen2", "airen3", "airen4", "airen5", "airen6", "airen7", "airendress.plist", "fallingscrap.plist"};
 // The first visit's garment list besides: every coat, pair of trousers and pair of shoes.
 constexpr const char* kDwarfsFirstVisitAssets[] = {
-    "airen1",           "airen2",           "airen3",           "airen4",           "airen5",
-    "airen6",           "airen7",           "airen_shelf.png",  "yijia_airen.png",  "coat1_yijia.png",
-    "coat2_yijia.png",  "coat3_yijia.png",  "coat4_yijia.png",  "coat5_yijia.png",  "coat6_yijia.png",
-    "coat7_yijia.png",  "pants1_yijia.png", "pants2_yijia.png", "pants3_yijia.png", "pants4_yijia.png",
-    "pants5_yijia.png", "pants6_yijia.png", "pants7_yijia.png", "shoes1_yijia.png", "shoes2_yijia.png",
-    "shoes3_yijia.png", "shoes4_yijia.png", "shoes5_yijia.png", "shoes6_yijia.png", "shoes7_yijia.png"};
+    "airen1",           "airen2",           "airen3",           "airen4",
+    "airen5",           "airen6",           "airen7",           "airen_shelf.png",
+    "yijia_airen.png",  "coat1_yijia.png",  "coat2_yijia.png",  "coat3_yijia.png",
+    "coat4_yijia.png",  "coat5_yijia.png",  "coat6_yijia.png",  "coat7_yijia.png",
+    "pants1_yijia.png", "pants2_yijia.png", "pants3_yijia.png", "pants4_yijia.png",
+    "pants5_yijia.png", "pants6_yijia.png", "pants7_yijia.png", "shoes1_yijia.png",
+    "shoes2_yijia.png", "shoes3_yijia.png", "shoes4_yijia.png", "shoes5_yijia.png",
+    "shoes6_yijia.png", "shoes7_yijia.png", "airendress.plist", "fallingscrap.plist"};
 constexpr const char* kKissAssets[] = {"handClick_1.png", "handClick_2.png", "shuibowen.png", "qinwen_airen",
                                        "qinwen_caocong",  "qinwen_gou",      "qinwen_hudie",  "qinwen_mifeng",
                                        "qinwen_niao",     "qinwen_qingwa",   "qinwen_yanshu", "qinwen_yu",

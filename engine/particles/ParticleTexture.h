@@ -25,8 +25,11 @@ public:
     // Decodes textureImageData: base64, then gzip or zlib when so marked, then a PNG.
     static bool decodeEmbedded(const std::string& base64, Image& image, std::string& error);
 
-private:
+    // The file an effect's named picture is read from (fileName as the effect names it, plistPath
+    // the particle file's full path), or empty when there is none in the pack.
     static std::string findNamedFile(const std::string& fileName, const std::string& plistPath);
+
+private:
     static Texture2D* loadEmbedded(const ParticleConfig& config, const std::string& plistPath);
 };
 

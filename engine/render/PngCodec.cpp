@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/render/Image.h"
+#include "engine/render/PngQuickWriter.h"
 #include "engine/render/PngRowReader.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ bool PngCodec::decodePremultiplied(const uint8_t* data, size_t size, PixelBytes&
 // One pass of the compressor into a buffer of the largest size the picture can take (pages never
 // written stay unmapped), and no copy of a straight image: compressing twice, first for the size,
 // doubled the time of a photo's file.
-bool PngCodec::encode(const Image& image, std::vector<uint8_t>& out, std::string& error) {
+bool PngCodec::encode(const Image& image, std::vector<uint8_t>& out, std::string& error, Effort effort) {
     if (image.getWidth() <= 0 || image.getHeight() <= 0) {
         error = "empty picture";
         return false;
@@ -120,6 +121,9 @@ bool PngCodec::encode(const Image& image, std::vector<uint8_t>& out, std::string
         unpremultiply(straight);
     }
     const uint8_t* pixels = image.isPremultipliedAlpha() ? straight.data() : image.data().data();
+    if (effort == Effort::quickest) {
+        return writeQuickPng(pixels, image.getWidth(), image.getHeight(), out, error);
+    }
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;

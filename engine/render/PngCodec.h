@@ -24,8 +24,11 @@ public:
     // left as they were.
     static bool decodePremultiplied(const uint8_t* data, size_t size, PixelBytes& pixels, int& width, int& height,
                                     std::string& error);
+    // How hard the encoder works: the smallest file, or the quickest (PngQuickWriter.h).
+    enum class Effort { smallest, quickest };
     // Encodes RGBA8; a premultiplied image is written with straight alpha, as PNG requires.
-    static bool encode(const Image& image, std::vector<uint8_t>& out, std::string& error);
+    static bool encode(const Image& image, std::vector<uint8_t>& out, std::string& error,
+                       Effort effort = Effort::smallest);
 
     static bool isPng(const uint8_t* data, size_t size);
     static void premultiply(std::vector<uint8_t>& rgba);

@@ -39,13 +39,13 @@ bool folderTakesNewFiles(const std::string& path, std::string* error) {
 
 }  // namespace
 
-bool writePngFile(const Image& image, const std::string& path, std::string* error) {
+bool writePngFile(const Image& image, const std::string& path, std::string* error, PngCodec::Effort effort) {
     if (image.getWidth() <= 0 || image.getHeight() <= 0) {
         return fail(error, "empty image");
     }
     std::vector<uint8_t> bytes;
     std::string reason;
-    if (!PngCodec::encode(image, bytes, reason)) {
+    if (!PngCodec::encode(image, bytes, reason, effort)) {
         return fail(error, reason);
     }
     std::string writeError;
@@ -74,7 +74,7 @@ PngFileWrite::PngFileWrite(std::unique_ptr<Image> image, const std::string& path
             PngCodec::unpremultiply(_image->data());
             _image->setPremultipliedAlpha(false);
         }
-        _written = writePngFile(*_image, _path, &_error);
+        _written = writePngFile(*_image, _path, &_error, PngCodec::Effort::quickest);
         _image.reset();
     });
 }

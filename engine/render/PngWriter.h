@@ -5,16 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/PngCodec.h"
+
 namespace engine {
 
 class BackgroundTask;
 class Image;
 
 // False when the file cannot be written; error then says why. Premultiplied images are converted.
-bool writePngFile(const Image& image, const std::string& path, std::string* error = nullptr);
+bool writePngFile(const Image& image, const std::string& path, std::string* error = nullptr,
+                  PngCodec::Effort effort = PngCodec::Effort::smallest);
 
 // A PNG file being encoded and written away from the frame loop (BackgroundTask) from an image it
-// owns (a premultiplied one is turned straight there too). The file appears whole or not at all,
+// owns (a premultiplied one is turned straight there too), with the quickest encoding: the owner
+// waits for it soon after. The file appears whole or not at all,
 // once finish() has returned.
 class PngFileWrite {
 public:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/HouseTable.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "support/AppFixture.h"
@@ -70,4 +71,17 @@ TEST_F(HousePreloadTest, StepsStopWithinTheirBudgetAndFinishReadsTheRest) {
     EXPECT_NE(cache->getTextureForKey(cache->fileToDecode("huijia_ditu3.png")), nullptr);
     preload.finish(HouseTable::recordOf(houseMaze));
     EXPECT_FALSE(engine::SkeletonDataCache::getInstance()->has("jiejing_shu.json", "jiejing_shu.atlas", 1));
+}
+
+// The effects a house names are read as the pictures they draw: made in play, they decode nothing.
+TEST_F(HousePreloadTest, TheEffectsOfAHouseReadAheadDecodeNothingWhenMade) {
+    startAt(houseStreetReturn);
+    HousePreload preload;
+    preload.finish(HouseTable::recordOf(houseDwarfs));
+    const size_t before = decodes();
+    for (const char* effect : {"airendress.plist", "fallingscrap.plist"}) {
+        engine::ParticleSystem* made = engine::ParticleSystem::create(effect);
+        ASSERT_NE(made->getTexture(), nullptr) << effect;
+        EXPECT_EQ(decodes(), before) << effect;
+    }
 }

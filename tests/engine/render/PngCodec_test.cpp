@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Trace.h"
 #include "engine/platform/FileUtils.h"
@@ -23,39 +24,46 @@ void gradient(Image& image, int width, int height) {
 }
 }  // namespace
 
+// Both efforts give a whole PNG of the same pixels, small pictures and ones of many rows alike.
 TEST(PngCodec, EncodeDecodeRoundTripKeepsEveryPixel) {
-    Image original;
-    gradient(original, 6, 4);
-    std::vector<uint8_t> bytes;
-    std::string error;
-    ASSERT_TRUE(PngCodec::encode(original, bytes, error)) << error;
-    EXPECT_TRUE(PngCodec::isPng(bytes.data(), bytes.size()));
-    Image decoded;
-    ASSERT_TRUE(PngCodec::decode(bytes.data(), bytes.size(), decoded, error)) << error;
-    EXPECT_EQ(decoded.getWidth(), 6);
-    EXPECT_EQ(decoded.getHeight(), 4);
-    EXPECT_FALSE(decoded.isPremultipliedAlpha());
-    EXPECT_EQ(decoded.data(), original.data());
+    for (PngCodec::Effort effort : {PngCodec::Effort::smallest, PngCodec::Effort::quickest}) {
+        for (const auto& size : {std::pair<int, int>(6, 4), std::pair<int, int>(300, 700)}) {
+            Image original;
+            gradient(original, size.first, size.second);
+            std::vector<uint8_t> bytes;
+            std::string error;
+            ASSERT_TRUE(PngCodec::encode(original, bytes, error, effort)) << error;
+            EXPECT_TRUE(PngCodec::isPng(bytes.data(), bytes.size()));
+            Image decoded;
+            ASSERT_TRUE(PngCodec::decode(bytes.data(), bytes.size(), decoded, error)) << error;
+            EXPECT_EQ(decoded.getWidth(), size.first);
+            EXPECT_EQ(decoded.getHeight(), size.second);
+            EXPECT_FALSE(decoded.isPremultipliedAlpha());
+            EXPECT_EQ(decoded.data(), original.data()) << static_cast<int>(effort) << " " << size.second;
+        }
+    }
 }
 
 TEST(PngCodec, PremultipliedImagesAreWrittenWithStraightAlpha) {
-    Image image;
-    image.init(2, 1);
-    image.setPixel(0, 0, Color4B(200, 100, 50, 128));
-    image.setPixel(1, 0, Color4B(9, 9, 9, 0));
-    image.premultiplyAlpha();
-    EXPECT_EQ(image.getPixel(0, 0).r, 100);
-    EXPECT_EQ(image.getPixel(1, 0).r, 0);
-    std::vector<uint8_t> bytes;
-    std::string error;
-    ASSERT_TRUE(PngCodec::encode(image, bytes, error));
-    Image back;
-    ASSERT_TRUE(back.initWithImageData(bytes.data(), bytes.size()));
-    Color4B p = back.getPixel(0, 0);
-    EXPECT_NEAR(p.r, 200, 2);
-    EXPECT_NEAR(p.g, 100, 2);
-    EXPECT_NEAR(p.b, 50, 2);
-    EXPECT_EQ(p.a, 128);
+    for (PngCodec::Effort effort : {PngCodec::Effort::smallest, PngCodec::Effort::quickest}) {
+        Image image;
+        image.init(2, 1);
+        image.setPixel(0, 0, Color4B(200, 100, 50, 128));
+        image.setPixel(1, 0, Color4B(9, 9, 9, 0));
+        image.premultiplyAlpha();
+        EXPECT_EQ(image.getPixel(0, 0).r, 100);
+        EXPECT_EQ(image.getPixel(1, 0).r, 0);
+        std::vector<uint8_t> bytes;
+        std::string error;
+        ASSERT_TRUE(PngCodec::encode(image, bytes, error, effort));
+        Image back;
+        ASSERT_TRUE(back.initWithImageData(bytes.data(), bytes.size()));
+        Color4B p = back.getPixel(0, 0);
+        EXPECT_NEAR(p.r, 200, 2);
+        EXPECT_NEAR(p.g, 100, 2);
+        EXPECT_NEAR(p.b, 50, 2);
+        EXPECT_EQ(p.a, 128);
+    }
 }
 
 TEST(PngCodec, BrokenBytesAreRefusedAndLeaveTheImageAlone) {
@@ -72,6 +80,7 @@ TEST(PngCodec, BrokenBytesAreRefusedAndLeaveTheImageAlone) {
     std::vector<uint8_t> bytes;
     std::string error;
     EXPECT_FALSE(PngCodec::encode(empty, bytes, error));
+    EXPECT_FALSE(PngCodec::encode(empty, bytes, error, PngCodec::Effort::quickest));
 }
 
 TEST(PngCodec, SaveWritesAPictureAndTracesItsPath) {
