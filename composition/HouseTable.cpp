@@ -52,7 +52,9 @@ constexpr const char* kDressUpAssets[] = {
     "list_dress9.png",    "list_dress10.png",   "lv1_dressup.png",    "lv2_dressup.png",    "lv3_dressup.png",
     "lv4_dressup.png",    "lv5_dressup.png"};
 constexpr const char* kFindItemsAssets[] = {"chaunglian"};
-constexpr const char* kSlicingAssets[] = {"jiejing_yinghuochong1", "jiejing_yinghuochong2", "jiejing_yinghuochong3"};
+// The slicing builds its play by code: its page (through the start panel's picture) and the blade.
+constexpr const char* kSlicingAssets[] = {"jiejing_yinghuochong1", "jiejing_yinghuochong2", "jiejing_yinghuochong3",
+                                          "shuomingkuang_qiesongzi.png", "streak.png"};
 constexpr const char* kArcheryAssets[] = {"nvwu", "xiaogui1", "xiaogui2", "xiaogui3"};
 constexpr const char* kTableAssets[] = {"yaoling", "tuzi", "ciwei"};
 constexpr const char* kMazeAssets[] = {"huijia_ditu1", "huijia_ditu2", "huijia_ditu3",
