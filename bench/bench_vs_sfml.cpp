@@ -74,17 +74,17 @@ std::vector<uint8_t> premultiplied(const Page& page) {
 }
 
 // One sprite of a scene, the same for both renderers. x, y from the top left; rect in the page.
-struct SpriteSpec {
+struct SpritePlacement {
     int page;
     int rectX, rectY, rectW, rectH;
     float x, y, rotation, scale;
     uint8_t opacity;
 };
 
-struct SceneSpec {
+struct BenchScene {
     std::string name;
     std::vector<Page> pages;
-    std::vector<SpriteSpec> sprites;
+    std::vector<SpritePlacement> sprites;
 };
 
 uint32_t nextRandom(uint32_t& state) {
@@ -94,14 +94,14 @@ uint32_t nextRandom(uint32_t& state) {
 
 // count sprites of 64-128 px scattered over the frame, a third turned, most with alpha; regions
 // per page 1 (the whole picture) or 8, the pages in runs of count / pages sprites (one per layer).
-SceneSpec makeScene(const std::string& name, int count, int pages, int regionsPerPage) {
-    SceneSpec scene{name, {}, {}};
+BenchScene makeScene(const std::string& name, int count, int pages, int regionsPerPage) {
+    BenchScene scene{name, {}, {}};
     for (int p = 0; p < pages; ++p) {
         scene.pages.push_back(regionsPerPage == 1 ? makePage(kRegion, kRegion, p) : makePage(kPageWide, kPageHigh, p));
     }
     uint32_t state = 12345;
     for (int i = 0; i < count; ++i) {
-        SpriteSpec s{};
+        SpritePlacement s{};
         s.page = i * pages / count;
         int region = static_cast<int>(nextRandom(state) % static_cast<uint32_t>(regionsPerPage));
         s.rectX = (region % kPageColumns) * kRegion;
@@ -180,17 +180,17 @@ public:
         _rendererName = rendererString();
         return true;
     }
-    void load(const SceneSpec& spec) {
+    void load(const BenchScene& layout) {
         _scene.reset();
         _textures.clear();
-        for (const Page& page : spec.pages) {
+        for (const Page& page : layout.pages) {
             auto* texture = new engine::Texture2D();
             texture->initWithData(premultiplied(page).data(), page.wide, page.high, true);
             _textures.emplace_back(texture);
             texture->release();
         }
         _scene = engine::RefPtr<engine::Scene>(engine::Scene::create());
-        for (const SpriteSpec& s : spec.sprites) {
+        for (const SpritePlacement& s : layout.sprites) {
             engine::Rect rect(static_cast<float>(s.rectX), static_cast<float>(s.rectY), static_cast<float>(s.rectW),
                               static_cast<float>(s.rectH));
             engine::Sprite* sprite =
@@ -244,10 +244,10 @@ public:
         _rendererName = rendererString();
         return true;
     }
-    bool load(const SceneSpec& spec, std::string* error) {
+    bool load(const BenchScene& layout, std::string* error) {
         _sprites.clear();
         _textures.clear();
-        for (const Page& page : spec.pages) {
+        for (const Page& page : layout.pages) {
             auto texture = std::make_unique<sf::Texture>();
             if (!texture->create(static_cast<unsigned>(page.wide), static_cast<unsigned>(page.high))) {
                 *error = "sf::Texture::create failed";
@@ -257,7 +257,7 @@ public:
             texture->setSmooth(true);
             _textures.push_back(std::move(texture));
         }
-        for (const SpriteSpec& s : spec.sprites) {
+        for (const SpritePlacement& s : layout.sprites) {
             sf::Sprite sprite(*_textures[static_cast<size_t>(s.page)], sf::IntRect(s.rectX, s.rectY, s.rectW, s.rectH));
             sprite.setOrigin(static_cast<float>(s.rectW) / 2, static_cast<float>(s.rectH) / 2);
             sprite.setPosition(s.x, s.y);
@@ -327,10 +327,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const SceneSpec scenes[] = {makeScene("one_texture_500", 500, 1, 1), makeScene("page_regions_500", 500, 1, 8),
-                                makeScene("four_pages_2000", 2000, 4, 8)};
+    const BenchScene scenes[] = {makeScene("one_texture_500", 500, 1, 1), makeScene("page_regions_500", 500, 1, 8),
+                                 makeScene("four_pages_2000", 2000, 4, 8)};
     int status = 0;
-    for (const SceneSpec& scene : scenes) {
+    for (const BenchScene& scene : scenes) {
         bool loaded = true;
         oursThread.run([&] { ours.load(scene); });
         sfmlThread.run([&] { loaded = sfml.load(scene, &sfmlError); });

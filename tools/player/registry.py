@@ -48,7 +48,7 @@ def load_strategies(folder=None):
 
 
 def load_module(folder, name):
-    spec = importlib.util.spec_from_file_location("houses." + name, os.path.join(folder, name + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("houses." + name, os.path.join(folder, name + ".py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
