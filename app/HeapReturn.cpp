@@ -4,13 +4,13 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
-#endif
 
 namespace {
 
 constexpr int kTrimThreshold = 128 * 1024;
 
 }  // namespace
+#endif
 
 void returnFreedHeapPromptly() {
 #if defined(__GLIBC__)
